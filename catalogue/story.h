@@ -1,0 +1,63 @@
+// The built-in content: four story collections of ten stories each.
+//
+// StoryText  one story as it is written in the data files: its button caption
+//            and its texts, each a compile-time literal.
+// Story      one story as the program uses it: its number, its button and
+//            default file, and every version of its text.
+// StoryCollection  one collection window's content: names, captions,
+//            printout headers and its ten stories.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <string_view>
+
+namespace catalogue {
+
+// Text versions of one story, as entered in the collection data files.
+// Print versions are lines joined by a single carriage return, written one
+// printed line per source line, indentation included.
+struct StoryText {
+    std::u16string_view buttonCaption;
+    std::u16string_view copyText;
+    std::u16string_view printVersion;
+    // First line of the collection printout; empty: the print version's
+    // first line without its indent.
+    std::u16string_view collectionFirstLine = {};
+    // Line of the text file; empty: the copy text itself.
+    std::u16string_view fileVersion = {};
+};
+
+using StoryTexts = std::array<StoryText, 10>;
+
+struct Story {
+    qint16 storyNumber = 0;
+    QString buttonName;
+    QString buttonCaption;
+    QString defaultFileName;
+    QString copyText;
+    QString printVersion;
+    QString collectionVersion;
+    QString fileVersion;
+};
+
+struct MenuButton {
+    QString name;
+    QString caption;
+};
+
+struct StoryCollection {
+    QString windowName;
+    QString windowCaption;
+    MenuButton menuButton;
+    QString fileNamePrefix;
+    QString singleStoryHeader;
+    QString collectionHeader;
+    std::array<Story, 10> stories;
+
+    // storyNumber runs from 1 to 10.
+    const Story &story(int storyNumber) const { return stories.at(storyNumber - 1); }
+};
+
+} // namespace catalogue
