@@ -1,0 +1,61 @@
+// MainMenu (Form1): the window the program starts with. An introduction
+// panel (Frame1, "Avanti") covers the menu until the child moves on; then one
+// button opens each story collection window and "Esco" ends the program.
+// The menu keeps each collection window's record, so a window closed with
+// its own "Esco" is found as it was when it is opened again.
+#pragma once
+
+#include "story_window.h"
+#include "window_slot.h"
+
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+
+namespace toolkit {
+class Button;
+}
+
+namespace app {
+
+class MainMenu : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainMenu(QWidget *parent = nullptr);
+
+    // The collection window of that name, when it is loaded.
+    QWidget *collectionWindow(const QString &windowName) const;
+
+private:
+    // One collection window: its record and the window while it is loaded.
+    struct Collection {
+        explicit Collection(const QString &windowName);
+        exercise::StoryWindow record;
+        toolkit::WindowSlot slot;
+    };
+
+    void createControls();
+    void createConnections();
+    void Command4_Click();
+    void showCollection(const QString &windowName);
+
+    std::map<QString, std::unique_ptr<Collection>> collections;
+
+    QLabel *creditTitle = nullptr;
+    QLabel *creditNote = nullptr;
+    toolkit::Button *cmdPinocchio = nullptr;
+    toolkit::Button *Command2 = nullptr;
+    toolkit::Button *Command1 = nullptr;
+    toolkit::Button *Command3 = nullptr;
+    toolkit::Button *esco = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLabel *lbscopo = nullptr;
+    toolkit::Button *Command4 = nullptr;
+};
+
+} // namespace app

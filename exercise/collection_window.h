@@ -1,0 +1,151 @@
+// CollectionWindow: the one window design in which every story collection is
+// worked. It is built from a StoryCollection and works on a StoryWindow
+// record that its owner keeps, so the record outlives the window's widgets.
+//
+// Glossary of the window's own procedures (Italian names, as the controls):
+//   partenza / partenza2   first and second half of starting a story
+//   ricomincio             back to the story menu ("Ricomincio",
+//                          "Copio un altro pezzo")
+//   storia2_Change         the copy check, run at every change of the
+//                          typing box `storia2`
+//   giusto / erroreParola  what a matching / mismatching change shows
+//   vocalino, senzavocali  mask all vowels / one vowel in three in the model
+//   cmdDueLettere, cmdb    the letter picker; toglidueLettere masks the two
+//                          letters picked
+//   STORIASENZAvocali,
+//   STORIAunaSENZAqualcheVOCALE  masked forms of `outputText` for the outputs
+//   parolestampa, stampaUnaStoria  the single-story printout
+//   stampare / stampmaius, fustampa  the collection printout, as stored or
+//                          in capitals
+//   CmdFile, cmdFileStampa, salva, paroleFile  the story text file
+//   Timer1_Timer           the clock `ora`, once a second
+#pragma once
+
+#include "story_window.h"
+
+#include "print_job.h"
+#include "story.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace toolkit {
+class Button;
+class TextBox;
+} // namespace toolkit
+
+namespace exercise {
+
+class CollectionWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Where a printer document goes; tests record it instead.
+    using PrintRoute = std::function<output::PrintOutcome(
+        const QString &documentName, const std::function<void(output::Printer &)> &draw)>;
+
+    CollectionWindow(const catalogue::StoryCollection &collection, StoryWindow &record,
+                     PrintRoute printRoute = output::printDocument, QWidget *parent = nullptr);
+
+    // Event procedures, public so that the clock can be driven without waiting.
+    void Timer1_Timer();
+
+private:
+    void createControls();
+    void createConnections();
+
+    // Story menu and exercise (collection_window_states.cpp)
+    void Form_Load();
+    void storyButton_Click(int storyNumber);
+    void partenza();
+    void partenza2();
+    void ricomincio();
+    void cambio_Click();
+    void altrotesto_Click();
+    void esco_Click();
+    void txtTesto_Click();
+
+    // Copy checking (collection_window_check.cpp)
+    void storia2_KeyPress(qint16 &KeyAscii);
+    void storia2_Change();
+    void giusto();
+    void erroreParola();
+    void finishExercise();
+    void erroricopia_Click();
+
+    // Model masking (collection_window_masking.cpp)
+    void vocalino_Click();
+    void senzavocali_Click();
+    void showVowelMasking(int period);
+    void STORIASENZAvocali();
+    void STORIAunaSENZAqualcheVOCALE();
+    void cmdDueLettere_Click();
+    void cmdb_Click(int index);
+    void toglidueLettere();
+
+    // Printouts and the text file (collection_window_output.cpp)
+    void CmdstampaUNA_Click();
+    void parolestampa();
+    bool stampaUnaStoria();
+    void stampare_Click();
+    void stampmaius_Click();
+    void fustampa();
+    void CmdFile_Click();
+    void cmdFileStampa_Click();
+    bool salva();
+    void paroleFile();
+    bool produceDocument(const QString &documentName,
+                         const std::function<void(output::Printer &)> &draw);
+
+    const catalogue::StoryCollection &collection;
+    StoryWindow &w;
+    PrintRoute printRoute;
+
+    toolkit::Button *vocalino = nullptr;
+    toolkit::Button *senzavocali = nullptr;
+    toolkit::Button *cmdDueLettere = nullptr;
+    toolkit::Button *cambio = nullptr;
+    toolkit::Button *esco = nullptr;
+    QLabel *ricopio = nullptr;
+    toolkit::TextBox *txtTesto = nullptr;
+    toolkit::TextBox *storia2 = nullptr;
+    toolkit::Button *Command1 = nullptr;
+    toolkit::Button *c1parla = nullptr;
+    toolkit::Button *c2nome = nullptr;
+    toolkit::Button *c3grillo = nullptr;
+    toolkit::Button *c4pulcino = nullptr;
+    toolkit::Button *c5colombo = nullptr;
+    toolkit::Button *c6mangia = nullptr;
+    toolkit::Button *c7medicina = nullptr;
+    toolkit::Button *c8faine = nullptr;
+    toolkit::Button *c9bambino = nullptr;
+    std::array<toolkit::Button *, 10> storyButtons{}; // the ten above, story 1 first
+    QGroupBox *Frame1 = nullptr;
+    std::array<toolkit::Button *, 26> cmdb{};
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    toolkit::Button *stampare = nullptr;
+    toolkit::Button *stampmaius = nullptr;
+    QLabel *lbtolte = nullptr;
+    QLabel *giustolab = nullptr;
+    QLabel *erroreParolalab = nullptr;
+    QLabel *errorinumero = nullptr;
+    toolkit::Button *erroricopia = nullptr;
+    QLineEdit *TxtNomeFile = nullptr;
+    QLabel *lunghezzaTesto = nullptr;
+    toolkit::Button *CmdstampaUNA = nullptr;
+    toolkit::Button *CmdFile = nullptr;
+    toolkit::Button *cmdFileStampa = nullptr;
+    toolkit::Button *altrotesto = nullptr;
+    QLabel *ora = nullptr;
+    QTimer *Timer1 = nullptr;
+};
+
+} // namespace exercise

@@ -1,0 +1,92 @@
+// The copy check: every change of the typing box is compared with the
+// beginning of the story of the same length.
+#include "collection_window.h"
+
+#include "button.h"
+#include "captions.h"
+#include "message_box.h"
+#include "text_box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace exercise {
+
+void CollectionWindow::storia2_KeyPress(qint16 &KeyAscii)
+{
+    // Enter would put a line break into the copy: it becomes the copy command,
+    // which inserts nothing and so runs no check.
+    if (KeyAscii == 13)
+        KeyAscii = toolkit::TextBox::copyCommand;
+}
+
+void CollectionWindow::storia2_Change()
+{
+    erroreParolalab->hide();
+    giustolab->hide();
+    // Lengths are not limited to 16 bits: a long paste is counted as it is.
+    const qsizetype storyLength = w.modelText.size();
+    const QString typed = storia2->text();
+    const qsizetype typedLength = typed.size();
+    lunghezzaTesto->show();
+    lunghezzaTesto->setText(counterCaption(storyLength, typedLength));
+    w.expectedPrefix = w.modelText.left(typedLength);
+
+    bool mismatch = false;
+    if (typed != w.expectedPrefix) {
+        giustolab->hide();
+        countOneMore(w.errorCount);
+        toolkit::showMessage(this, u" A T T E N Z I O N E "_s);
+        storia2->setFocus();
+        mismatch = true;
+    } else {
+        giusto();
+    }
+    // erroreParola may run this check again, nested; this run keeps its own
+    // lengths and mismatch flag.
+    if (mismatch) {
+        erroreParola();
+        giustolab->hide();
+    }
+    if (!mismatch && typedLength == storyLength)
+        finishExercise();
+}
+
+void CollectionWindow::giusto()
+{
+    if (!storia2->text().isEmpty())
+        giustolab->show();
+}
+
+void CollectionWindow::erroreParola()
+{
+    giustolab->hide();
+    erroreParolalab->show();
+    // A single wrong character is taken away at once.
+    if (w.expectedPrefix.size() == 1)
+        storia2->setText(QString());
+    storia2->setSelStart(w.expectedPrefix.size());
+}
+
+void CollectionWindow::finishExercise()
+{
+    storia2->setLocked(true);
+    lunghezzaTesto->setText(u"F I N E "_s);
+    altrotesto->show();
+    erroricopia->show();
+    CmdstampaUNA->show();
+    CmdFile->show();
+    TxtNomeFile->show();
+    TxtNomeFile->setText(w.fileName);
+}
+
+void CollectionWindow::erroricopia_Click()
+{
+    erroricopia->hide();
+    errorinumero->show();
+    errorinumero->setText(errorCountCaption(w.errorCount));
+}
+
+} // namespace exercise

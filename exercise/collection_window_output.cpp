@@ -1,0 +1,119 @@
+// The outputs of a window: the single-story printout, the printout of the
+// whole collection and the story text file.
+#include "collection_window.h"
+
+#include "button.h"
+#include "message_box.h"
+#include "story_file.h"
+#include "story_printouts.h"
+
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace exercise {
+
+void CollectionWindow::CmdstampaUNA_Click()
+{
+    parolestampa();
+    // The button stays when nothing was produced, so the child can try again.
+    if (stampaUnaStoria())
+        CmdstampaUNA->hide();
+}
+
+void CollectionWindow::parolestampa()
+{
+    for (int index = 0; index < 10; ++index)
+        w.outputTexts[index] = collection.stories[index].printVersion;
+}
+
+bool CollectionWindow::stampaUnaStoria()
+{
+    parolestampa();
+    w.outputText = w.outputTexts[w.storyNumber - 1];
+    STORIAunaSENZAqualcheVOCALE();
+    STORIASENZAvocali();
+    return produceDocument(
+        u"%1 - storia %2"_s.arg(collection.singleStoryHeader).arg(w.storyNumber),
+        [this](output::Printer &printer) {
+            output::printStoryPage(printer, collection.singleStoryHeader, w.outputText,
+                                   w.outputOneInThree, w.outputNoVowels);
+        });
+}
+
+void CollectionWindow::stampare_Click()
+{
+    w.printUpperCase = 0;
+    fustampa();
+}
+
+void CollectionWindow::stampmaius_Click()
+{
+    w.printUpperCase = 1;
+    fustampa();
+}
+
+void CollectionWindow::fustampa()
+{
+    for (int index = 0; index < 10; ++index)
+        w.outputTexts[index] = collection.stories[index].collectionVersion;
+    if (w.printUpperCase == 1) {
+        for (QString &text : w.outputTexts)
+            text = output::capitals(text);
+    }
+    produceDocument(u"%1 - tutte le storie"_s.arg(collection.collectionHeader),
+                    [this](output::Printer &printer) {
+                        output::printStoryCollection(printer, collection.collectionHeader,
+                                                     w.outputTexts);
+                    });
+}
+
+bool CollectionWindow::produceDocument(const QString &documentName,
+                                       const std::function<void(output::Printer &)> &draw)
+{
+    const output::PrintOutcome outcome = printRoute(documentName, draw);
+    if (!outcome.message.isEmpty())
+        toolkit::showMessage(this, outcome.message);
+    return outcome.produced;
+}
+
+void CollectionWindow::CmdFile_Click()
+{
+    CmdstampaUNA->hide();
+    CmdFile->hide();
+    cmdFileStampa->show();
+}
+
+void CollectionWindow::cmdFileStampa_Click()
+{
+    // After a failed save the path box and the button stay, so the path can
+    // be corrected and the file saved again.
+    if (!salva())
+        return;
+    cmdFileStampa->hide();
+    TxtNomeFile->hide();
+}
+
+bool CollectionWindow::salva()
+{
+    paroleFile();
+    w.outputText = w.outputTexts[w.storyNumber - 1];
+    STORIAunaSENZAqualcheVOCALE();
+    STORIASENZAvocali();
+    w.fileName = TxtNomeFile->text();
+    QString failure;
+    const bool saved = output::saveStoryFile(
+        w.fileName, output::storyFileContents(w.outputText, w.outputOneInThree, w.outputNoVowels),
+        &failure);
+    if (!saved)
+        toolkit::showMessage(this, failure);
+    return saved;
+}
+
+void CollectionWindow::paroleFile()
+{
+    for (int index = 0; index < 10; ++index)
+        w.outputTexts[index] = collection.stories[index].fileVersion;
+}
+
+} // namespace exercise

@@ -1,0 +1,123 @@
+// The story menu, the start of a story, the way back, and the clock.
+#include "collection_window.h"
+
+#include "button.h"
+#include "captions.h"
+#include "text_box.h"
+#include "window_slot.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace exercise {
+
+void CollectionWindow::Form_Load()
+{
+    txtTesto->hide();
+}
+
+void CollectionWindow::storyButton_Click(int storyNumber)
+{
+    const catalogue::Story &story = collection.story(storyNumber);
+    w.fileName = story.defaultFileName;
+    partenza();
+    w.storyNumber = story.storyNumber;
+    txtTesto->setText(story.copyText);
+    partenza2();
+}
+
+void CollectionWindow::partenza()
+{
+    stampmaius->hide();
+    stampare->hide();
+    w.errorCount = 0;
+    Command1->hide();
+    c1parla->hide();
+    c2nome->hide();
+    ricopio->show();
+    for (QWidget *button : {c3grillo, c4pulcino, c5colombo, c6mangia, c7medicina, c8faine,
+                            c9bambino})
+        button->hide();
+    txtTesto->show();
+    errorinumero->setText(QString());
+    errorinumero->hide();
+    erroricopia->hide();
+    cmdDueLettere->show();
+    vocalino->show();
+}
+
+void CollectionWindow::partenza2()
+{
+    cambio->show();
+    vocalino->show();
+    senzavocali->show();
+    txtTesto->setLocked(true);
+    w.seconds = 0;
+    w.minutes = 0;
+    // The model is in place before the typing box is cleared, so the check
+    // that the clearing runs already counts against the new story.
+    w.modelText = txtTesto->text();
+    storia2->setText(QString());
+    storia2->show();
+    storia2->setLocked(false);
+    storia2->setFocus();
+}
+
+void CollectionWindow::ricomincio()
+{
+    w.letterPicks = 0;
+    for (QWidget *control : std::initializer_list<QWidget *>{Frame1, cambio, cmdDueLettere,
+                                                              vocalino})
+        control->hide();
+    errorinumero->setText(QString());
+    for (QWidget *control : std::initializer_list<QWidget *>{erroricopia, CmdstampaUNA, CmdFile,
+                                                              cmdFileStampa, TxtNomeFile})
+        control->hide();
+    TxtNomeFile->setText(w.fileName);
+    senzavocali->hide();
+    for (QWidget *control : {stampmaius, stampare, Command1, c1parla, c2nome})
+        control->show();
+    ricopio->hide();
+    for (QWidget *button : {c3grillo, c4pulcino, c5colombo, c6mangia, c7medicina, c8faine,
+                            c9bambino})
+        button->show();
+    txtTesto->setText(QString());
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             storia2, altrotesto, txtTesto, giustolab, erroreParolalab, lunghezzaTesto,
+             errorinumero, lbtolte})
+        control->hide();
+}
+
+void CollectionWindow::cambio_Click()
+{
+    ricomincio();
+}
+
+void CollectionWindow::altrotesto_Click()
+{
+    CmdstampaUNA->hide();
+    ricomincio();
+}
+
+void CollectionWindow::esco_Click()
+{
+    toolkit::unload(this);
+}
+
+void CollectionWindow::txtTesto_Click()
+{
+    storia2->setFocus();
+}
+
+void CollectionWindow::Timer1_Timer()
+{
+    ++w.seconds;
+    if (w.seconds == 60) {
+        w.seconds = 0;
+        countOneMore(w.minutes);
+    }
+    ora->setText(clockCaption(w.minutes, w.seconds));
+}
+
+} // namespace exercise

@@ -1,0 +1,841 @@
+// The collection window driven as a child would: real buttons clicked, real
+// keys typed into the real boxes, and what the controls show read back.
+#include "collection_window.h"
+
+#include "collections.h"
+#include "mask_vowels.h"
+#include "number_text.h"
+#include "message_box.h"
+#include "recording_printer.h"
+#include "story_file.h"
+#include "story_printouts.h"
+#include "text_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using catalogue::StoryCollection;
+using exercise::CollectionWindow;
+using exercise::StoryWindow;
+using toolkit::TextBox;
+
+namespace {
+
+const QString notice = u" A T T E N Z I O N E "_s;
+
+// A window of one collection with its record; notices and printer documents
+// are recorded instead of shown.
+class Harness {
+public:
+    explicit Harness(const StoryCollection &collection) : collection(collection)
+    {
+        toolkit::setMessageResponder([this](const QString &text) { messages << text; });
+        window = std::make_unique<CollectionWindow>(
+            collection, record,
+            [this](const QString &, const std::function<void(output::Printer &)> &draw) {
+                if (printerFails)
+                    return output::PrintOutcome{false, u"La stampa non è riuscita."_s};
+                output::RecordingPrinter printer;
+                draw(printer);
+                documents << printer.operations();
+                return output::PrintOutcome{true, QString()};
+            });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+    ~Harness() { toolkit::setMessageResponder(nullptr); }
+
+    template <typename Control = QWidget>
+    Control *control(const QString &name) const
+    {
+        auto *found = window->findChild<Control *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    TextBox *typingBox() const { return control<TextBox>(u"storia2"_s); }
+    TextBox *modelBox() const { return control<TextBox>(u"txtTesto"_s); }
+    QString caption(const QString &label) const { return control<QLabel>(label)->text(); }
+    bool visible(const QString &name) const { return control(name)->isVisible(); }
+
+    void click(const QString &button) const
+    {
+        auto *target = control<QPushButton>(button);
+        if (!target->isVisible())
+            qFatal("%s is hidden", qPrintable(button));
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+    void startStory(int number) const { click(collection.story(number).buttonName); }
+
+    // Types each character as a key of its own, accents and all.
+    void type(const QString &text) const
+    {
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, typingBox(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+    }
+    void paste(const QString &text) const
+    {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(typingBox(), Qt::Key_V, Qt::ControlModifier);
+    }
+    // Replaces whatever was typed by the whole story.
+    void finishStory() const
+    {
+        QTest::keyClick(typingBox(), Qt::Key_A, Qt::ControlModifier);
+        paste(record.modelText);
+    }
+
+    void pickLetters(const QString &letters) const
+    {
+        for (QChar letter : letters)
+            click(u"cmdb(%1)"_s.arg(letter.unicode() - u'A'));
+    }
+
+    const StoryCollection &collection;
+    StoryWindow record;
+    QStringList messages;
+    QList<QStringList> documents;
+    bool printerFails = false;
+    std::unique_ptr<CollectionWindow> window;
+};
+
+const StoryCollection &collectionNamed(const QString &name)
+{
+    return catalogue::collection(name);
+}
+
+// A copy of a collection whose first story is the given short text, for the
+// cases that are clearest on a few characters.
+StoryCollection withFirstStory(const QString &copyText)
+{
+    StoryCollection fixture = collectionNamed(u"brumandi"_s);
+    fixture.stories[0].copyText = copyText;
+    return fixture;
+}
+
+const QStringList storyButtonNames{u"Command1"_s, u"c1parla"_s,   u"c2nome"_s,     u"c3grillo"_s,
+                                   u"c4pulcino"_s, u"c5colombo"_s, u"c6mangia"_s, u"c7medicina"_s,
+                                   u"c8faine"_s,  u"c9bambino"_s};
+
+} // namespace
+
+class TestCollectionWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void storyMenuAtLoad_data() { addWindowRows(); }
+    void storyMenuAtLoad();
+    void storyStart_data();
+    void storyStart();
+    void backToTheMenu_data();
+    void backToTheMenu();
+    void clock_data();
+    void clock();
+    void clockRestartsOnlyWithAStory();
+    void countersStopAtTheirLimit();
+
+    void workedExample();
+    void oneWrongCharacterIsTakenAway();
+    void textLongerThanTheStory();
+    void storyEndingWithASpace();
+    void pasteOfTheWholeStoryFinishesAtOnce();
+    void enterInsertsNothing();
+    void typingOverASelectionIsOneChange();
+    void badPastes_data();
+    void badPastes();
+    void errorCountAfterAClearCopy();
+
+    void maskingKeepsTheWholeStoryAsTarget();
+    void vowelMaskingsReplaceEachOther();
+    void vowelMaskingInTheFinishedState();
+    void letterPicker_data();
+    void letterPicker();
+    void letterRemovalInTheFinishedState();
+    void reopeningThePickerStartsAgain();
+
+    void singleStoryPrintout();
+    void failedPrintoutKeepsTheButton();
+    void collectionPrintout_data();
+    void collectionPrintout();
+    void savesTheStoryFile();
+    void failedSaveKeepsThePathBox();
+
+private:
+    static void addWindowRows();
+};
+
+void TestCollectionWindow::initTestCase()
+{
+    QApplication::setStyle(u"Fusion"_s);
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestCollectionWindow::addWindowRows()
+{
+    QTest::addColumn<QString>("windowName");
+    for (const QString &name : catalogue::windowNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestCollectionWindow::storyMenuAtLoad()
+{
+    QFETCH(QString, windowName);
+    Harness harness(collectionNamed(windowName));
+    QCOMPARE(harness.window->objectName(), windowName);
+    QCOMPARE(harness.window->windowTitle(), harness.collection.windowCaption);
+    for (int index = 0; index < 10; ++index) {
+        const QString &name = storyButtonNames[index];
+        QVERIFY2(harness.visible(name), qPrintable(name));
+        QCOMPARE(harness.control<QPushButton>(name)->text(),
+                 harness.collection.stories[index].buttonCaption);
+    }
+    for (const QString &shown : {u"stampare"_s, u"stampmaius"_s, u"esco"_s, u"ora"_s,
+                                 u"lunghezzaTesto"_s})
+        QVERIFY2(harness.visible(shown), qPrintable(shown));
+    for (const QString &hidden :
+         {u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s, u"cambio"_s, u"ricopio"_s,
+          u"txtTesto"_s, u"storia2"_s, u"Frame1"_s, u"lbtolte"_s, u"giustolab"_s,
+          u"erroreParolalab"_s, u"errorinumero"_s, u"erroricopia"_s, u"TxtNomeFile"_s,
+          u"CmdstampaUNA"_s, u"CmdFile"_s, u"cmdFileStampa"_s, u"altrotesto"_s})
+        QVERIFY2(!harness.visible(hidden), qPrintable(hidden));
+    QCOMPARE(harness.caption(u"ora"_s), u"  "_s);
+    QCOMPARE(harness.typingBox()->text(), u" "_s);
+    QCOMPARE(harness.control<QLineEdit>(u"TxtNomeFile"_s)->text(), u" "_s);
+    QCOMPARE(harness.control<QPushButton>(u"cmdb(25)"_s)->text(), u"Z"_s);
+    QCOMPARE(harness.control<QGroupBox>(u"Frame1"_s)->title().isEmpty(), windowName == u"voglio");
+}
+
+void TestCollectionWindow::storyStart_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<int>("storyNumber");
+    for (const QString &name : catalogue::windowNames()) {
+        QTest::addRow("%s 1", qPrintable(name)) << name << 1;
+        QTest::addRow("%s 10", qPrintable(name)) << name << 10;
+    }
+}
+
+void TestCollectionWindow::storyStart()
+{
+    QFETCH(QString, windowName);
+    QFETCH(int, storyNumber);
+    Harness harness(collectionNamed(windowName));
+    const catalogue::Story &story = harness.collection.story(storyNumber);
+    harness.record.errorCount = 5;
+    harness.startStory(storyNumber);
+
+    QVERIFY(harness.modelBox()->isVisible());
+    QVERIFY(harness.modelBox()->isLocked());
+    QCOMPARE(harness.modelBox()->text(), story.copyText);
+    QCOMPARE(harness.record.modelText, story.copyText);
+    QVERIFY(harness.typingBox()->isVisible());
+    QVERIFY(!harness.typingBox()->isLocked());
+    QCOMPARE(harness.typingBox()->text(), QString());
+    QTRY_VERIFY(harness.typingBox()->hasFocus());
+    QCOMPARE(harness.record.errorCount, 0);
+    QCOMPARE(harness.record.storyNumber, storyNumber);
+    QCOMPARE(harness.record.fileName, story.defaultFileName);
+    // Clearing the " " of a fresh box was a change: the counter shows 0 typed.
+    QVERIFY(harness.caption(u"lunghezzaTesto"_s).contains(u"hai scritto  0 caratteri"_s));
+    for (const QString &name : storyButtonNames)
+        QVERIFY(!harness.visible(name));
+    for (const QString &shown : {u"ricopio"_s, u"cambio"_s, u"vocalino"_s, u"senzavocali"_s,
+                                 u"cmdDueLettere"_s})
+        QVERIFY2(harness.visible(shown), qPrintable(shown));
+    QVERIFY(!harness.visible(u"stampare"_s) && !harness.visible(u"stampmaius"_s));
+    QVERIFY(harness.messages.isEmpty());
+}
+
+void TestCollectionWindow::backToTheMenu_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ricomincio after a mismatch") << u"cambio"_s;
+    QTest::newRow("Ricomincio when finished, after CmdFile") << u"finished cambio"_s;
+    QTest::newRow("Copio un altro pezzo after CmdFile") << u"finished altrotesto"_s;
+}
+
+void TestCollectionWindow::backToTheMenu()
+{
+    QFETCH(QString, how);
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(4);
+    if (how.startsWith(u"finished")) {
+        harness.finishStory();
+        harness.click(u"erroricopia"_s);
+        harness.click(u"CmdFile"_s);
+        QVERIFY(harness.visible(u"cmdFileStampa"_s));
+        harness.click(how.section(u' ', 1));
+    } else {
+        harness.type(u"- Qx"_s);
+        QVERIFY(harness.visible(u"erroreParolalab"_s));
+        harness.click(how);
+    }
+
+    for (const QString &name : storyButtonNames)
+        QVERIFY(harness.visible(name));
+    for (const QString &shown : {u"stampare"_s, u"stampmaius"_s, u"esco"_s, u"ora"_s})
+        QVERIFY2(harness.visible(shown), qPrintable(shown));
+    for (const QString &hidden :
+         {u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s, u"cambio"_s, u"ricopio"_s,
+          u"txtTesto"_s, u"storia2"_s, u"Frame1"_s, u"lbtolte"_s, u"giustolab"_s,
+          u"erroreParolalab"_s, u"errorinumero"_s, u"erroricopia"_s, u"TxtNomeFile"_s,
+          u"CmdstampaUNA"_s, u"CmdFile"_s, u"cmdFileStampa"_s, u"altrotesto"_s,
+          u"lunghezzaTesto"_s})
+        QVERIFY2(!harness.visible(hidden), qPrintable(hidden));
+    QCOMPARE(harness.modelBox()->text(), QString());
+    QCOMPARE(harness.caption(u"errorinumero"_s), QString());
+    QCOMPARE(harness.control<QLineEdit>(u"TxtNomeFile"_s)->text(), u"c:\\tigri_storia4.txt"_s);
+    QVERIFY(!harness.typingBox()->text().isEmpty()); // the typed text stays, hidden
+    QCOMPARE(harness.record.letterPicks, 0);
+
+    // The next story starts clean.
+    harness.startStory(2);
+    QCOMPARE(harness.typingBox()->text(), QString());
+    QVERIFY(!harness.typingBox()->isLocked());
+    QCOMPARE(harness.record.errorCount, 0);
+    QVERIFY(!harness.visible(u"errorinumero"_s));
+    QCOMPARE(harness.modelBox()->text(), harness.collection.story(2).copyText);
+}
+
+void TestCollectionWindow::clock_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("1 s") << 1 << u"TEMPO:  Min.  0  sec.  1"_s;
+    QTest::newRow("60 s") << 60 << u"TEMPO:  Min.  1  sec.  0"_s;
+    QTest::newRow("75 s") << 75 << u"TEMPO:  Min.  1  sec.  15"_s;
+    QTest::newRow("61 min 5 s") << 61 * 60 + 5 << u"TEMPO:  Min.  61  sec.  5"_s;
+}
+
+void TestCollectionWindow::clock()
+{
+    QFETCH(int, ticks);
+    Harness harness(collectionNamed(u"voglio"_s));
+    for (int tick = 0; tick < ticks; ++tick)
+        harness.window->Timer1_Timer();
+    QTEST(harness.caption(u"ora"_s), "caption");
+}
+
+void TestCollectionWindow::clockRestartsOnlyWithAStory()
+{
+    Harness harness(collectionNamed(u"voglio"_s));
+    for (int tick = 0; tick < 65; ++tick)
+        harness.window->Timer1_Timer();
+    harness.startStory(3);
+    harness.window->Timer1_Timer();
+    QCOMPARE(harness.caption(u"ora"_s), u"TEMPO:  Min.  0  sec.  1"_s);
+    harness.click(u"cambio"_s);
+    harness.window->Timer1_Timer();
+    QCOMPARE(harness.caption(u"ora"_s), u"TEMPO:  Min.  0  sec.  2"_s);
+}
+
+void TestCollectionWindow::countersStopAtTheirLimit()
+{
+    Harness harness(collectionNamed(u"voglio"_s));
+    harness.record.minutes = 32767;
+    harness.record.seconds = 59;
+    harness.window->Timer1_Timer();
+    QCOMPARE(harness.caption(u"ora"_s), u"TEMPO:  Min.  32767  sec.  0"_s);
+
+    harness.startStory(1);
+    harness.record.errorCount = 32767;
+    harness.type(u"Ix"_s);
+    QCOMPARE(harness.record.errorCount, 32767);
+    harness.click(u"cambio"_s);
+}
+
+void TestCollectionWindow::workedExample()
+{
+    Harness harness(collectionNamed(u"brumandi"_s));
+    const StoryWindow &record = harness.record;
+    auto counter = [&] { return harness.caption(u"lunghezzaTesto"_s); };
+    auto counterFor = [](int typed) {
+        return u"La storia ha  103 caratteri, hai scritto  %1 caratteri, mancano   %2  caratteri. "
+               u"Anche gli spazi sono caratteri. Non battere il tasto a capo."_s.arg(typed).arg(103 - typed);
+    };
+
+    // 1. The story starts.
+    harness.startStory(1);
+    QCOMPARE(counter(), counterFor(0));
+    QVERIFY(!harness.visible(u"giustolab"_s) && !harness.visible(u"erroreParolalab"_s));
+
+    // 2-3. Two correct characters.
+    harness.type(u"-"_s);
+    QVERIFY(harness.visible(u"giustolab"_s));
+    QCOMPARE(counter(), counterFor(1));
+    harness.type(u" "_s);
+    QCOMPARE(counter(), counterFor(2));
+
+    // 4. A small "s" where "S" is expected: the notice opens over the new counter.
+    QString counterDuringNotice;
+    bool labelsHiddenDuringNotice = false;
+    toolkit::setMessageResponder([&](const QString &text) {
+        harness.messages << text;
+        counterDuringNotice = counter();
+        labelsHiddenDuringNotice = !harness.visible(u"giustolab"_s)
+            && !harness.visible(u"erroreParolalab"_s);
+    });
+    harness.type(u"s"_s);
+    QCOMPARE(harness.messages, QStringList{notice});
+    QCOMPARE(record.errorCount, 1);
+    QCOMPARE(counterDuringNotice, counterFor(3));
+    QVERIFY(labelsHiddenDuringNotice);
+    QVERIFY(harness.visible(u"erroreParolalab"_s));
+    QVERIFY(!harness.visible(u"giustolab"_s));
+    QCOMPARE(harness.typingBox()->selStart(), 3);
+
+    // 5-7. Another wrong character, then two deletions.
+    harness.type(u"a"_s);
+    QCOMPARE(record.errorCount, 2);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Backspace);
+    QCOMPARE(harness.typingBox()->text(), u"- s"_s);
+    QCOMPARE(record.errorCount, 3);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Backspace);
+    QCOMPARE(harness.typingBox()->text(), u"- "_s);
+    QCOMPARE(record.errorCount, 3);
+    QVERIFY(!harness.visible(u"erroreParolalab"_s));
+    QVERIFY(harness.visible(u"giustolab"_s));
+    QCOMPARE(harness.messages.size(), 3);
+
+    // 8. The rest of the story, typed correctly.
+    harness.type(record.modelText.mid(2, 100));
+    QVERIFY(!harness.visible(u"altrotesto"_s));
+    harness.type(record.modelText.right(1));
+    QCOMPARE(harness.messages.size(), 3);
+    QVERIFY(harness.typingBox()->isLocked());
+    QCOMPARE(counter(), u"F I N E "_s);
+    QVERIFY(harness.visible(u"giustolab"_s));
+    for (const QString &shown : {u"altrotesto"_s, u"erroricopia"_s, u"CmdstampaUNA"_s,
+                                 u"CmdFile"_s, u"TxtNomeFile"_s})
+        QVERIFY2(harness.visible(shown), qPrintable(shown));
+    QCOMPARE(harness.control<QLineEdit>(u"TxtNomeFile"_s)->text(), u"c:\\tigri_storia1.txt"_s);
+    harness.type(u"x"_s); // the locked box takes no more typing
+    QCOMPARE(harness.typingBox()->text(), record.modelText);
+
+    // 9. The error count.
+    harness.click(u"erroricopia"_s);
+    QVERIFY(!harness.visible(u"erroricopia"_s));
+    QVERIFY(harness.visible(u"errorinumero"_s));
+    QCOMPARE(harness.caption(u"errorinumero"_s), u"Errori N.  3"_s);
+}
+
+void TestCollectionWindow::oneWrongCharacterIsTakenAway()
+{
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(1);
+    harness.type(u"x"_s);
+    QCOMPARE(harness.messages, QStringList{notice});
+    QCOMPARE(harness.record.errorCount, 1);
+    QCOMPARE(harness.typingBox()->text(), QString());
+    QVERIFY(!harness.visible(u"erroreParolalab"_s));
+    QVERIFY(!harness.visible(u"giustolab"_s));
+    QVERIFY(harness.caption(u"lunghezzaTesto"_s).contains(u"hai scritto  0 caratteri"_s));
+    QCOMPARE(harness.typingBox()->selStart(), 0);
+
+    // A wrong first character left after deleting the rest goes the same way.
+    harness.type(u"-x"_s);
+    QCOMPARE(harness.record.errorCount, 2);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Home);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Delete);
+    QCOMPARE(harness.record.errorCount, 3);
+    QCOMPARE(harness.typingBox()->text(), QString());
+    QVERIFY(!harness.visible(u"erroreParolalab"_s));
+}
+
+void TestCollectionWindow::textLongerThanTheStory()
+{
+    const StoryCollection fixture = withFirstStory(u"Il gatto"_s);
+    Harness harness(fixture);
+    harness.startStory(1);
+    harness.type(u"Il gattx"_s);
+    QCOMPARE(harness.record.errorCount, 1);
+    QVERIFY(!harness.visible(u"altrotesto"_s));
+    harness.type(u"o"_s);
+    QCOMPARE(harness.caption(u"lunghezzaTesto"_s),
+             u"La storia ha  8 caratteri, hai scritto  9 caratteri, mancano  -1  caratteri. Anche "
+             u"gli spazi sono caratteri. Non battere il tasto a capo."_s);
+    QCOMPARE(harness.record.errorCount, 2);
+    QCOMPARE(harness.typingBox()->selStart(), 8);
+}
+
+void TestCollectionWindow::storyEndingWithASpace()
+{
+    Harness harness(collectionNamed(u"TESTIBAMBINI"_s));
+    harness.startStory(1);
+    QCOMPARE(harness.record.modelText.size(), 272);
+    harness.paste(harness.record.modelText.chopped(1));
+    QVERIFY(harness.caption(u"lunghezzaTesto"_s).contains(u"mancano   1  caratteri"_s));
+    QVERIFY(!harness.typingBox()->isLocked());
+    harness.type(u" "_s);
+    QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
+    QCOMPARE(harness.control<QLineEdit>(u"TxtNomeFile"_s)->text(), u"c:\\MAT_storia1.txt"_s);
+    QVERIFY(harness.messages.isEmpty());
+}
+
+void TestCollectionWindow::pasteOfTheWholeStoryFinishesAtOnce()
+{
+    Harness harness(collectionNamed(u"Form2"_s));
+    harness.startStory(9);
+    QSignalSpy checks(harness.typingBox(), &TextBox::changed);
+    harness.paste(harness.record.modelText);
+    QCOMPARE(checks.size(), 1);
+    QVERIFY(harness.typingBox()->isLocked());
+    QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
+    QCOMPARE(harness.record.errorCount, 0);
+}
+
+void TestCollectionWindow::enterInsertsNothing()
+{
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(1);
+    harness.type(u"- "_s);
+    const QString counter = harness.caption(u"lunghezzaTesto"_s);
+    QSignalSpy checks(harness.typingBox(), &TextBox::changed);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Return);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Enter);
+    QCOMPARE(checks.size(), 0);
+    QCOMPARE(harness.typingBox()->text(), u"- "_s);
+    QCOMPARE(harness.caption(u"lunghezzaTesto"_s), counter);
+    QCOMPARE(harness.record.errorCount, 0);
+}
+
+void TestCollectionWindow::typingOverASelectionIsOneChange()
+{
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(1);
+    harness.type(u"- Sa"_s);
+    QCOMPARE(harness.record.errorCount, 0);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Left, Qt::ShiftModifier);
+    QSignalSpy checks(harness.typingBox(), &TextBox::changed);
+    harness.type(u"x"_s);
+    QCOMPARE(harness.typingBox()->text(), u"- x"_s);
+    QCOMPARE(checks.size(), 1);
+    QCOMPARE(harness.record.errorCount, 1);
+}
+
+void TestCollectionWindow::badPastes_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("100,000 characters") << QString(100000, u'a');
+    QTest::newRow("line breaks") << u"- Sandokan,\n- gli\r\nchiese:"_s;
+    QTest::newRow("tab") << u"-\tSandokan"_s;
+    QTest::newRow("outside Windows-1252") << u"- Sandokan \u4e16\U0001F600"_s;
+}
+
+void TestCollectionWindow::badPastes()
+{
+    QFETCH(QString, pasted);
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(1);
+    QSignalSpy checks(harness.typingBox(), &TextBox::changed);
+    harness.paste(pasted);
+    QCOMPARE(checks.size(), 1);
+    QCOMPARE(harness.record.errorCount, 1);
+    QCOMPARE(harness.messages, QStringList{notice});
+    QVERIFY(harness.visible(u"erroreParolalab"_s));
+    QVERIFY(!harness.visible(u"giustolab"_s));
+    QVERIFY(!harness.typingBox()->isLocked());
+    const qsizetype typed = harness.typingBox()->text().size();
+    QVERIFY(harness.caption(u"lunghezzaTesto"_s)
+                .contains(u"hai scritto  %1 caratteri, mancano  %2 "_s.arg(typed).arg(
+                    toolkit::numberText(103 - typed))));
+    QCOMPARE(harness.typingBox()->selStart(), qMin<qsizetype>(typed, 103));
+}
+
+void TestCollectionWindow::errorCountAfterAClearCopy()
+{
+    Harness harness(collectionNamed(u"voglio"_s));
+    harness.startStory(6);
+    harness.type(harness.record.modelText);
+    harness.click(u"erroricopia"_s);
+    QCOMPARE(harness.caption(u"errorinumero"_s), u"Errori N.  0"_s);
+}
+
+void TestCollectionWindow::maskingKeepsTheWholeStoryAsTarget()
+{
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(1);
+    const QString story = harness.record.modelText;
+    harness.type(u"- Sx"_s);
+    harness.type(u"y"_s);
+    QCOMPARE(harness.record.errorCount, 2);
+
+    harness.click(u"vocalino"_s);
+    QCOMPARE(harness.modelBox()->text(), exercise::maskVowels(story, 1));
+    QCOMPARE(harness.typingBox()->text(), QString());
+    QVERIFY(harness.caption(u"lunghezzaTesto"_s).contains(u"hai scritto  0 caratteri"_s));
+    QCOMPARE(harness.record.errorCount, 2);
+    QCOMPARE(harness.record.modelText, story);
+
+    // Typing the masked text as shown is a mismatch at the first "_".
+    const QString masked = harness.modelBox()->text();
+    const qsizetype firstMask = masked.indexOf(u'_');
+    harness.type(masked.left(firstMask + 1));
+    QCOMPARE(harness.record.errorCount, 3);
+
+    harness.click(u"senzavocali"_s);
+    harness.type(story);
+    QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
+    harness.click(u"erroricopia"_s);
+    QCOMPARE(harness.caption(u"errorinumero"_s), u"Errori N.  3"_s);
+}
+
+void TestCollectionWindow::vowelMaskingsReplaceEachOther()
+{
+    Harness harness(collectionNamed(u"Form2"_s));
+    harness.startStory(7);
+    const QString story = harness.record.modelText;
+    harness.click(u"vocalino"_s);
+    harness.click(u"senzavocali"_s);
+    QCOMPARE(harness.modelBox()->text(), exercise::maskVowels(story, 3));
+
+    harness.click(u"cmdDueLettere"_s);
+    harness.pickLetters(u"AS"_s);
+    QVERIFY(harness.visible(u"lbtolte"_s));
+    harness.click(u"vocalino"_s);
+    QCOMPARE(harness.modelBox()->text(), exercise::maskVowels(story, 1));
+    QVERIFY(!harness.visible(u"lbtolte"_s));
+}
+
+void TestCollectionWindow::vowelMaskingInTheFinishedState()
+{
+    Harness harness(collectionNamed(u"voglio"_s));
+    harness.startStory(2);
+    harness.finishStory();
+    harness.click(u"vocalino"_s);
+    QCOMPARE(harness.typingBox()->text(), QString());
+    QVERIFY(harness.typingBox()->isLocked());
+    QVERIFY(harness.caption(u"lunghezzaTesto"_s).contains(u"hai scritto  0 caratteri"_s));
+    for (const QString &shown : {u"altrotesto"_s, u"erroricopia"_s, u"CmdstampaUNA"_s,
+                                 u"CmdFile"_s, u"TxtNomeFile"_s})
+        QVERIFY2(harness.visible(shown), qPrintable(shown));
+}
+
+void TestCollectionWindow::letterPicker_data()
+{
+    QTest::addColumn<QString>("story");
+    QTest::addColumn<QString>("picks");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("removed");
+    QTest::newRow("A, A again, then M") << u"Anna ama la mamma e Marta"_s << u"AAM"_s
+                                        << u"Ann_ ___ l_ _____ e M_rt_"_s
+                                        << u"Mancano le lettere   A (8) e M(4)"_s;
+    QTest::newRow("E then T") << u"Il gatto e la volpe"_s << u"ET"_s << u"Il ga__o _ la volp_"_s
+                              << u"Mancano le lettere   E (2) e T(2)"_s;
+    QTest::newRow("absent letters") << u"Il gatto e la volpe"_s << u"IZ"_s
+                                    << u"Il gatto e la volpe"_s
+                                    << u"Mancano le lettere   I (0) e Z(0)"_s;
+}
+
+void TestCollectionWindow::letterPicker()
+{
+    QFETCH(QString, story);
+    QFETCH(QString, picks);
+    const StoryCollection fixture = withFirstStory(story);
+    Harness harness(fixture);
+    harness.startStory(1);
+    harness.type(story.left(3));
+    harness.click(u"cmdDueLettere"_s);
+    QVERIFY(harness.visible(u"Frame1"_s));
+    QCOMPARE(harness.caption(u"Label2"_s), u"SCEGLI LA PRIMA   LETTERA DA TOGLIERE"_s);
+
+    harness.pickLetters(picks.chopped(1));
+    const QString firstPrompt = u"prima lettera %1 Scegli la seconda lettera"_s.arg(picks.front());
+    QCOMPARE(harness.caption(u"Label2"_s), firstPrompt);
+    QVERIFY(harness.visible(u"Frame1"_s));
+    harness.pickLetters(picks.right(1));
+
+    QVERIFY(!harness.visible(u"Frame1"_s));
+    QTEST(harness.modelBox()->text(), "model");
+    QTEST(harness.caption(u"lbtolte"_s), "removed");
+    QVERIFY(harness.visible(u"lbtolte"_s));
+    QCOMPARE(harness.typingBox()->text(), QString());
+    QCOMPARE(harness.record.letterPicks, 0);
+    QCOMPARE(harness.record.firstLetterHits, 0);
+    QCOMPARE(harness.record.modelText, story);
+    harness.type(story);
+    QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
+}
+
+void TestCollectionWindow::letterRemovalInTheFinishedState()
+{
+    Harness harness(collectionNamed(u"TESTIBAMBINI"_s));
+    harness.startStory(6);
+    harness.finishStory();
+    harness.click(u"erroricopia"_s);
+    harness.click(u"CmdFile"_s);
+    harness.click(u"cmdDueLettere"_s);
+    harness.pickLetters(u"LR"_s);
+
+    QCOMPARE(harness.typingBox()->text(), QString());
+    QVERIFY(!harness.typingBox()->isLocked());
+    QVERIFY(harness.typingBox()->isVisible());
+    for (const QString &hidden : {u"errorinumero"_s, u"TxtNomeFile"_s, u"cmdFileStampa"_s,
+                                  u"CmdstampaUNA"_s, u"CmdFile"_s})
+        QVERIFY2(!harness.visible(hidden), qPrintable(hidden));
+    QVERIFY(harness.visible(u"altrotesto"_s));
+
+    harness.finishStory(); // a later finishing offers the outputs again
+    for (const QString &shown : {u"CmdstampaUNA"_s, u"CmdFile"_s, u"TxtNomeFile"_s,
+                                 u"erroricopia"_s})
+        QVERIFY2(harness.visible(shown), qPrintable(shown));
+}
+
+void TestCollectionWindow::reopeningThePickerStartsAgain()
+{
+    const StoryCollection fixture = withFirstStory(u"Il gatto e la volpe"_s);
+    Harness harness(fixture);
+    harness.startStory(1);
+    harness.click(u"cmdDueLettere"_s);
+    harness.pickLetters(u"E"_s);
+    harness.click(u"cmdDueLettere"_s);
+    QCOMPARE(harness.caption(u"Label2"_s), u"SCEGLI LA PRIMA   LETTERA DA TOGLIERE"_s);
+    harness.pickLetters(u"T"_s); // asked for the first letter, so it counts as the first
+    QVERIFY(harness.visible(u"Frame1"_s));
+    QCOMPARE(harness.caption(u"Label2"_s), u"prima lettera T Scegli la seconda lettera"_s);
+    harness.pickLetters(u"O"_s);
+    QCOMPARE(harness.caption(u"lbtolte"_s), u"Mancano le lettere   T (2) e O(2)"_s);
+}
+
+void TestCollectionWindow::singleStoryPrintout()
+{
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(8);
+    harness.type(u"Ix"_s); // printing does not depend on the typing
+    harness.finishStory();
+    harness.click(u"CmdstampaUNA"_s);
+
+    const QString stored = harness.collection.story(8).printVersion;
+    output::RecordingPrinter expected;
+    output::printStoryPage(expected, u"LE DUE TIGRI  di BRUMANDI"_s, stored,
+                           exercise::maskVowels(stored, 3), exercise::maskVowels(stored, 1));
+    QCOMPARE(harness.documents, QList<QStringList>{expected.operations()});
+    QVERIFY(!harness.visible(u"CmdstampaUNA"_s));
+    QVERIFY(harness.visible(u"CmdFile"_s));
+    QCOMPARE(harness.record.outputText, stored);
+    QCOMPARE(harness.record.maskedText, harness.record.outputNoVowels);
+    QVERIFY(harness.messages.size() == 1); // only the notice of the "x"
+}
+
+void TestCollectionWindow::failedPrintoutKeepsTheButton()
+{
+    Harness harness(collectionNamed(u"voglio"_s));
+    harness.startStory(5);
+    harness.finishStory();
+    harness.printerFails = true;
+    harness.click(u"CmdstampaUNA"_s);
+    QCOMPARE(harness.messages, QStringList{u"La stampa non è riuscita."_s});
+    QVERIFY(harness.visible(u"CmdstampaUNA"_s));
+    harness.printerFails = false;
+    harness.click(u"CmdstampaUNA"_s);
+    QCOMPARE(harness.documents.size(), 1);
+    QVERIFY(!harness.visible(u"CmdstampaUNA"_s));
+}
+
+void TestCollectionWindow::collectionPrintout_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("capitals");
+    QTest::newRow("as stored") << u"stampare"_s << false;
+    QTest::newRow("in capitals") << u"stampmaius"_s << true;
+}
+
+void TestCollectionWindow::collectionPrintout()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, capitals);
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(3);
+    harness.click(u"cambio"_s); // the last story chosen does not matter
+    harness.click(button);
+
+    std::array<QString, 10> stories;
+    for (int index = 0; index < 10; ++index) {
+        const QString &stored = harness.collection.stories[index].collectionVersion;
+        stories[index] = capitals ? output::capitals(stored) : stored;
+    }
+    output::RecordingPrinter expected;
+    output::printStoryCollection(expected, u"LE DUE TIGRI di BRUMANDI"_s, stories);
+    QCOMPARE(harness.documents, QList<QStringList>{expected.operations()});
+    QCOMPARE(harness.record.printUpperCase, capitals ? 1 : 0);
+    QVERIFY(harness.visible(button)); // it can print again at once
+
+    // A later single-story printout is in its normal case.
+    harness.startStory(3);
+    harness.finishStory();
+    harness.click(u"CmdstampaUNA"_s);
+    QVERIFY(harness.documents.last().contains(u"Print "_s + harness.collection.story(3).printVersion));
+}
+
+void TestCollectionWindow::savesTheStoryFile()
+{
+    QTemporaryDir folder;
+    Harness harness(collectionNamed(u"TESTIBAMBINI"_s));
+    harness.startStory(8);
+    harness.finishStory();
+    harness.click(u"CmdFile"_s);
+    QVERIFY(!harness.visible(u"CmdstampaUNA"_s) && !harness.visible(u"CmdFile"_s));
+    QVERIFY(harness.visible(u"cmdFileStampa"_s) && harness.visible(u"TxtNomeFile"_s));
+
+    auto *pathBox = harness.control<QLineEdit>(u"TxtNomeFile"_s);
+    const QString path = folder.filePath(u"gatti.txt"_s);
+    pathBox->selectAll();
+    QTest::keyClicks(pathBox, path);
+    harness.click(u"cmdFileStampa"_s);
+
+    const QString stored = harness.collection.story(8).fileVersion;
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(bytes, output::storyFileContents(stored, exercise::maskVowels(stored, 3),
+                                              exercise::maskVowels(stored, 1)));
+    QCOMPARE(bytes.size(), 4 * 357 + 32);
+    QCOMPARE(harness.record.fileName, path);
+    QVERIFY(!harness.visible(u"cmdFileStampa"_s) && !harness.visible(u"TxtNomeFile"_s));
+    QVERIFY(harness.messages.isEmpty());
+
+    // Choosing the story again brings its default path back at the next finish.
+    harness.click(u"altrotesto"_s);
+    harness.startStory(8);
+    harness.finishStory();
+    QCOMPARE(pathBox->text(), u"c:\\MAT_storia8.txt"_s);
+}
+
+void TestCollectionWindow::failedSaveKeepsThePathBox()
+{
+    QTemporaryDir folder;
+    Harness harness(collectionNamed(u"Form2"_s));
+    harness.startStory(1);
+    harness.finishStory();
+    harness.click(u"CmdFile"_s);
+    auto *pathBox = harness.control<QLineEdit>(u"TxtNomeFile"_s);
+    const QString missingFolder = folder.filePath(u"manca/storia1.txt"_s);
+    pathBox->setText(missingFolder);
+    harness.click(u"cmdFileStampa"_s);
+    QCOMPARE(harness.messages.size(), 1);
+    QVERIFY(harness.messages.first().contains(missingFolder));
+    QVERIFY(harness.visible(u"cmdFileStampa"_s) && harness.visible(u"TxtNomeFile"_s));
+    QVERIFY(!QFile::exists(missingFolder));
+
+    pathBox->setText(folder.filePath(u"storia1.txt"_s));
+    harness.click(u"cmdFileStampa"_s);
+    QCOMPARE(QFileInfo(folder.filePath(u"storia1.txt"_s)).size(), 4 * 313 + 32);
+    QVERIFY(!harness.visible(u"cmdFileStampa"_s));
+}
+
+QTEST_MAIN(TestCollectionWindow)
+#include "tst_collection_window.moc"

@@ -1,0 +1,21 @@
+// Fonts and colours of the controls.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace toolkit {
+
+enum class Weight { Regular, Bold };
+
+// "MS Sans Serif" at the given size, falling back to a clean sans-serif face
+// where that one is not installed.
+QFont legacyFont(double points, Weight weight = Weight::Regular);
+
+// Face of a button, background of a label or a text box.
+void setBackground(QWidget *control, const QColor &colour);
+void setTextColour(QWidget *control, const QColor &colour);
+
+} // namespace toolkit

@@ -1,0 +1,19 @@
+// A command button whose caption wraps within its width, as long captions of
+// the windows need, and shows its background colour as its face colour.
+#pragma once
+
+#include <QPushButton>
+
+namespace toolkit {
+
+class Button : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit Button(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace toolkit

@@ -1,0 +1,34 @@
+#include "window_slot.h"
+
+#include <QApplication>
+
+namespace toolkit {
+
+void WindowSlot::show()
+{
+    if (window) {
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    window = loader();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->showMaximized();
+}
+
+void unload(QWidget *window)
+{
+    window->close();
+}
+
+void endProgram()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        window->hide();
+        if (window->testAttribute(Qt::WA_DeleteOnClose))
+            window->deleteLater();
+    }
+    QCoreApplication::exit(0);
+}
+
+} // namespace toolkit
