@@ -1,0 +1,19 @@
+#!/bin/bash
+# Installs, from Debian's packages, what building and running the program
+# needs and is not there yet. Needs root.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg -s "$package" 2>/dev/null | grep -q '^Status: install ok installed'; then
+        missing+=("$package")
+    fi
+done
+if ((${#missing[@]})); then
+    echo "installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update >/dev/null
+    apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
+fi

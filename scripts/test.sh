@@ -1,0 +1,30 @@
+#!/bin/bash
+# Installs what is missing, builds the program and runs every test twice:
+# in a normal build, and in a build with the address and undefined-behaviour
+# sanitizers. The printing tests print through a real CUPS spooler.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-dependencies.sh
+scripts/start-print-spooler.sh
+export LETTRIVE_REQUIRE_SPOOLER=1
+
+run_suite() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j2
+    ctest --test-dir "$dir" --output-on-failure -j2
+}
+
+echo "== normal build =="
+run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== sanitizer build =="
+# Leak checking covers our own allocations: leaks whose stack passes through
+# Qt's or the font libraries' own start-up allocations are suppressed.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/leak-suppressions.txt:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
