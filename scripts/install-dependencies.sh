@@ -3,7 +3,7 @@
 # needs and is not there yet. Needs root.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core)
 
 missing=()
 for package in "${packages[@]}"; do

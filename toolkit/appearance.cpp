@@ -11,7 +11,7 @@ namespace toolkit {
 QFont legacyFont(double points, Weight weight)
 {
     QFont font;
-    font.setFamilies({u"MS Sans Serif"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s});
+    font.setFamilies({u"MS Sans Serif"_s, u"Liberation Sans"_s, u"Arial"_s, u"DejaVu Sans"_s});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(weight == Weight::Bold);
