@@ -5,7 +5,7 @@
 #include "collections.h"
 #include "controls.h"
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -59,7 +59,7 @@ void MainMenu::createControls()
     esco = makeButton(this, u"esco"_s, u"Esco"_s, QRect(7680, 2880, 2295, 615),
                       {13.5, Weight::Bold, QColor(192, 192, 255)});
 
-    Frame1 = toolkit::makeFrame(this, u"Frame1"_s, QRect(120, 1200, 11175, 6855), std::nullopt,
+    Frame1 = toolkit::makeFrame(this, u"Frame1"_s, QRect(120, 1200, 11175, 6855),
                                 QColor(255, 192, 192));
     lbscopo = makeLabel(Frame1, u"lbscopo"_s,
                         u"  IMPARARE L'USO DELLA                  TASTIERA                         -  RICOPIARE  TESTI               -  RICOSTRUIRE TESTI "_s,

@@ -13,7 +13,7 @@
 #include <map>
 #include <memory>
 
-class QGroupBox;
+class QFrame;
 class QLabel;
 
 namespace toolkit {
@@ -53,7 +53,7 @@ private:
     toolkit::Button *Command1 = nullptr;
     toolkit::Button *Command3 = nullptr;
     toolkit::Button *esco = nullptr;
-    QGroupBox *Frame1 = nullptr;
+    QFrame *Frame1 = nullptr;
     QLabel *lbscopo = nullptr;
     toolkit::Button *Command4 = nullptr;
 };

@@ -140,8 +140,8 @@ void CollectionWindow::createControls()
 
     // The letter picker lies above the model and the typing box.
     const bool pickerHasCaption = collection.windowName != u"voglio";
-    Frame1 = toolkit::makeFrame(this, u"Frame1"_s, at(480, 2280, 6975, 4455),
-                                pickerHasCaption ? std::optional(u" "_s) : std::nullopt);
+    Frame1 = toolkit::makeCaptionedFrame(this, u"Frame1"_s, at(480, 2280, 6975, 4455),
+                                         pickerHasCaption ? std::optional(u" "_s) : std::nullopt);
     for (int index = 0; index < letterCount; ++index) {
         const int column = index / 8;
         const int row = index % 8;

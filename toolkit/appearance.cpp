@@ -2,16 +2,35 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QFontDatabase>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace toolkit {
 
+namespace {
+
+// The face is chosen once, from the installed families: asking for a missing
+// face by name makes the font configuration resolve aliases and fallbacks,
+// which costs more at start than everything else the main menu draws.
+const QString &legacyFamily()
+{
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &candidate : {u"MS Sans Serif"_s, u"Liberation Sans"_s, u"Arial"_s})
+            if (installed.contains(candidate))
+                return candidate;
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+} // namespace
+
 QFont legacyFont(double points, Weight weight)
 {
-    QFont font;
-    font.setFamilies({u"MS Sans Serif"_s, u"Liberation Sans"_s, u"Arial"_s, u"DejaVu Sans"_s});
+    QFont font(legacyFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(weight == Weight::Bold);

@@ -4,6 +4,7 @@
 #include "text_box.h"
 #include "twips.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,16 +57,24 @@ QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QString &tex
     return placed(new QLineEdit(text, parent), name, place, look);
 }
 
-QGroupBox *makeFrame(QWidget *parent, const QString &name, const QRect &place,
-                     const std::optional<QString> &caption,
-                     const std::optional<QColor> &background)
+QFrame *makeFrame(QWidget *parent, const QString &name, const QRect &place,
+                  const QColor &background)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    frame->setObjectName(name);
+    frame->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
+    setBackground(frame, background);
+    return frame;
+}
+
+QGroupBox *makeCaptionedFrame(QWidget *parent, const QString &name, const QRect &place,
+                              const std::optional<QString> &caption)
 {
     auto *frame = new QGroupBox(caption.value_or(QString()), parent);
     frame->setObjectName(name);
     frame->setFlat(!caption);
     frame->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
-    if (background)
-        setBackground(frame, *background);
     return frame;
 }
 

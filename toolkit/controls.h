@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,9 +37,10 @@ TextBox *makeTextBox(QWidget *parent, const QString &name, const QString &text,
                      const QRect &place, const Look &look);
 QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QString &text,
                         const QRect &place, const Look &look);
-// A frame with a caption line when `caption` is given.
-QGroupBox *makeFrame(QWidget *parent, const QString &name, const QRect &place,
-                     const std::optional<QString> &caption,
-                     const std::optional<QColor> &background = std::nullopt);
+QFrame *makeFrame(QWidget *parent, const QString &name, const QRect &place,
+                  const QColor &background);
+// A frame with a caption line in its border when `caption` is given.
+QGroupBox *makeCaptionedFrame(QWidget *parent, const QString &name, const QRect &place,
+                              const std::optional<QString> &caption);
 
 } // namespace toolkit

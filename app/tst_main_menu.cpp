@@ -1,0 +1,205 @@
+// The main menu and the life of the collection windows it opens.
+#include "main_menu.h"
+
+#include "collection_window.h"
+#include "collections.h"
+#include "text_box.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using app::MainMenu;
+using exercise::CollectionWindow;
+
+namespace {
+
+template <typename Control = QWidget>
+Control *control(const QWidget *window, const QString &name)
+{
+    auto *found = window->findChild<Control *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+void click(const QWidget *window, const QString &button)
+{
+    QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
+}
+
+QString caption(const QWidget *window, const QString &label)
+{
+    return control<QLabel>(window, label)->text();
+}
+
+// True when another widget of the window lies over the control's centre.
+bool isCovered(const QWidget *window, const QWidget *control)
+{
+    const QPoint centre = control->mapTo(window, control->rect().center());
+    QWidget *top = window->childAt(centre);
+    return top != control && !control->isAncestorOf(top);
+}
+
+const QStringList menuButtons{u"cmdPinocchio"_s, u"Command2"_s, u"Command1"_s, u"Command3"_s,
+                              u"esco"_s};
+
+} // namespace
+
+class TestMainMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(u"Fusion"_s); }
+    void startsWithTheIntroductionPanel();
+    void avantiUncoversTheMenu();
+    void eachButtonOpensItsWindow_data();
+    void eachButtonOpensItsWindow();
+    void fourWindowsKeepSeparateStates();
+    void closedWindowKeepsItsRecord();
+    void escoEndsTheProgram();
+};
+
+void TestMainMenu::startsWithTheIntroductionPanel()
+{
+    MainMenu menu;
+    menu.showMaximized();
+    QCOMPARE(menu.objectName(), u"Form1"_s);
+    QCOMPARE(menu.windowTitle(), u"LETTRIVE DA LEGGERE E DA SCRIVERE"_s);
+    QVERIFY(control(&menu, u"Frame1"_s)->isVisible());
+    QCOMPARE(caption(&menu, u"lbscopo"_s),
+             u"  IMPARARE L'USO DELLA                  TASTIERA                         -  "
+             u"RICOPIARE  TESTI               -  RICOSTRUIRE TESTI "_s);
+    QCOMPARE(control<QPushButton>(&menu, u"Command4"_s)->text(), u"Avanti"_s);
+    QVERIFY(control(&menu, u"creditTitle"_s)->isVisible());
+    QVERIFY(control(&menu, u"creditNote"_s)->isVisible());
+    for (const QString &name : menuButtons)
+        QVERIFY2(isCovered(&menu, control(&menu, name)), qPrintable(name));
+}
+
+void TestMainMenu::avantiUncoversTheMenu()
+{
+    MainMenu menu;
+    menu.showMaximized();
+    click(&menu, u"Command4"_s);
+    QVERIFY(!control(&menu, u"Frame1"_s)->isVisible());
+    for (const QString &name : menuButtons)
+        QVERIFY2(!isCovered(&menu, control(&menu, name)), qPrintable(name));
+}
+
+void TestMainMenu::eachButtonOpensItsWindow_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("windowName");
+    QTest::newRow("PINOCCHIO") << u"cmdPinocchio"_s << u"PINOCCHIO"_s << u"Form2"_s;
+    QTest::newRow("STORIE DEI BAMBINI") << u"Command2"_s << u"STORIE DEI BAMBINI"_s
+                                        << u"TESTIBAMBINI"_s;
+    QTest::newRow("BRUMANDI") << u"Command1"_s << u"BRUMANDI"_s << u"brumandi"_s;
+    QTest::newRow("L'ERBA VOGLIO") << u"Command3"_s << u"L'ERBA VOGLIO"_s << u"voglio"_s;
+}
+
+void TestMainMenu::eachButtonOpensItsWindow()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, windowName);
+    MainMenu menu;
+    menu.showMaximized();
+    click(&menu, u"Command4"_s);
+    QTEST(control<QPushButton>(&menu, button)->text(), "caption");
+    click(&menu, button);
+
+    auto *window = qobject_cast<CollectionWindow *>(menu.collectionWindow(windowName));
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowState() & Qt::WindowMaximized);
+    QCOMPARE(window->windowTitle(), catalogue::collection(windowName).windowCaption);
+    QVERIFY(control(window, u"c9bambino"_s)->isVisible());
+    QVERIFY(menu.isVisible()); // not modal: the menu stays usable
+
+    // A second click brings the same window forward without resetting it.
+    click(window, u"c2nome"_s);
+    window->Timer1_Timer();
+    const QString model = control<toolkit::TextBox>(window, u"txtTesto"_s)->text();
+    click(&menu, button);
+    QCOMPARE(menu.collectionWindow(windowName), window);
+    QCOMPARE(control<toolkit::TextBox>(window, u"txtTesto"_s)->text(), model);
+    QVERIFY(control(window, u"storia2"_s)->isVisible());
+    QCOMPARE(caption(window, u"ora"_s), u"TEMPO:  Min.  0  sec.  1"_s);
+    window->close();
+}
+
+void TestMainMenu::fourWindowsKeepSeparateStates()
+{
+    MainMenu menu;
+    menu.showMaximized();
+    click(&menu, u"Command4"_s);
+    for (const QString &button : menuButtons.mid(0, 4))
+        click(&menu, button);
+    QList<CollectionWindow *> windows;
+    for (const QString &name : catalogue::windowNames()) {
+        windows << qobject_cast<CollectionWindow *>(menu.collectionWindow(name));
+        QVERIFY(windows.last() && windows.last()->isVisible());
+    }
+
+    click(windows[0], u"Command1"_s);
+    click(windows[1], u"c9bambino"_s);
+    windows[1]->Timer1_Timer();
+    QCOMPARE(control<toolkit::TextBox>(windows[0], u"txtTesto"_s)->text(),
+             catalogue::collection(u"Form2"_s).story(1).copyText);
+    QCOMPARE(control<toolkit::TextBox>(windows[1], u"txtTesto"_s)->text(),
+             catalogue::collection(u"brumandi"_s).story(10).copyText);
+    QCOMPARE(caption(windows[0], u"ora"_s), u"  "_s);
+    QCOMPARE(caption(windows[1], u"ora"_s), u"TEMPO:  Min.  0  sec.  1"_s);
+    QVERIFY(control(windows[2], u"Command1"_s)->isVisible());
+    for (CollectionWindow *window : windows)
+        window->close();
+}
+
+void TestMainMenu::closedWindowKeepsItsRecord()
+{
+    MainMenu menu;
+    menu.showMaximized();
+    click(&menu, u"Command4"_s);
+    click(&menu, u"Command3"_s);
+    auto *window = qobject_cast<CollectionWindow *>(menu.collectionWindow(u"voglio"_s));
+    click(window, u"c4pulcino"_s);
+    for (int tick = 0; tick < 65; ++tick)
+        window->Timer1_Timer();
+    click(window, u"esco"_s);
+    QTRY_VERIFY(!menu.collectionWindow(u"voglio"_s)); // unloaded, controls and timer gone
+    QVERIFY(menu.isVisible());
+
+    click(&menu, u"Command3"_s);
+    window = qobject_cast<CollectionWindow *>(menu.collectionWindow(u"voglio"_s));
+    QVERIFY(window);
+    QVERIFY(control(window, u"Command1"_s)->isVisible()); // back in the story menu
+    QVERIFY(!control(window, u"storia2"_s)->isVisible());
+    QCOMPARE(caption(window, u"ora"_s), u"  "_s);
+    window->Timer1_Timer();
+    QCOMPARE(caption(window, u"ora"_s), u"TEMPO:  Min.  1  sec.  6"_s);
+    window->close();
+}
+
+void TestMainMenu::escoEndsTheProgram()
+{
+    MainMenu menu;
+    menu.showMaximized();
+    click(&menu, u"Command4"_s);
+    click(&menu, u"Command1"_s);
+    QWidget *window = menu.collectionWindow(u"brumandi"_s);
+    click(window, u"Command1"_s);
+    QTest::keyClicks(control(window, u"storia2"_s), u"- San"_s);
+
+    QTimer::singleShot(0, &menu, [&] { click(&menu, u"esco"_s); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!menu.isVisible());
+    QTRY_VERIFY(!menu.collectionWindow(u"brumandi"_s));
+}
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_main_menu.moc"

@@ -1,0 +1,111 @@
+// Typing benchmark: the cost of one keystroke in the typing box at the end of
+// the longest story, with the copy check and its labels, against the same
+// box with nothing connected, measured in one run; and the cost of pasting
+// 100,000 characters.
+#include "collection_window.h"
+
+#include "collections.h"
+#include "message_box.h"
+#include "text_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int rounds = 15;
+constexpr int keystrokesPerRound = 200;
+
+void typeKey(toolkit::TextBox *box, QChar c)
+{
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Microseconds per keystroke: the next character of the story typed and
+// taken away again, the window redrawn after each key as on screen.
+double keystrokeCost(toolkit::TextBox *box, QChar next)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int key = 0; key < keystrokesPerRound / 2; ++key) {
+        typeKey(box, next);
+        QCoreApplication::processEvents();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+    }
+    return double(timer.nsecsElapsed()) / 1000.0 / keystrokesPerRound;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    toolkit::setMessageResponder([](const QString &) {});
+
+    exercise::StoryWindow record;
+    const catalogue::StoryCollection &tigers = catalogue::collection(QStringLiteral("brumandi"));
+    exercise::CollectionWindow window(tigers, record);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("c8faine")), Qt::LeftButton);
+    auto *checked = window.findChild<toolkit::TextBox *>(QStringLiteral("storia2"));
+    const QString story = tigers.story(9).copyText;
+    QApplication::clipboard()->setText(story.left(story.size() - 2));
+    QTest::keyClick(checked, Qt::Key_V, Qt::ControlModifier);
+
+    // The same box in the same window, with nothing connected to it.
+    auto *bare = new toolkit::TextBox(&window);
+    bare->setGeometry(checked->geometry());
+    bare->setFont(checked->font());
+    bare->setPalette(checked->palette());
+    bare->setText(checked->text());
+    bare->moveCursor(QTextCursor::End);
+    bare->show();
+
+    const QChar next = story.at(story.size() - 2);
+    std::vector<double> checkedCosts, bareCosts, ratios;
+    for (int round = 0; round < rounds; ++round) {
+        checked->raise();
+        const double withCheck = keystrokeCost(checked, next);
+        bare->raise();
+        const double without = keystrokeCost(bare, next);
+        checkedCosts.push_back(withCheck);
+        bareCosts.push_back(without);
+        ratios.push_back(withCheck / without);
+    }
+    std::printf("keystroke at character %lld of %lld, median of %d rounds of %d keys:\n",
+                qint64(story.size() - 1), qint64(story.size()), rounds, keystrokesPerRound);
+    std::printf("  with the check  %8.1f us\n", median(checkedCosts));
+    std::printf("  bare box        %8.1f us\n", median(bareCosts));
+    std::printf("  the check alone %8.1f us (difference)\n",
+                median(checkedCosts) - median(bareCosts));
+    std::printf("  ratio           %8.2fx (median of the rounds' ratios)\n", median(ratios));
+
+    std::vector<double> pastes;
+    QApplication::clipboard()->setText(QString(100000, QLatin1Char('a')));
+    for (int round = 0; round < 5; ++round) {
+        checked->raise();
+        QTest::keyClick(checked, Qt::Key_A, Qt::ControlModifier);
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(checked, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        pastes.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("paste of 100,000 characters, checked and shown: median %.1f ms\n", median(pastes));
+    return 0;
+}
