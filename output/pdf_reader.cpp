@@ -1,0 +1,123 @@
+#include "pdf_reader.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace testsupport {
+
+namespace {
+
+QString lastError;
+
+// Runs a poppler tool; its standard output, or a null string on failure.
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        lastError = QStringLiteral("%1 %2 failed: %3 %4")
+                            .arg(program, arguments.join(u' '), process.errorString(),
+                                 QString::fromUtf8(process.readAllStandardError()));
+        return {};
+    }
+    lastError.clear();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString unescaped(QString text)
+{
+    text.replace(u"&lt;"_s, u"<"_s);
+    text.replace(u"&gt;"_s, u">"_s);
+    text.replace(u"&quot;"_s, u"\""_s);
+    text.replace(u"&apos;"_s, u"'"_s);
+    text.replace(u"&amp;"_s, u"&"_s);
+    return text;
+}
+
+} // namespace
+
+QString pdfLayoutText(const QString &pdfPath)
+{
+    return run(QStringLiteral("pdftotext"), {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s});
+}
+
+int pdfPageCount(const QString &pdfPath)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {pdfPath});
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                          QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pages.match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QStringList pdfFontNames(const QString &pdfPath)
+{
+    QStringList names;
+    const QStringList lines = run(QStringLiteral("pdffonts"), {pdfPath}).split(u'\n');
+    // Two heading lines, then one font per line, its name first.
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QString name = lines[i].section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+PdfWords pdfWords(const QString &pdfPath)
+{
+    const QString html = run(QStringLiteral("pdftotext"),
+                             {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s});
+    static const QRegularExpression element(QStringLiteral(
+            "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"
+            "|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"
+            "([^<]*)</word>"));
+    PdfWords result;
+    for (const QRegularExpressionMatch &match : element.globalMatch(html)) {
+        if (match.capturedLength(1)) {
+            result.pages.append({match.captured(1).toDouble(), match.captured(2).toDouble()});
+        } else if (!result.pages.isEmpty()) {
+            result.words.append({int(result.pages.size() - 1), unescaped(match.captured(7)),
+                                 match.captured(3).toDouble(), match.captured(4).toDouble(),
+                                 match.captured(5).toDouble(), match.captured(6).toDouble()});
+        }
+    }
+    return result;
+}
+
+QStringList pdfLines(const PdfWords &words)
+{
+    QList<PdfWord> sorted = words.words;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const PdfWord &a, const PdfWord &b) {
+        return std::tie(a.page, a.yMin) < std::tie(b.page, b.yMin);
+    });
+    QList<QList<PdfWord>> lines;
+    for (const PdfWord &word : sorted) {
+        if (lines.isEmpty() || lines.last().first().page != word.page
+            || qAbs(lines.last().first().yMin - word.yMin) >= 1)
+            lines.append(QList<PdfWord>());
+        lines.last().append(word);
+    }
+    QStringList texts;
+    for (QList<PdfWord> &line : lines) {
+        std::sort(line.begin(), line.end(),
+                  [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
+        QStringList parts;
+        for (const PdfWord &word : line)
+            parts << word.text;
+        texts << parts.join(u' ');
+    }
+    return texts;
+}
+
+QString lastPdfError()
+{
+    return lastError;
+}
+
+} // namespace testsupport

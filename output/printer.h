@@ -1,0 +1,34 @@
+// The printer operations that both printouts are written against.
+//
+// Printer          the seven operations, with positions in the unit chosen by
+//                  ScaleMode and font sizes in points.
+// RecordingPrinter (recording_printer.h) writes each call down, so tests can
+//                  compare exact sequences.
+// PainterPrinter   (painter_printer.h) draws them on a QPrinter.
+#pragma once
+
+#include <QString>
+
+namespace output {
+
+// ScaleMode value: positions in centimetres from the top-left corner of the
+// printable area.
+constexpr int centimetres = 7;
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual void ScaleMode(int mode) = 0;
+    virtual void CurrentX(double cm) = 0;
+    virtual void CurrentY(double cm) = 0;
+    virtual void FontSize(double points) = 0;
+    // Draws the text, then ends the line. A carriage return inside the text
+    // ends the line too; what follows it starts at x = 0.
+    virtual void Print(const QString &text) = 0;
+    // An empty line of the current font size.
+    virtual void Print() = 0;
+    // Ends the document; the next operation begins a new one.
+    virtual void EndDoc() = 0;
+};
+
+} // namespace output

@@ -1,0 +1,29 @@
+// A printer that only writes down what it is asked to do, one readable
+// string per call ("CurrentX 3", "Print <text>", "EndDoc"), so a test can
+// compare a whole printout with the sequence it expects.
+#pragma once
+
+#include "printer.h"
+
+#include <QStringList>
+
+namespace output {
+
+class RecordingPrinter : public Printer {
+public:
+    void ScaleMode(int mode) override;
+    void CurrentX(double cm) override;
+    void CurrentY(double cm) override;
+    void FontSize(double points) override;
+    void Print(const QString &text) override;
+    void Print() override;
+    void EndDoc() override;
+
+    QStringList operations() const { return m_operations; }
+    void clear() { m_operations.clear(); }
+
+private:
+    QStringList m_operations;
+};
+
+} // namespace output

@@ -1,0 +1,38 @@
+// The story text file: four versions of a finished story, one under the
+// other, in Windows-1252 with CR LF line ends, saved at the path the user
+// typed.
+//
+// storyFileContents  the bytes of the file (16 lines, 4 x L + 32 bytes).
+// fileSystemPath     where a typed path really goes: "c:\storia1.txt" has no
+//                    drive to go to here, so it lands in the Documents folder.
+// saveStoryFile      writes the bytes through QSaveFile: the old file is
+//                    replaced whole or, on failure, left as it was.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+namespace output {
+
+// Lines 1, 6, 11 and 16: text, its capitals, oneInThree and noVowels; four
+// empty lines between them; CR LF after every line, the last one too.
+// Characters outside Windows-1252 (none in the stories) become '?'.
+QByteArray storyFileContents(const QString &text, const QString &oneInThree,
+                             const QString &noVowels);
+
+// "c:\classe\storia1.txt" -> "<Documents>/classe/storia1.txt"; a path without
+// a drive letter is returned as typed.
+QString fileSystemPath(const QString &typedPath);
+
+// Replaces the file at typedPath (as mapped by fileSystemPath) with contents.
+// On failure returns false and, in errorMessage, an Italian sentence for the
+// user that names the path as typed and the reason.
+bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString *errorMessage);
+
+// Writes all of bytes to device; false with an Italian reason when the device
+// refuses some of them.
+bool writeAllBytes(QIODevice &device, const QByteArray &bytes, QString *reason);
+
+} // namespace output

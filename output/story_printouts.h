@@ -1,0 +1,32 @@
+// The two printouts, written against the Printer operations only.
+//
+// printStoryPage        one finished story on one document: the header, then
+//                       the story in capitals (12 points), as stored, with one
+//                       vowel in three masked and with every vowel masked (16
+//                       points), four empty lines between the blocks.
+// printStoryCollection  a collection's header and its ten stories in 10
+//                       points, each followed by one empty line.
+//
+// Texts come in ready-made (print versions with their carriage returns and
+// indents, masked forms, capitals when asked); nothing here wraps or measures.
+#pragma once
+
+#include "printer.h"
+
+#include <QString>
+
+#include <array>
+
+namespace output {
+
+void printStoryPage(Printer &printer, const QString &header, const QString &text,
+                    const QString &oneInThree, const QString &noVowels);
+
+void printStoryCollection(Printer &printer, const QString &header,
+                          const std::array<QString, 10> &stories);
+
+// Every letter as its capital, accented ones too (à -> À), one character for
+// one: the length stays, everything that is not a small letter is kept.
+QString capitals(const QString &text);
+
+} // namespace output

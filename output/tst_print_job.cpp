@@ -1,0 +1,215 @@
+// printDocument on a system without a printer: the document becomes a PDF
+// in Documents under a new name each time, and the user is told where.
+#include "pdf_reader.h"
+#include "print_job.h"
+#include "story_printouts.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace output;
+using namespace testsupport;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::function<void(Printer &)> storyPage(const QString &header)
+{
+    return [header](Printer &printer) {
+        printStoryPage(printer, header, u"Una tigre\r   dorme là"_s, u"_na tigre\r   dorme là"_s,
+                       u"_n_ t_gr_\r   d_rm_ l_"_s);
+    };
+}
+
+QString expectedName(const QString &stem, const QDateTime &when)
+{
+    return u"%1 del %2 ore %3.pdf"_s.arg(
+        stem, when.toString(u"dd-MM-yyyy"), when.toString(u"HH.mm"));
+}
+
+} // namespace
+
+class TestPrintJob : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void noPrinterWritesPdfToDocuments();
+    void secondPrintoutKeepsTheFirst();
+    void reservedNames_data();
+    void reservedNames();
+    void takenNamesGetNumbers();
+    void documentsFolderCannotBeMade();
+    void emptyDocumentLeavesNoFile();
+    void documentLeftOpenIsEnded();
+
+private:
+    QString documents() const { return m_home->filePath(u"Documents"_s); }
+    QStringList documentFiles() const { return QDir(documents()).entryList(QDir::Files); }
+
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+void TestPrintJob::initTestCase()
+{
+    // A spooler that cannot be reached: the system has no printer at all,
+    // whatever this machine has set up.
+    qputenv("CUPS_SERVER", "/nonexistent/lettrive-no-spooler.sock");
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    qunsetenv("XDG_CONFIG_HOME");
+    QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a default printer is still visible");
+}
+
+void TestPrintJob::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("HOME", QFile::encodeName(m_home->path()));
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents());
+}
+
+void TestPrintJob::cleanup()
+{
+    m_home.reset();
+}
+
+void TestPrintJob::noPrinterWritesPdfToDocuments()
+{
+    const QDateTime before = QDateTime::currentDateTime();
+    const PrintOutcome outcome
+        = printDocument(u"Le due tigri"_s, storyPage(u"LE DUE TIGRI  di BRUMANDI"_s));
+    const QDateTime after = QDateTime::currentDateTime();
+
+    QVERIFY2(outcome.produced, qPrintable(outcome.message));
+    const QStringList files = documentFiles();
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.first() == expectedName(u"Le due tigri"_s, before)
+                     || files.first() == expectedName(u"Le due tigri"_s, after),
+             qPrintable(files.first()));
+
+    const QString path = documents() + u'/' + files.first();
+    QCOMPARE(outcome.message,
+             u"Non c'è una stampante: la stampa è stata salvata nel file «%1»."_s.arg(path));
+    QCOMPARE(pdfPageCount(path), 1);
+    QVERIFY(pdfLayoutText(path).contains(u"LE DUE TIGRI"_s));
+}
+
+void TestPrintJob::secondPrintoutKeepsTheFirst()
+{
+    const PrintOutcome first = printDocument(u"Storie"_s, storyPage(u"PRIMA"_s));
+    const PrintOutcome second = printDocument(u"Storie"_s, storyPage(u"SECONDA"_s));
+    QVERIFY(first.produced && second.produced);
+    QVERIFY(first.message != second.message);
+
+    const QStringList files = documentFiles();
+    QCOMPARE(files.size(), 2);
+    // Sorted by name "... ore HH.mm (2).pdf" comes before "... ore HH.mm.pdf".
+    const QString firstPath = documents() + u'/' + files.last();
+    const QString secondPath = documents() + u'/' + files.first();
+    if (files.first().chopped(4) == files.last().chopped(4) + u" (2)"_s) {
+        QVERIFY(first.message.contains(firstPath));
+        QVERIFY(second.message.contains(secondPath));
+        QVERIFY(pdfLayoutText(firstPath).contains(u"PRIMA"_s));
+        QVERIFY(pdfLayoutText(secondPath).contains(u"SECONDA"_s));
+    } else {
+        // The minute changed between the two: two plain names, each intact.
+        QVERIFY(pdfLayoutText(firstPath).contains(u"PRIMA"_s)
+                != pdfLayoutText(secondPath).contains(u"PRIMA"_s));
+    }
+}
+
+void TestPrintJob::reservedNames_data()
+{
+    QTest::addColumn<QString>("documentName");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << u"Le storie dei bambini"_s
+                           << u"Le storie dei bambini del 03-05-2024 ore 09.07.pdf"_s;
+    QTest::newRow("slashes and colons")
+        << u"Storia 1/2: \"Pinocchio\"?"_s
+        << u"Storia 1-2- -Pinocchio-- del 03-05-2024 ore 09.07.pdf"_s;
+    QTest::newRow("backslash, star, angle brackets, bar")
+            << u"a\\b*c<d>e|f"_s << u"a-b-c-d-e-f del 03-05-2024 ore 09.07.pdf"_s;
+    QTest::newRow("leading dot and extra spaces")
+        << u"..  LE DUE TIGRI  di BRUMANDI "_s
+        << u"LE DUE TIGRI di BRUMANDI del 03-05-2024 ore 09.07.pdf"_s;
+    QTest::newRow("empty") << QString() << u"Stampa del 03-05-2024 ore 09.07.pdf"_s;
+}
+
+void TestPrintJob::reservedNames()
+{
+    QFETCH(QString, documentName);
+    QFETCH(QString, expected);
+
+    const QDateTime when(QDate(2024, 5, 3), QTime(9, 7, 42));
+    QVERIFY(QDir().mkpath(documents()));
+    QCOMPARE(reservePdfFile(documents(), documentName, when), documents() + u'/' + expected);
+    QCOMPARE(documentFiles(), QStringList{expected});
+}
+
+void TestPrintJob::takenNamesGetNumbers()
+{
+    const QDateTime when(QDate(2024, 12, 24), QTime(18, 30));
+    QVERIFY(QDir().mkpath(documents()));
+    const QString stem = documents() + u"/Storie di Pinocchio del 24-12-2024 ore 18.30"_s;
+
+    QFile earlier(stem + u".pdf"_s);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("stampa di prima");
+    earlier.close();
+
+    QCOMPARE(reservePdfFile(documents(), u"Storie di Pinocchio"_s, when), stem + u" (2).pdf"_s);
+    QCOMPARE(reservePdfFile(documents(), u"Storie di Pinocchio"_s, when), stem + u" (3).pdf"_s);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("stampa di prima"));
+    QCOMPARE(documentFiles().size(), 3);
+}
+
+// A file where the Documents folder should be: no printer and nowhere to put
+// the PDF. The user is told the printout did not succeed, and why.
+void TestPrintJob::documentsFolderCannotBeMade()
+{
+    QFile blocker(documents());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    const PrintOutcome outcome = printDocument(u"Storie"_s, storyPage(u"STORIE"_s));
+    QVERIFY(!outcome.produced);
+    QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita: "_s)
+                     && outcome.message.contains(u"«%1»"_s.arg(documents())),
+             qPrintable(outcome.message));
+}
+
+void TestPrintJob::emptyDocumentLeavesNoFile()
+{
+    const PrintOutcome outcome = printDocument(u"Storie"_s, [](Printer &) { });
+    QVERIFY(!outcome.produced);
+    QVERIFY2(
+        outcome.message.startsWith(u"La stampa non è riuscita: "_s), qPrintable(outcome.message));
+    QCOMPARE(documentFiles(), QStringList());
+}
+
+void TestPrintJob::documentLeftOpenIsEnded()
+{
+    const PrintOutcome outcome = printDocument(u"Storie"_s, [](Printer &printer) {
+        printer.ScaleMode(centimetres);
+        printer.Print(u"senza fine"_s);
+    });
+    QVERIFY2(outcome.produced, qPrintable(outcome.message));
+    QCOMPARE(documentFiles().size(), 1);
+    const QString path = documents() + u'/' + documentFiles().first();
+    QCOMPARE(pdfPageCount(path), 1);
+    QVERIFY2(pdfLayoutText(path).contains(u"senza fine"_s), qPrintable(lastPdfError()));
+}
+
+QTEST_MAIN(TestPrintJob)
+#include "tst_print_job.moc"

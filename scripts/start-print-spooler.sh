@@ -1,0 +1,54 @@
+#!/bin/bash
+# Brings up a real print spooler for the printing tests: the CUPS scheduler
+# with a PDF queue (cups-pdf) as the system's default printer, plus the tools
+# the output tests read documents back with. Safe to run again: every step
+# checks first, so a machine that is already set up costs a fraction of a second.
+#
+# Needs root (package install, cupsd, lpadmin). No systemd here: cupsd is
+# started directly and keeps running in the background.
+set -euo pipefail
+
+QUEUE=${LETTRIVE_PDF_QUEUE:-PDF}
+PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+
+# cups-pdf, poppler-utils: printing and reading PDFs back; fonts: something
+# to render text with; e2fsprogs: chattr for the read-only file test.
+packages=(cups cups-client printer-driver-cups-pdf poppler-utils fonts-dejavu-core e2fsprogs)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg -s "$package" 2>/dev/null | grep -q '^Status: install ok installed'; then
+        missing+=("$package")
+    fi
+done
+if ((${#missing[@]})); then
+    echo "installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    install() { apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null; }
+    # A stale package list is the usual reason for a failed install.
+    install || { apt-get update >/dev/null && install; }
+fi
+
+if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
+    mkdir -p /run/cups
+    cupsd
+    for _ in $(seq 50); do
+        lpstat -r 2>/dev/null | grep -q 'is running' && break
+        sleep 0.1
+    done
+    lpstat -r | grep -q 'is running' || { echo "cupsd did not start" >&2; exit 1; }
+fi
+
+if ! lpstat -p "$QUEUE" >/dev/null 2>&1; then
+    # lpadmin warns that PPD drivers are deprecated; they still work in CUPS 2.4.
+    lpadmin -p "$QUEUE" -v cups-pdf:/ -P "$PPD" -E 2> >(grep -v 'deprecated' >&2 || true)
+fi
+# A queue left stopped or rejecting by an earlier run would hold the test jobs.
+cupsenable "$QUEUE"
+cupsaccept "$QUEUE"
+
+if [ "$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')" != "$QUEUE" ]; then
+    lpadmin -d "$QUEUE"
+fi
+
+echo "print spooler ready: default printer $QUEUE"
