@@ -41,8 +41,9 @@ void MainMenu::createControls()
     using toolkit::makeButton;
     using toolkit::makeLabel;
 
-    creditTitle = makeLabel(this, u"creditTitle"_s, u"LETTRIVE - leggere e scrivere"_s,
-                            QRect(600, 360, 4215, 375), {12, Weight::Regular, std::nullopt, Qt::white});
+    creditTitle
+        = makeLabel(this, u"creditTitle"_s, u"LETTRIVE - leggere e scrivere"_s,
+                    QRect(600, 360, 4215, 375), {12, Weight::Regular, std::nullopt, Qt::white});
     creditNote = makeLabel(this, u"creditNote"_s,
                            u"Un programma per imparare a copiare e a ricostruire i testi"_s,
                            QRect(5160, 360, 6375, 735), {12, Weight::Bold, QColor(255, 255, 192)});
@@ -50,8 +51,8 @@ void MainMenu::createControls()
     // The menu buttons are made first, so that the introduction panel lies above them.
     cmdPinocchio = makeButton(this, u"cmdPinocchio"_s, u"PINOCCHIO"_s, QRect(840, 2880, 2295, 735),
                               {13.5, Weight::Regular, QColor(255, 192, 128)});
-    Command2 = makeButton(this, u"Command2"_s, u"STORIE DEI BAMBINI"_s,
-                          QRect(840, 3600, 2295, 735), {13.5, Weight::Regular, QColor(255, 255, 192)});
+    Command2 = makeButton(this, u"Command2"_s, u"STORIE DEI BAMBINI"_s, QRect(840, 3600, 2295, 735),
+                          {13.5, Weight::Regular, QColor(255, 255, 192)});
     Command1 = makeButton(this, u"Command1"_s, u"BRUMANDI"_s, QRect(840, 4320, 2295, 735),
                           {13.5, Weight::Regular, QColor(255, 224, 192)});
     Command3 = makeButton(this, u"Command3"_s, u"L'ERBA VOGLIO"_s, QRect(3960, 2880, 2295, 735),
@@ -61,9 +62,10 @@ void MainMenu::createControls()
 
     Frame1 = toolkit::makeFrame(this, u"Frame1"_s, QRect(120, 1200, 11175, 6855),
                                 QColor(255, 192, 192));
-    lbscopo = makeLabel(Frame1, u"lbscopo"_s,
-                        u"  IMPARARE L'USO DELLA                  TASTIERA                         -  RICOPIARE  TESTI               -  RICOSTRUIRE TESTI "_s,
-                        QRect(480, 1080, 3735, 2055), {13.5});
+    lbscopo = makeLabel(
+        Frame1, u"lbscopo"_s,
+        u"  IMPARARE L'USO DELLA                  TASTIERA                         -  RICOPIARE  TESTI               -  RICOSTRUIRE TESTI "_s,
+        QRect(480, 1080, 3735, 2055), {13.5});
     lbscopo->setAutoFillBackground(true);
     lbscopo->setBackgroundRole(QPalette::Button);
     Command4 = makeButton(Frame1, u"Command4"_s, u"Avanti"_s, QRect(4560, 4080, 2655, 1095),

@@ -18,8 +18,7 @@ using exercise::CollectionWindow;
 
 namespace {
 
-template <typename Control = QWidget>
-Control *control(const QWidget *window, const QString &name)
+template <typename Control = QWidget> Control *control(const QWidget *window, const QString &name)
 {
     auto *found = window->findChild<Control *>(name);
     if (!found)
@@ -97,8 +96,8 @@ void TestMainMenu::eachButtonOpensItsWindow_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("windowName");
     QTest::newRow("PINOCCHIO") << u"cmdPinocchio"_s << u"PINOCCHIO"_s << u"Form2"_s;
-    QTest::newRow("STORIE DEI BAMBINI") << u"Command2"_s << u"STORIE DEI BAMBINI"_s
-                                        << u"TESTIBAMBINI"_s;
+    QTest::newRow("STORIE DEI BAMBINI")
+        << u"Command2"_s << u"STORIE DEI BAMBINI"_s << u"TESTIBAMBINI"_s;
     QTest::newRow("BRUMANDI") << u"Command1"_s << u"BRUMANDI"_s << u"brumandi"_s;
     QTest::newRow("L'ERBA VOGLIO") << u"Command3"_s << u"L'ERBA VOGLIO"_s << u"voglio"_s;
 }

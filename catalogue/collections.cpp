@@ -27,8 +27,9 @@ QString collectionVersion(const StoryText &text)
     if (text.collectionFirstLine.empty())
         return printFirstLineWithoutIndent(text.printVersion);
     const auto firstBreak = text.printVersion.find(u'\r');
-    const auto rest = firstBreak == std::u16string_view::npos ? std::u16string_view()
-                                                               : text.printVersion.substr(firstBreak);
+    const auto rest = firstBreak == std::u16string_view::npos
+        ? std::u16string_view()
+        : text.printVersion.substr(firstBreak);
     return toQString(text.collectionFirstLine) + toQString(rest);
 }
 
@@ -95,7 +96,7 @@ const std::array<QString, 4> &windowNames()
 const std::array<QString, 10> &storyButtonNames()
 {
     static const std::array<QString, 10> names{
-        u"Command1"_s, u"c1parla"_s,   u"c2nome"_s,     u"c3grillo"_s, u"c4pulcino"_s,
+        u"Command1"_s,  u"c1parla"_s,  u"c2nome"_s,     u"c3grillo"_s, u"c4pulcino"_s,
         u"c5colombo"_s, u"c6mangia"_s, u"c7medicina"_s, u"c8faine"_s,  u"c9bambino"_s,
     };
     return names;

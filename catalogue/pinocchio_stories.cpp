@@ -4,6 +4,8 @@ namespace catalogue {
 
 const StoryTexts &pinocchioStories()
 {
+    // One story per entry, one printed line per source line.
+    // clang-format off
     static constexpr StoryTexts stories{
         // 1
         StoryText{
@@ -103,6 +105,7 @@ const StoryTexts &pinocchioStories()
                             u"          Fatina sorrise: - Prima devi imparare a essere buono.",
         },
     };
+    // clang-format on
     return stories;
 }
 

@@ -4,6 +4,8 @@ namespace catalogue {
 
 const StoryTexts &tigerStories()
 {
+    // One story per entry, one printed line per source line.
+    // clang-format off
     static constexpr StoryTexts stories{
         // 1
         StoryText{
@@ -95,6 +97,7 @@ const StoryTexts &tigerStories()
                             u"            terra. - Un Thug! - gridò Tremal-Naik, accorrendo. - Legalo bene!",
         },
     };
+    // clang-format on
     return stories;
 }
 

@@ -24,10 +24,10 @@ enum class SpaceRemovedAfter { Nothing, OneComma, OneDash };
 // How a story's file version is made from its copy text.
 struct FileRelation {
     QList<Replacement> replacements = {};
-    int clauseAfter = 0;            // insert the extra clause after this character
+    int clauseAfter = 0; // insert the extra clause after this character
     bool dropsClosingSpace = false;
     SpaceRemovedAfter spaceRemoved = SpaceRemovedAfter::Nothing;
-    int widenedSpaces = 0;          // single spaces that stand wider
+    int widenedSpaces = 0; // single spaces that stand wider
     int widenedTo = 0;
     bool leadingSpace = false;
 };
@@ -41,7 +41,7 @@ struct StoryFacts {
     const char16_t *beyondAscii;
     bool endsWithSpace;
     int doubleSpaces;
-    int printLines;                 // 0: the story's own choice, 2 to 7
+    int printLines; // 0: the story's own choice, 2 to 7
     int firstIndent;
     QList<int> continuationIndents; // empty: each 10 or 11
     const char16_t *printBegins;
@@ -52,13 +52,21 @@ struct StoryFacts {
 
 const QString braminicheClause = u", di marangoni e di folaghe"_s;
 
-FileRelation same() { return {}; }
+FileRelation same()
+{
+    return {};
+}
 FileRelation widened(int count, int width, bool leadingSpace = false)
 {
     return {.widenedSpaces = count, .widenedTo = width, .leadingSpace = leadingSpace};
 }
-FileRelation withoutClosingSpace() { return {.dropsClosingSpace = true}; }
+FileRelation withoutClosingSpace()
+{
+    return {.dropsClosingSpace = true};
+}
 
+// One story per row.
+// clang-format off
 const QList<StoryFacts> allFacts = {
     {u"Form2", 1, u"C'era una volta", u"C'era una volta...- Un re! - diranno subito", 306, u"", false, 0, 5, 1, {10, 11, 11, 10}, u"C'era una volta...- Un re!", {}, 313, widened(6, 2, true)},
     {u"Form2", 2, u"Pinocchio parla", u"- Ohi! tu m'hai fatto male! - gridò", 255, u"òù", false, 0, 4, 0, {10, 10, 10}, u"- Ohi! tu m'hai fatto male!", {}, 255, same()},
@@ -104,6 +112,7 @@ const QList<StoryFacts> allFacts = {
     {u"voglio", 9, u"LE STELLE", u"Un bambino voleva essere un re e voleva", 358, u"èò", false, 0, 6, 0, {12, 13, 13, 13, 13}, u"Un bambino voleva essere un re", {{u"- Voglio"_s, u"-- Voglio"_s}, {u"- Voglio"_s, u"-Voglio"_s}}, 357, {.spaceRemoved = SpaceRemovedAfter::OneDash}},
     {u"voglio", 10, u"LA LUNA", u"Io volevo in casa la luna. Io l'ho" , 238, u"è", false, 0, 4, 0, {13, 12, 13}, u"Io volevo in casa la luna", {}, 238, same()},
 };
+// clang-format on
 
 // The voglio stories whose collection printout writes "C'era" as "C 'era".
 const QList<int> vogliaSpacedApostrophe = {2, 3, 5, 6, 7, 8};
@@ -218,9 +227,9 @@ void TestCatalogue::collections_data()
     QTest::addColumn<QString>("singleStoryHeader");
     QTest::addColumn<QString>("collectionHeader");
 
-    QTest::newRow("Form2") << u"Form2"_s << u"P I N O C C H I O di FERRANDOLI"_s << u"cmdPinocchio"_s
-                           << u"PINOCCHIO"_s << u"c:\\storia"_s << u"STORIE DI PINOCCHIO"_s
-                           << u"STORIE DI PINOCCHIO"_s;
+    QTest::newRow("Form2") << u"Form2"_s << u"P I N O C C H I O di FERRANDOLI"_s
+                           << u"cmdPinocchio"_s << u"PINOCCHIO"_s << u"c:\\storia"_s
+                           << u"STORIE DI PINOCCHIO"_s << u"STORIE DI PINOCCHIO"_s;
     QTest::newRow("brumandi") << u"brumandi"_s << u"LE DUE TIGRI  di BRUMANDI"_s << u"Command1"_s
                               << u"BRUMANDI"_s << u"c:\\tigri_storia"_s
                               << u"LE DUE TIGRI  di BRUMANDI"_s << u"LE DUE TIGRI di BRUMANDI"_s;
@@ -255,9 +264,9 @@ void TestCatalogue::storyEntry()
     const StoryFacts &facts = factsFor(windowName, number);
     const Story &story = collection(windowName).story(number);
 
-    const QStringList buttonNames{u"Command1"_s, u"c1parla"_s,   u"c2nome"_s,     u"c3grillo"_s,
+    const QStringList buttonNames{u"Command1"_s,  u"c1parla"_s,   u"c2nome"_s,   u"c3grillo"_s,
                                   u"c4pulcino"_s, u"c5colombo"_s, u"c6mangia"_s, u"c7medicina"_s,
-                                  u"c8faine"_s,  u"c9bambino"_s};
+                                  u"c8faine"_s,   u"c9bambino"_s};
     QCOMPARE(story.storyNumber, number);
     QCOMPARE(story.buttonName, buttonNames[number - 1]);
     QCOMPARE(story.buttonCaption, QString::fromUtf16(facts.caption));
@@ -281,8 +290,9 @@ void TestCatalogue::copyText()
             if (!beyondAscii.contains(c))
                 beyondAscii.append(c);
         } else {
-            QVERIFY2(isAllowedAscii(c), qPrintable(u"character not allowed: U+%1"_s.arg(
-                                            c.unicode(), 4, 16, QChar(u'0'))));
+            QVERIFY2(
+                isAllowedAscii(c),
+                qPrintable(u"character not allowed: U+%1"_s.arg(c.unicode(), 4, 16, QChar(u'0'))));
         }
     }
     std::sort(beyondAscii.begin(), beyondAscii.end());

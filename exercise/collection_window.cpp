@@ -45,7 +45,10 @@ constexpr int letterCount = 26;
 
 CollectionWindow::CollectionWindow(const catalogue::StoryCollection &collection,
                                    StoryWindow &record, PrintRoute printRoute, QWidget *parent)
-    : QWidget(parent), collection(collection), w(record), printRoute(std::move(printRoute))
+    : QWidget(parent),
+      collection(collection),
+      w(record),
+      printRoute(std::move(printRoute))
 {
     setObjectName(collection.windowName);
     setWindowTitle(collection.windowCaption);
@@ -80,10 +83,9 @@ void CollectionWindow::createControls()
         this, u"ricopio"_s,
         u"           R i c o p i a  i l   t e s t o  n e l l a  c a s e l l a  g i a l l a"_s,
         at(120, 495, 8295, 375), {12, Weight::Bold, QColor(192, 255, 192), QColor(0, 0, 255)});
-    txtTesto = toolkit::makeTextBox(this, u"txtTesto"_s, QString(),
-                                    isPinocchio ? QRect(240, 940, 8295, 2895)
-                                                : QRect(120, 940, 8400, 2895),
-                                    {13.5});
+    txtTesto = toolkit::makeTextBox(
+        this, u"txtTesto"_s, QString(),
+        isPinocchio ? QRect(240, 940, 8295, 2895) : QRect(120, 940, 8400, 2895), {13.5});
     storia2 = toolkit::makeTextBox(this, u"storia2"_s, u" "_s, at(120, 4200, 8295, 2895),
                                    {13.5, Weight::Regular, QColor(255, 255, 128)});
 
@@ -111,29 +113,30 @@ void CollectionWindow::createControls()
                             at(8520, 1200, 3135, 615), {12, Weight::Bold, QColor(192, 192, 0)});
     lbtolte = makeLabel(this, u"lbtolte"_s, u"Mancano la lettera"_s, at(8520, 600, 2400, 1000),
                         {13.5, Weight::Regular, QColor(128, 255, 128)});
-    giustolab = makeLabel(this, u"giustolab"_s, u"              giusto"_s,
-                          at(8520, 1800, 3135, 495), {13.5, Weight::Regular, QColor(255, 255, 255)});
-    erroreParolalab = makeLabel(this, u"erroreParolalab"_s, u"               errore"_s,
-                                at(8520, 2280, 3135, 615),
-                                {13.5, Weight::Regular, QColor(255, 128, 128)});
-    errorinumero = makeLabel(this, u"errorinumero"_s, u"Errori n. ->"_s,
-                             at(8520, 2880, 2655, 855), {13.5});
+    giustolab
+        = makeLabel(this, u"giustolab"_s, u"              giusto"_s, at(8520, 1800, 3135, 495),
+                    {13.5, Weight::Regular, QColor(255, 255, 255)});
+    erroreParolalab
+        = makeLabel(this, u"erroreParolalab"_s, u"               errore"_s,
+                    at(8520, 2280, 3135, 615), {13.5, Weight::Regular, QColor(255, 128, 128)});
+    errorinumero
+        = makeLabel(this, u"errorinumero"_s, u"Errori n. ->"_s, at(8520, 2880, 2655, 855), {13.5});
     erroricopia = makeButton(this, u"erroricopia"_s, u" vuoi vedere i tuoi errori?"_s,
                              at(8640, 2880, 2535, 615), {12});
-    TxtNomeFile = toolkit::makeLineEdit(this, u"TxtNomeFile"_s, u" "_s,
-                                        at(6720, 3600, 4335, 495), {12, Weight::Bold});
+    TxtNomeFile = toolkit::makeLineEdit(this, u"TxtNomeFile"_s, u" "_s, at(6720, 3600, 4335, 495),
+                                        {12, Weight::Bold});
     lunghezzaTesto = makeLabel(this, u"lunghezzaTesto"_s, u" "_s, at(8880, 4200, 2535, 2655),
                                {12, Weight::Bold, std::nullopt, QColor(64, 64, 64)});
-    CmdstampaUNA = makeButton(this, u"CmdstampaUNA"_s,
-                              u"STAMPA LA TUA STORIA completa e senza vocali"_s,
-                              at(8520, 4560, 2655, 975), {12, Weight::Bold});
+    CmdstampaUNA
+        = makeButton(this, u"CmdstampaUNA"_s, u"STAMPA LA TUA STORIA completa e senza vocali"_s,
+                     at(8520, 4560, 2655, 975), {12, Weight::Bold});
     CmdFile = makeButton(this, u"CmdFile"_s,
                          u"Crea un file di testo  con la storia   completa e senza vocali"_s,
                          at(8520, 5880, 2655, 1215), {12});
-    cmdFileStampa = makeButton(
-        this, u"cmdFileStampa"_s,
-        u"Puoi modificare il percorso e il nome del file, clicca per salvare"_s,
-        at(8520, 5880, 2655, 1455), {13.5});
+    cmdFileStampa
+        = makeButton(this, u"cmdFileStampa"_s,
+                     u"Puoi modificare il percorso e il nome del file, clicca per salvare"_s,
+                     at(8520, 5880, 2655, 1455), {13.5});
     altrotesto = makeButton(this, u"altrotesto"_s, u"Copio un altro pezzo"_s,
                             at(600, 7200, 3255, 615), {12, Weight::Regular, QColor(255, 192, 128)});
     ora = makeLabel(this, u"ora"_s, u"  "_s, at(4320, 7200, 3015, 615), {12});
@@ -145,9 +148,9 @@ void CollectionWindow::createControls()
     for (int index = 0; index < letterCount; ++index) {
         const int column = index / 8;
         const int row = index % 8;
-        cmdb[index] = makeButton(Frame1, u"cmdb(%1)"_s.arg(index), QString(QChar(u'A' + index)),
-                                 QRect(240 + 720 * column, 240 + 360 * row, 735, 375),
-                                 {12, Weight::Bold});
+        cmdb[index]
+            = makeButton(Frame1, u"cmdb(%1)"_s.arg(index), QString(QChar(u'A' + index)),
+                         QRect(240 + 720 * column, 240 + 360 * row, 735, 375), {12, Weight::Bold});
     }
     Label1 = makeLabel(Frame1, u"Label1"_s, u"IL TESTO SARA'  SENZA DUE LETTERE A SCELTA"_s,
                        QRect(240, 3360, 6015, 855), {13.5, Weight::Bold});

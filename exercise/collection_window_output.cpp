@@ -33,12 +33,12 @@ bool CollectionWindow::stampaUnaStoria()
     w.outputText = w.outputTexts[w.storyNumber - 1];
     STORIAunaSENZAqualcheVOCALE();
     STORIASENZAvocali();
-    return produceDocument(
-        u"%1 - storia %2"_s.arg(collection.singleStoryHeader).arg(w.storyNumber),
-        [this](output::Printer &printer) {
-            output::printStoryPage(printer, collection.singleStoryHeader, w.outputText,
-                                   w.outputOneInThree, w.outputNoVowels);
-        });
+    return produceDocument(u"%1 - storia %2"_s.arg(collection.singleStoryHeader).arg(w.storyNumber),
+                           [this](output::Printer &printer) {
+                               output::printStoryPage(printer, collection.singleStoryHeader,
+                                                      w.outputText, w.outputOneInThree,
+                                                      w.outputNoVowels);
+                           });
 }
 
 void CollectionWindow::stampare_Click()

@@ -36,8 +36,8 @@ void CollectionWindow::partenza()
     c1parla->hide();
     c2nome->hide();
     ricopio->show();
-    for (QWidget *button : {c3grillo, c4pulcino, c5colombo, c6mangia, c7medicina, c8faine,
-                            c9bambino})
+    for (QWidget *button :
+         {c3grillo, c4pulcino, c5colombo, c6mangia, c7medicina, c8faine, c9bambino})
         button->hide();
     txtTesto->show();
     errorinumero->setText(QString());
@@ -67,25 +67,25 @@ void CollectionWindow::partenza2()
 void CollectionWindow::ricomincio()
 {
     w.letterPicks = 0;
-    for (QWidget *control : std::initializer_list<QWidget *>{Frame1, cambio, cmdDueLettere,
-                                                              vocalino})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{Frame1, cambio, cmdDueLettere, vocalino})
         control->hide();
     errorinumero->setText(QString());
     for (QWidget *control : std::initializer_list<QWidget *>{erroricopia, CmdstampaUNA, CmdFile,
-                                                              cmdFileStampa, TxtNomeFile})
+                                                             cmdFileStampa, TxtNomeFile})
         control->hide();
     TxtNomeFile->setText(w.fileName);
     senzavocali->hide();
     for (QWidget *control : {stampmaius, stampare, Command1, c1parla, c2nome})
         control->show();
     ricopio->hide();
-    for (QWidget *button : {c3grillo, c4pulcino, c5colombo, c6mangia, c7medicina, c8faine,
-                            c9bambino})
+    for (QWidget *button :
+         {c3grillo, c4pulcino, c5colombo, c6mangia, c7medicina, c8faine, c9bambino})
         button->show();
     txtTesto->setText(QString());
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             storia2, altrotesto, txtTesto, giustolab, erroreParolalab, lunghezzaTesto,
-             errorinumero, lbtolte})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{storia2, altrotesto, txtTesto, giustolab, erroreParolalab,
+                                          lunghezzaTesto, errorinumero, lbtolte})
         control->hide();
 }
 

@@ -4,8 +4,8 @@
 
 #include "collections.h"
 #include "mask_vowels.h"
-#include "number_text.h"
 #include "message_box.h"
+#include "number_text.h"
 #include "recording_printer.h"
 #include "story_file.h"
 #include "story_printouts.h"
@@ -55,8 +55,7 @@ public:
     }
     ~Harness() { toolkit::setMessageResponder(nullptr); }
 
-    template <typename Control = QWidget>
-    Control *control(const QString &name) const
+    template <typename Control = QWidget> Control *control(const QString &name) const
     {
         auto *found = window->findChild<Control *>(name);
         if (!found)
@@ -124,9 +123,9 @@ StoryCollection withFirstStory(const QString &copyText)
     return fixture;
 }
 
-const QStringList storyButtonNames{u"Command1"_s, u"c1parla"_s,   u"c2nome"_s,     u"c3grillo"_s,
+const QStringList storyButtonNames{u"Command1"_s,  u"c1parla"_s,   u"c2nome"_s,   u"c3grillo"_s,
                                    u"c4pulcino"_s, u"c5colombo"_s, u"c6mangia"_s, u"c7medicina"_s,
-                                   u"c8faine"_s,  u"c9bambino"_s};
+                                   u"c8faine"_s,   u"c9bambino"_s};
 
 } // namespace
 
@@ -202,8 +201,8 @@ void TestCollectionWindow::storyMenuAtLoad()
         QCOMPARE(harness.control<QPushButton>(name)->text(),
                  harness.collection.stories[index].buttonCaption);
     }
-    for (const QString &shown : {u"stampare"_s, u"stampmaius"_s, u"esco"_s, u"ora"_s,
-                                 u"lunghezzaTesto"_s})
+    for (const QString &shown :
+         {u"stampare"_s, u"stampmaius"_s, u"esco"_s, u"ora"_s, u"lunghezzaTesto"_s})
         QVERIFY2(harness.visible(shown), qPrintable(shown));
     for (const QString &hidden :
          {u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s, u"cambio"_s, u"ricopio"_s,
@@ -252,8 +251,8 @@ void TestCollectionWindow::storyStart()
     QVERIFY(harness.caption(u"lunghezzaTesto"_s).contains(u"hai scritto  0 caratteri"_s));
     for (const QString &name : storyButtonNames)
         QVERIFY(!harness.visible(name));
-    for (const QString &shown : {u"ricopio"_s, u"cambio"_s, u"vocalino"_s, u"senzavocali"_s,
-                                 u"cmdDueLettere"_s})
+    for (const QString &shown :
+         {u"ricopio"_s, u"cambio"_s, u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s})
         QVERIFY2(harness.visible(shown), qPrintable(shown));
     QVERIFY(!harness.visible(u"stampare"_s) && !harness.visible(u"stampmaius"_s));
     QVERIFY(harness.messages.isEmpty());
@@ -364,7 +363,8 @@ void TestCollectionWindow::workedExample()
     auto counter = [&] { return harness.caption(u"lunghezzaTesto"_s); };
     auto counterFor = [](int typed) {
         return u"La storia ha  103 caratteri, hai scritto  %1 caratteri, mancano   %2  caratteri. "
-               u"Anche gli spazi sono caratteri. Non battere il tasto a capo."_s.arg(typed).arg(103 - typed);
+               u"Anche gli spazi sono caratteri. Non battere il tasto a capo."_s.arg(typed)
+                   .arg(103 - typed);
     };
 
     // 1. The story starts.
@@ -385,8 +385,8 @@ void TestCollectionWindow::workedExample()
     toolkit::setMessageResponder([&](const QString &text) {
         harness.messages << text;
         counterDuringNotice = counter();
-        labelsHiddenDuringNotice = !harness.visible(u"giustolab"_s)
-            && !harness.visible(u"erroreParolalab"_s);
+        labelsHiddenDuringNotice
+            = !harness.visible(u"giustolab"_s) && !harness.visible(u"erroreParolalab"_s);
     });
     harness.type(u"s"_s);
     QCOMPARE(harness.messages, QStringList{notice});
@@ -418,8 +418,8 @@ void TestCollectionWindow::workedExample()
     QVERIFY(harness.typingBox()->isLocked());
     QCOMPARE(counter(), u"F I N E "_s);
     QVERIFY(harness.visible(u"giustolab"_s));
-    for (const QString &shown : {u"altrotesto"_s, u"erroricopia"_s, u"CmdstampaUNA"_s,
-                                 u"CmdFile"_s, u"TxtNomeFile"_s})
+    for (const QString &shown :
+         {u"altrotesto"_s, u"erroricopia"_s, u"CmdstampaUNA"_s, u"CmdFile"_s, u"TxtNomeFile"_s})
         QVERIFY2(harness.visible(shown), qPrintable(shown));
     QCOMPARE(harness.control<QLineEdit>(u"TxtNomeFile"_s)->text(), u"c:\\tigri_storia1.txt"_s);
     harness.type(u"x"_s); // the locked box takes no more typing
@@ -620,8 +620,8 @@ void TestCollectionWindow::vowelMaskingInTheFinishedState()
     QCOMPARE(harness.typingBox()->text(), QString());
     QVERIFY(harness.typingBox()->isLocked());
     QVERIFY(harness.caption(u"lunghezzaTesto"_s).contains(u"hai scritto  0 caratteri"_s));
-    for (const QString &shown : {u"altrotesto"_s, u"erroricopia"_s, u"CmdstampaUNA"_s,
-                                 u"CmdFile"_s, u"TxtNomeFile"_s})
+    for (const QString &shown :
+         {u"altrotesto"_s, u"erroricopia"_s, u"CmdstampaUNA"_s, u"CmdFile"_s, u"TxtNomeFile"_s})
         QVERIFY2(harness.visible(shown), qPrintable(shown));
 }
 
@@ -631,14 +631,14 @@ void TestCollectionWindow::letterPicker_data()
     QTest::addColumn<QString>("picks");
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("removed");
-    QTest::newRow("A, A again, then M") << u"Anna ama la mamma e Marta"_s << u"AAM"_s
-                                        << u"Ann_ ___ l_ _____ e M_rt_"_s
-                                        << u"Mancano le lettere   A (8) e M(4)"_s;
+    QTest::newRow("A, A again, then M")
+        << u"Anna ama la mamma e Marta"_s << u"AAM"_s << u"Ann_ ___ l_ _____ e M_rt_"_s
+        << u"Mancano le lettere   A (8) e M(4)"_s;
     QTest::newRow("E then T") << u"Il gatto e la volpe"_s << u"ET"_s << u"Il ga__o _ la volp_"_s
                               << u"Mancano le lettere   E (2) e T(2)"_s;
-    QTest::newRow("absent letters") << u"Il gatto e la volpe"_s << u"IZ"_s
-                                    << u"Il gatto e la volpe"_s
-                                    << u"Mancano le lettere   I (0) e Z(0)"_s;
+    QTest::newRow("absent letters")
+        << u"Il gatto e la volpe"_s << u"IZ"_s << u"Il gatto e la volpe"_s
+        << u"Mancano le lettere   I (0) e Z(0)"_s;
 }
 
 void TestCollectionWindow::letterPicker()
@@ -684,14 +684,14 @@ void TestCollectionWindow::letterRemovalInTheFinishedState()
     QCOMPARE(harness.typingBox()->text(), QString());
     QVERIFY(!harness.typingBox()->isLocked());
     QVERIFY(harness.typingBox()->isVisible());
-    for (const QString &hidden : {u"errorinumero"_s, u"TxtNomeFile"_s, u"cmdFileStampa"_s,
-                                  u"CmdstampaUNA"_s, u"CmdFile"_s})
+    for (const QString &hidden :
+         {u"errorinumero"_s, u"TxtNomeFile"_s, u"cmdFileStampa"_s, u"CmdstampaUNA"_s, u"CmdFile"_s})
         QVERIFY2(!harness.visible(hidden), qPrintable(hidden));
     QVERIFY(harness.visible(u"altrotesto"_s));
 
     harness.finishStory(); // a later finishing offers the outputs again
-    for (const QString &shown : {u"CmdstampaUNA"_s, u"CmdFile"_s, u"TxtNomeFile"_s,
-                                 u"erroricopia"_s})
+    for (const QString &shown :
+         {u"CmdstampaUNA"_s, u"CmdFile"_s, u"TxtNomeFile"_s, u"erroricopia"_s})
         QVERIFY2(harness.visible(shown), qPrintable(shown));
 }
 
@@ -778,7 +778,8 @@ void TestCollectionWindow::collectionPrintout()
     harness.startStory(3);
     harness.finishStory();
     harness.click(u"CmdstampaUNA"_s);
-    QVERIFY(harness.documents.last().contains(u"Print "_s + harness.collection.story(3).printVersion));
+    QVERIFY(
+        harness.documents.last().contains(u"Print "_s + harness.collection.story(3).printVersion));
 }
 
 void TestCollectionWindow::savesTheStoryFile()
@@ -801,8 +802,9 @@ void TestCollectionWindow::savesTheStoryFile()
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
-    QCOMPARE(bytes, output::storyFileContents(stored, exercise::maskVowels(stored, 3),
-                                              exercise::maskVowels(stored, 1)));
+    QCOMPARE(bytes,
+             output::storyFileContents(stored, exercise::maskVowels(stored, 3),
+                                       exercise::maskVowels(stored, 1)));
     QCOMPARE(bytes.size(), 4 * 357 + 32);
     QCOMPARE(harness.record.fileName, path);
     QVERIFY(!harness.visible(u"cmdFileStampa"_s) && !harness.visible(u"TxtNomeFile"_s));

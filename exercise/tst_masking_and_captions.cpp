@@ -50,13 +50,17 @@ void TestMaskingAndCaptions::counterCaption_data()
     QTest::addColumn<qsizetype>("storyLength");
     QTest::addColumn<qsizetype>("typedLength");
     QTest::addColumn<QString>("caption");
-    const QString tail = u" caratteri. Anche gli spazi sono caratteri. Non battere il tasto a capo."_s;
-    QTest::newRow("three typed") << qsizetype(103) << qsizetype(3)
-                                 << u"La storia ha  103 caratteri, hai scritto  3 caratteri, mancano   100 "_s + tail;
-    QTest::newRow("too long") << qsizetype(8) << qsizetype(9)
-                              << u"La storia ha  8 caratteri, hai scritto  9 caratteri, mancano  -1 "_s + tail;
-    QTest::newRow("long paste") << qsizetype(443) << qsizetype(100000)
-                                << u"La storia ha  443 caratteri, hai scritto  100000 caratteri, mancano  -99557 "_s + tail;
+    const QString tail
+        = u" caratteri. Anche gli spazi sono caratteri. Non battere il tasto a capo."_s;
+    QTest::newRow("three typed")
+        << qsizetype(103) << qsizetype(3)
+        << u"La storia ha  103 caratteri, hai scritto  3 caratteri, mancano   100 "_s + tail;
+    QTest::newRow("too long")
+        << qsizetype(8) << qsizetype(9)
+        << u"La storia ha  8 caratteri, hai scritto  9 caratteri, mancano  -1 "_s + tail;
+    QTest::newRow("long paste")
+        << qsizetype(443) << qsizetype(100000)
+        << u"La storia ha  443 caratteri, hai scritto  100000 caratteri, mancano  -99557 "_s + tail;
 }
 
 void TestMaskingAndCaptions::counterCaption()

@@ -26,7 +26,9 @@ QFont defaultFont()
 
 } // namespace
 
-PainterPrinter::PainterPrinter(QPrinter &printer) : m_printer(printer), m_font(defaultFont()) { }
+PainterPrinter::PainterPrinter(QPrinter &printer) : m_printer(printer), m_font(defaultFont())
+{
+}
 
 PainterPrinter::~PainterPrinter()
 {
@@ -47,9 +49,8 @@ bool PainterPrinter::beginIfNeeded()
     m_font = defaultFont();
     if (!m_painter.begin(&m_printer)) {
         m_error = m_printer.outputFileName().isEmpty()
-                ? QStringLiteral("la stampante non ha accettato il documento")
-                : QStringLiteral("il file «%1» non si può scrivere")
-                          .arg(m_printer.outputFileName());
+            ? QStringLiteral("la stampante non ha accettato il documento")
+            : QStringLiteral("il file «%1» non si può scrivere").arg(m_printer.outputFileName());
         return false;
     }
     m_pages = 1;

@@ -22,8 +22,8 @@ QString run(const QString &program, const QStringList &arguments)
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         lastError = QStringLiteral("%1 %2 failed: %3 %4")
-                            .arg(program, arguments.join(u' '), process.errorString(),
-                                 QString::fromUtf8(process.readAllStandardError()));
+                        .arg(program, arguments.join(u' '), process.errorString(),
+                             QString::fromUtf8(process.readAllStandardError()));
         return {};
     }
     lastError.clear();
@@ -71,12 +71,12 @@ QStringList pdfFontNames(const QString &pdfPath)
 
 PdfWords pdfWords(const QString &pdfPath)
 {
-    const QString html = run(QStringLiteral("pdftotext"),
-                             {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s});
+    const QString html
+        = run(QStringLiteral("pdftotext"), {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s});
     static const QRegularExpression element(QStringLiteral(
-            "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"
-            "|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"
-            "([^<]*)</word>"));
+        "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"
+        "|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"
+        "([^<]*)</word>"));
     PdfWords result;
     for (const QRegularExpressionMatch &match : element.globalMatch(html)) {
         if (match.capturedLength(1)) {

@@ -71,14 +71,15 @@ PrintOutcome printToPdfFile(const QString &documentName, const std::function<voi
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         return {false,
-            failure(QStringLiteral("non c'è una stampante e la cartella %1 non si può creare")
-                        .arg(quoted(folder)))};
+                failure(QStringLiteral("non c'è una stampante e la cartella %1 non si può creare")
+                            .arg(quoted(folder)))};
     }
     const QString path = reservePdfFile(folder, documentName, QDateTime::currentDateTime());
     if (path.isEmpty()) {
-        return {false, failure(QStringLiteral("non c'è una stampante e nella cartella %1 non si "
-                                              "può scrivere un file")
-                                       .arg(quoted(folder)))};
+        return {false,
+                failure(QStringLiteral("non c'è una stampante e nella cartella %1 non si "
+                                       "può scrivere un file")
+                            .arg(quoted(folder)))};
     }
 
     QPrinter printer(QPrinter::HighResolution);
@@ -95,8 +96,9 @@ PrintOutcome printToPdfFile(const QString &documentName, const std::function<voi
         QFile::remove(path);
         return {false, failure(error.isEmpty() ? QStringLiteral("il documento era vuoto") : error)};
     }
-    return {true, QStringLiteral("Non c'è una stampante: la stampa è stata salvata nel file %1.")
-                          .arg(quoted(path))};
+    return {true,
+            QStringLiteral("Non c'è una stampante: la stampa è stata salvata nel file %1.")
+                .arg(quoted(path))};
 }
 
 } // namespace
@@ -117,8 +119,8 @@ PrintOutcome printDocumentTo(const QPrinterInfo &target, const QString &document
 QString reservePdfFile(const QString &folder, const QString &documentName, const QDateTime &when)
 {
     const QString stem = QStringLiteral("%1 del %2 ore %3")
-                                 .arg(fileNameFrom(documentName), when.toString(u"dd-MM-yyyy"),
-                                      when.toString(u"HH.mm"));
+                             .arg(fileNameFrom(documentName), when.toString(u"dd-MM-yyyy"),
+                                  when.toString(u"HH.mm"));
     const QDir dir(folder);
     for (int copy = 1; copy < 10000; ++copy) {
         const QString name = copy == 1 ? stem + QStringLiteral(".pdf")

@@ -7,18 +7,18 @@ namespace testsupport {
 namespace {
 
 const char16_t *const sentences[] = {
-        u"Nel cortile della scuola c’è un albero molto vecchio.",
-        u"Ogni mattina un merlo si posa sul ramo più alto",
-        u"e canta per i bambini che arrivano in fretta.",
-        u"La maestra apre la finestra e dice: «Ascoltate!»",
-        u"Tutti stanno zitti, perfino Tommaso, che è sempre allegro.",
-        u"Il merlo fa un inchino, poi vola verso la città.",
-        u"Da quel giorno la classe lo chiama Maestro Piuma.",
-        u"A ricreazione gli lasciano briciole e un po’ d’acqua.",
-        u"Quando piove, il merlo si ripara sotto la grondaia.",
-        u"Alla fine dell’anno i bambini disegnano il suo ritratto.",
-        u"Lo appendono in corridoio, vicino alla porta d’ingresso.",
-        u"Così chi entra sa subito chi è il padrone del cortile.",
+    u"Nel cortile della scuola c’è un albero molto vecchio.",
+    u"Ogni mattina un merlo si posa sul ramo più alto",
+    u"e canta per i bambini che arrivano in fretta.",
+    u"La maestra apre la finestra e dice: «Ascoltate!»",
+    u"Tutti stanno zitti, perfino Tommaso, che è sempre allegro.",
+    u"Il merlo fa un inchino, poi vola verso la città.",
+    u"Da quel giorno la classe lo chiama Maestro Piuma.",
+    u"A ricreazione gli lasciano briciole e un po’ d’acqua.",
+    u"Quando piove, il merlo si ripara sotto la grondaia.",
+    u"Alla fine dell’anno i bambini disegnano il suo ritratto.",
+    u"Lo appendono in corridoio, vicino alla porta d’ingresso.",
+    u"Così chi entra sa subito chi è il padrone del cortile.",
 };
 constexpr int sentenceCount = int(std::size(sentences));
 

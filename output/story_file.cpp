@@ -38,7 +38,7 @@ bool fail(QString *errorMessage, const QString &typedPath, const QString &reason
 {
     if (errorMessage) {
         *errorMessage = QStringLiteral("Non ho potuto salvare il file %1: %2.")
-                                .arg(quoted(typedPath), reason);
+                            .arg(quoted(typedPath), reason);
     }
     return false;
 }
@@ -46,7 +46,7 @@ bool fail(QString *errorMessage, const QString &typedPath, const QString &reason
 QString folderNotWritable(const QString &folder)
 {
     return QStringLiteral("nella cartella %1 non si possono scrivere file")
-            .arg(quoted(QDir::toNativeSeparators(folder)));
+        .arg(quoted(QDir::toNativeSeparators(folder)));
 }
 
 } // namespace
@@ -89,10 +89,10 @@ bool writeAllBytes(QIODevice &device, const QByteArray &bytes, QString *reason)
             if (reason) {
                 const auto *file = qobject_cast<const QFileDevice *>(&device);
                 *reason = file && file->error() == QFileDevice::ResourceError
-                        ? QStringLiteral("il disco è pieno")
-                        : QStringLiteral("la scrittura si è interrotta dopo %1 byte su %2")
-                                  .arg(written)
-                                  .arg(bytes.size());
+                    ? QStringLiteral("il disco è pieno")
+                    : QStringLiteral("la scrittura si è interrotta dopo %1 byte su %2")
+                          .arg(written)
+                          .arg(bytes.size());
             }
             return false;
         }
@@ -125,7 +125,7 @@ bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString
     if (!folder.isDir()) {
         return fail(errorMessage, typedPath,
                     QStringLiteral("la cartella %1 non esiste")
-                            .arg(quoted(QDir::toNativeSeparators(folder.filePath()))));
+                        .arg(quoted(QDir::toNativeSeparators(folder.filePath()))));
     }
 
     // Unbuffered: a disk that stops taking bytes shows at the write, not later.
@@ -143,8 +143,8 @@ bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString
     if (!file.commit()) {
         return fail(errorMessage, typedPath,
                     file.error() == QFileDevice::ResourceError
-                            ? QStringLiteral("il disco è pieno")
-                            : QStringLiteral("il file non si è potuto completare sul disco"));
+                        ? QStringLiteral("il disco è pieno")
+                        : QStringLiteral("il file non si è potuto completare sul disco"));
     }
     return true;
 }

@@ -124,8 +124,9 @@ void TestPainterPrinter::storyPageOnPaper()
     // Indented continuation lines start further right than the others.
     const QStringList layoutLines = pdfLayoutText(pdfPath(u"page.pdf"_s)).split(u'\n');
     for (const QString &line : text.split(u'\r').mid(1)) {
-        const auto printed = std::find_if(layoutLines.begin(), layoutLines.end(),
-            [&](const QString &l) { return l.contains(line.trimmed()); });
+        const auto printed
+            = std::find_if(layoutLines.begin(), layoutLines.end(),
+                           [&](const QString &l) { return l.contains(line.trimmed()); });
         QVERIFY2(printed != layoutLines.end(), qPrintable(line));
         QCOMPARE(printed->startsWith(u' '), line.startsWith(u' '));
     }

@@ -28,8 +28,8 @@ std::function<void(Printer &)> storyPage(const QString &header)
 
 QString expectedName(const QString &stem, const QDateTime &when)
 {
-    return u"%1 del %2 ore %3.pdf"_s.arg(
-        stem, when.toString(u"dd-MM-yyyy"), when.toString(u"HH.mm"));
+    return u"%1 del %2 ore %3.pdf"_s.arg(stem, when.toString(u"dd-MM-yyyy"),
+                                         when.toString(u"HH.mm"));
 }
 
 } // namespace
@@ -93,7 +93,7 @@ void TestPrintJob::noPrinterWritesPdfToDocuments()
     const QStringList files = documentFiles();
     QCOMPARE(files.size(), 1);
     QVERIFY2(files.first() == expectedName(u"Le due tigri"_s, before)
-                     || files.first() == expectedName(u"Le due tigri"_s, after),
+                 || files.first() == expectedName(u"Le due tigri"_s, after),
              qPrintable(files.first()));
 
     const QString path = documents() + u'/' + files.first();
@@ -138,7 +138,7 @@ void TestPrintJob::reservedNames_data()
         << u"Storia 1/2: \"Pinocchio\"?"_s
         << u"Storia 1-2- -Pinocchio-- del 03-05-2024 ore 09.07.pdf"_s;
     QTest::newRow("backslash, star, angle brackets, bar")
-            << u"a\\b*c<d>e|f"_s << u"a-b-c-d-e-f del 03-05-2024 ore 09.07.pdf"_s;
+        << u"a\\b*c<d>e|f"_s << u"a-b-c-d-e-f del 03-05-2024 ore 09.07.pdf"_s;
     QTest::newRow("leading dot and extra spaces")
         << u"..  LE DUE TIGRI  di BRUMANDI "_s
         << u"LE DUE TIGRI di BRUMANDI del 03-05-2024 ore 09.07.pdf"_s;
@@ -185,16 +185,16 @@ void TestPrintJob::documentsFolderCannotBeMade()
     const PrintOutcome outcome = printDocument(u"Storie"_s, storyPage(u"STORIE"_s));
     QVERIFY(!outcome.produced);
     QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita: "_s)
-                     && outcome.message.contains(u"«%1»"_s.arg(documents())),
+                 && outcome.message.contains(u"«%1»"_s.arg(documents())),
              qPrintable(outcome.message));
 }
 
 void TestPrintJob::emptyDocumentLeavesNoFile()
 {
-    const PrintOutcome outcome = printDocument(u"Storie"_s, [](Printer &) { });
+    const PrintOutcome outcome = printDocument(u"Storie"_s, [](Printer &) {});
     QVERIFY(!outcome.produced);
-    QVERIFY2(
-        outcome.message.startsWith(u"La stampa non è riuscita: "_s), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita: "_s),
+             qPrintable(outcome.message));
     QCOMPARE(documentFiles(), QStringList());
 }
 

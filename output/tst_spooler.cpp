@@ -49,13 +49,13 @@ QString cupsPdfFolder(const QString &queue)
 {
     QString out = u"${HOME}/PDF"_s;
     for (const QString &name :
-        {u"/etc/cups/cups-pdf-%1.conf"_s.arg(queue), u"/etc/cups/cups-pdf.conf"_s}) {
+         {u"/etc/cups/cups-pdf-%1.conf"_s.arg(queue), u"/etc/cups/cups-pdf.conf"_s}) {
         QFile config(name);
         if (!config.open(QIODevice::ReadOnly))
             continue;
-        const QRegularExpressionMatch match =
-                QRegularExpression(u"^Out\\s+(\\S.*)$"_s, QRegularExpression::MultilineOption)
-                        .match(QString::fromLocal8Bit(config.readAll()));
+        const QRegularExpressionMatch match
+            = QRegularExpression(u"^Out\\s+(\\S.*)$"_s, QRegularExpression::MultilineOption)
+                  .match(QString::fromLocal8Bit(config.readAll()));
         if (match.hasMatch())
             out = match.captured(1).trimmed();
         break;
@@ -132,9 +132,8 @@ void TestSpooler::initTestCase()
 QString TestSpooler::waitForOutput(const QString &title, QDeadlineTimer deadline) const
 {
     while (!deadline.hasExpired()) {
-        const bool queueIdle = run(u"lpstat"_s, {u"-W"_s, u"not-completed"_s, u"-o"_s, m_queue})
-                                       .trimmed()
-                                       .isEmpty();
+        const bool queueIdle
+            = run(u"lpstat"_s, {u"-W"_s, u"not-completed"_s, u"-o"_s, m_queue}).trimmed().isEmpty();
         // cups-pdf names the file after the job title, with more behind it.
         const QStringList found = QDir(m_folder).entryList({title + u'*'}, QDir::Files);
         if (queueIdle && found.size() == 1) {
@@ -172,8 +171,8 @@ void TestSpooler::bothPrintoutsReachThePrinter()
 
     const QDeadlineTimer deadline(60000);
     const QString pagePdf = waitForOutput(pageTitle, deadline);
-    QVERIFY2(
-        !pagePdf.isEmpty(), qPrintable(u"no finished PDF for %1 in %2"_s.arg(pageTitle, m_folder)));
+    QVERIFY2(!pagePdf.isEmpty(),
+             qPrintable(u"no finished PDF for %1 in %2"_s.arg(pageTitle, m_folder)));
     m_produced << pagePdf;
     const QString collectionPdf = waitForOutput(collectionTitle, deadline);
     QVERIFY2(!collectionPdf.isEmpty(),
@@ -196,7 +195,7 @@ void TestSpooler::bothPrintoutsReachThePrinter()
     // What came out is what was sent: the header first, the lines in order.
     QStringList expectedPage = {u"LE DUE TIGRI di BRUMANDI"_s};
     for (const QString &block :
-        {capitals(story), story, vowelsMasked(story), vowelsMasked(story)}) {
+         {capitals(story), story, vowelsMasked(story), vowelsMasked(story)}) {
         for (const QString &line : block.split(u'\r'))
             expectedPage << line.simplified();
     }

@@ -139,8 +139,8 @@ void TestStoryFile::exactBytes()
         = storyFileContents(u"Lí c’è la città"_s, u"Lí c’è l_ città"_s, u"L_ c’_ l_ c_tt_"_s);
     const QByteArray blank = "\r\n\r\n\r\n\r\n";
     const QByteArray expected = "L\xED c\x92\xE8 la citt\xE0\r\n" + blank
-            + "L\xCD C\x92\xC8 LA CITT\xC0\r\n" + blank + "L\xED c\x92\xE8 l_ citt\xE0\r\n" + blank
-            + "L_ c\x92_ l_ c_tt_\r\n";
+        + "L\xCD C\x92\xC8 LA CITT\xC0\r\n" + blank + "L\xED c\x92\xE8 l_ citt\xE0\r\n" + blank
+        + "L_ c\x92_ l_ c_tt_\r\n";
     QCOMPARE(contents, expected);
 }
 
@@ -272,8 +272,8 @@ void TestStoryFile::badPaths_data()
     QTest::newRow("empty") << QString() << u"manca il nome del file"_s;
     QTest::newRow("a single space") << u" "_s << u"manca il nome del file"_s;
     QTest::newRow("missing folder") << u"c:\\quinta\\storia1.txt"_s << u"non esiste"_s;
-    QTest::newRow("missing folder, no drive") << u"/nessuna/cartella/storia1.txt"_s
-                                              << u"non esiste"_s;
+    QTest::newRow("missing folder, no drive")
+        << u"/nessuna/cartella/storia1.txt"_s << u"non esiste"_s;
     QTest::newRow("a folder") << u"c:\\classe"_s << u"è una cartella"_s;
     QTest::newRow("the drive itself") << u"c:\\"_s << u"è una cartella"_s;
     QTest::newRow("system folder") << u"/proc/storia1.txt"_s << u"non si possono scrivere file"_s;
@@ -314,8 +314,8 @@ void TestStoryFile::readOnlyFileStaysIntact()
     QVERIFY2(error.contains(u"«c:\\storia1.txt»"_s) && error.contains(u"protetto"_s),
              qPrintable(error));
     QCOMPARE(readFile(path), QByteArray("la storia di ieri"));
-    QCOMPARE(
-        QDir(documents()).entryList(QDir::Files | QDir::Hidden), QStringList {u"storia1.txt"_s});
+    QCOMPARE(QDir(documents()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"storia1.txt"_s});
 }
 
 void TestStoryFile::unwritableFolder()
@@ -332,7 +332,7 @@ void TestStoryFile::unwritableFolder()
     QString error;
     QVERIFY(!saveStoryFile(u"c:\\chiusa\\storia1.txt"_s, "contenuto", &error));
     QVERIFY2(error.contains(u"«c:\\chiusa\\storia1.txt»"_s)
-                     && error.contains(u"non si possono scrivere file"_s),
+                 && error.contains(u"non si possono scrivere file"_s),
              qPrintable(error));
     QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
@@ -374,14 +374,14 @@ void TestStoryFile::diskFailingMidWriteKeepsEarlierFile()
 {
     QVERIFY(QDir().mkpath(documents()));
     const QString path = documents() + u"/storia1.txt"_s;
-    const QByteArray earlier = storyFileContents(u"La storia di ieri"_s, u"L_ st_ria di ieri"_s,
-                                                 u"L_ st_r__ d_ __r_"_s);
+    const QByteArray earlier
+        = storyFileContents(u"La storia di ieri"_s, u"L_ st_ria di ieri"_s, u"L_ st_r__ d_ __r_"_s);
     QVERIFY(writeFile(path, earlier));
     const QByteArray bigger = storyFileContents(u"Oggi il merlo canta. "_s.repeated(20),
                                                 u"x"_s.repeated(420), u"y"_s.repeated(420));
 
     constexpr rlim_t limit = 500;
-    rlimit saved {};
+    rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;
@@ -396,7 +396,7 @@ void TestStoryFile::diskFailingMidWriteKeepsEarlierFile()
 
     QVERIFY(!saved_ok);
     QVERIFY2(error.contains(u"«c:\\storia1.txt»"_s)
-                     && error.contains(u"dopo %1 byte su %2"_s.arg(limit).arg(bigger.size())),
+                 && error.contains(u"dopo %1 byte su %2"_s.arg(limit).arg(bigger.size())),
              qPrintable(error));
     QCOMPARE(readFile(path), earlier);
     QCOMPARE(QDir(documents()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -52,41 +52,41 @@ void TestStoryPrintouts::storyPageSequence()
                    u" D_e tigri\r   dorm_no là"_s, u" D__ t_gr_\r   d_rm_n_ l_"_s);
 
     const QStringList expected = {
-            u"ScaleMode 7"_s,
-            u"CurrentX 3"_s,
-            u"CurrentY 2"_s,
-            u"FontSize 16"_s,
-            u"Print LE DUE TIGRI  di BRUMANDI"_s,
-            u"CurrentY 3"_s,
-            u"FontSize 12"_s,
-            u"Print"_s,
-            u"Print"_s,
-            u"Print"_s,
-            u"Print"_s,
-            u"CurrentX 2"_s,
-            u"Print  DUE TIGRI\r   DORMONO LÀ"_s,
-            u"Print"_s,
-            u"Print"_s,
-            u"Print"_s,
-            u"Print"_s,
-            u"CurrentX 2"_s,
-            u"FontSize 16"_s,
-            u"Print  Due tigri\r   dormono là"_s,
-            u"Print"_s,
-            u"Print"_s,
-            u"Print"_s,
-            u"Print"_s,
-            u"CurrentX 2"_s,
-            u"FontSize 16"_s,
-            u"Print  D_e tigri\r   dorm_no là"_s,
-            u"Print"_s,
-            u"Print"_s,
-            u"Print"_s,
-            u"Print"_s,
-            u"CurrentX 2"_s,
-            u"FontSize 16"_s,
-            u"Print  D__ t_gr_\r   d_rm_n_ l_"_s,
-            u"EndDoc"_s,
+        u"ScaleMode 7"_s,
+        u"CurrentX 3"_s,
+        u"CurrentY 2"_s,
+        u"FontSize 16"_s,
+        u"Print LE DUE TIGRI  di BRUMANDI"_s,
+        u"CurrentY 3"_s,
+        u"FontSize 12"_s,
+        u"Print"_s,
+        u"Print"_s,
+        u"Print"_s,
+        u"Print"_s,
+        u"CurrentX 2"_s,
+        u"Print  DUE TIGRI\r   DORMONO LÀ"_s,
+        u"Print"_s,
+        u"Print"_s,
+        u"Print"_s,
+        u"Print"_s,
+        u"CurrentX 2"_s,
+        u"FontSize 16"_s,
+        u"Print  Due tigri\r   dormono là"_s,
+        u"Print"_s,
+        u"Print"_s,
+        u"Print"_s,
+        u"Print"_s,
+        u"CurrentX 2"_s,
+        u"FontSize 16"_s,
+        u"Print  D_e tigri\r   dorm_no là"_s,
+        u"Print"_s,
+        u"Print"_s,
+        u"Print"_s,
+        u"Print"_s,
+        u"CurrentX 2"_s,
+        u"FontSize 16"_s,
+        u"Print  D__ t_gr_\r   d_rm_n_ l_"_s,
+        u"EndDoc"_s,
     };
     QCOMPARE(printer.operations(), expected);
 }
@@ -98,8 +98,7 @@ void TestStoryPrintouts::storyPageLines_data()
 
     QTest::newRow("one line") << u"Il gatto dorme."_s << 1;
     QTest::newRow("two lines") << u"Il gatto\r   dorme."_s << 2;
-    QTest::newRow("five lines, indented")
-            << u"  Uno\r   due\r   tre\r   quattro\r   cinque"_s << 5;
+    QTest::newRow("five lines, indented") << u"  Uno\r   due\r   tre\r   quattro\r   cinque"_s << 5;
     QTest::newRow("seven lines") << u"a\rb\rc\rd\re\rf\rg"_s << 7;
 }
 
@@ -129,11 +128,16 @@ void TestStoryPrintouts::collectionSequence()
     printStoryCollection(printer, u"LE DUE TIGRI di BRUMANDI"_s, stories);
 
     QStringList expected = {
-            u"ScaleMode 7"_s, u"CurrentX 3"_s, u"CurrentY 2"_s,
-            u"FontSize 10"_s, u"Print LE DUE TIGRI di BRUMANDI"_s,
-            u"CurrentY 3"_s,  u"FontSize 12"_s,
-            u"Print"_s,       u"Print"_s,
-            u"FontSize 10"_s,
+        u"ScaleMode 7"_s,
+        u"CurrentX 3"_s,
+        u"CurrentY 2"_s,
+        u"FontSize 10"_s,
+        u"Print LE DUE TIGRI di BRUMANDI"_s,
+        u"CurrentY 3"_s,
+        u"FontSize 12"_s,
+        u"Print"_s,
+        u"Print"_s,
+        u"FontSize 10"_s,
     };
     // Stories 1 to 10 in order, each at 2 cm and followed by one empty line.
     for (int n = 1; n <= 10; ++n)
@@ -175,7 +179,7 @@ void TestStoryPrintouts::capitalsTable_data()
     QTest::newRow("acute accents") << u"é í perché"_s << u"É Í PERCHÉ"_s;
     QTest::newRow("typographic apostrophe") << u"c’è l’ape"_s << u"C’È L’APE"_s;
     QTest::newRow("carriage returns and indents")
-            << u"  la tigre\r   più forte\r"_s << u"  LA TIGRE\r   PIÙ FORTE\r"_s;
+        << u"  la tigre\r   più forte\r"_s << u"  LA TIGRE\r   PIÙ FORTE\r"_s;
     QTest::newRow("digits and punctuation")
         << u"3 gatti, 2 cani; «sì!» - (forse?)"_s << u"3 GATTI, 2 CANI; «SÌ!» - (FORSE?)"_s;
     QTest::newRow("no letter becomes two") << u"strüßchen"_s << u"STRÜßCHEN"_s;

@@ -1,9 +1,10 @@
 #!/bin/bash
 # Installs, from Debian's packages, what building and running the program
-# needs and is not there yet. Needs root.
+# needs and is not there yet, together with any further packages named on
+# the command line. Needs root.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core)
+packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -11,23 +11,10 @@ set -euo pipefail
 QUEUE=${LETTRIVE_PDF_QUEUE:-PDF}
 PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
-# cups-pdf, poppler-utils: printing and reading PDFs back; fonts: something
-# to render text with; e2fsprogs: chattr for the read-only file test.
-packages=(cups cups-client printer-driver-cups-pdf poppler-utils fonts-dejavu-core e2fsprogs)
-
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg -s "$package" 2>/dev/null | grep -q '^Status: install ok installed'; then
-        missing+=("$package")
-    fi
-done
-if ((${#missing[@]})); then
-    echo "installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    install() { apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null; }
-    # A stale package list is the usual reason for a failed install.
-    install || { apt-get update >/dev/null && install; }
-fi
+# cups-pdf, poppler-utils: printing and reading PDFs back; e2fsprogs:
+# chattr for the read-only file test.
+"$(dirname "$0")/install-dependencies.sh" cups cups-client printer-driver-cups-pdf poppler-utils \
+    e2fsprogs
 
 if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
     mkdir -p /run/cups

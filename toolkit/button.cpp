@@ -5,7 +5,9 @@
 
 namespace toolkit {
 
-Button::Button(const QString &caption, QWidget *parent) : QPushButton(caption, parent) { }
+Button::Button(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+{
+}
 
 void Button::paintEvent(QPaintEvent *)
 {
@@ -16,8 +18,8 @@ void Button::paintEvent(QPaintEvent *)
     painter.drawControl(QStyle::CE_PushButton, option);
 
     constexpr int margin = 4;
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(rect().adjusted(margin, margin, -margin, -margin),
                      Qt::AlignCenter | Qt::TextWordWrap, text());
 }

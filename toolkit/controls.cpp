@@ -27,14 +27,14 @@ Control *placed(Control *control, const QString &name, const QRect &place, const
 
 } // namespace
 
-Button *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                   const QRect &place, const Look &look)
+Button *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
+                   const Look &look)
 {
     return placed(new Button(caption, parent), name, place, look);
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption,
-                  const QRect &place, const Look &look)
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
+                  const Look &look)
 {
     auto *label = placed(new QLabel(caption, parent), name, place, look);
     label->setTextFormat(Qt::PlainText);
@@ -43,8 +43,8 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption,
     return label;
 }
 
-TextBox *makeTextBox(QWidget *parent, const QString &name, const QString &text,
-                     const QRect &place, const Look &look)
+TextBox *makeTextBox(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+                     const Look &look)
 {
     auto *box = placed(new TextBox(parent), name, place, look);
     box->setText(text);
@@ -74,6 +74,7 @@ QGroupBox *makeCaptionedFrame(QWidget *parent, const QString &name, const QRect 
     auto *frame = new QGroupBox(caption.value_or(QString()), parent);
     frame->setObjectName(name);
     frame->setFlat(!caption);
+    frame->setAutoFillBackground(true); // it covers the controls beneath it
     frame->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
     return frame;
 }

@@ -29,12 +29,12 @@ struct Look {
 };
 
 // `place` is in twips: left, top, width, height.
-Button *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QRect &place, const Look &look);
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption,
-                  const QRect &place, const Look &look);
-TextBox *makeTextBox(QWidget *parent, const QString &name, const QString &text,
-                     const QRect &place, const Look &look);
+Button *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
+                   const Look &look);
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
+                  const Look &look);
+TextBox *makeTextBox(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+                     const Look &look);
 QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QString &text,
                         const QRect &place, const Look &look);
 QFrame *makeFrame(QWidget *parent, const QString &name, const QRect &place,

@@ -42,7 +42,8 @@ void TextBox::setLocked(bool locked)
 void TextBox::setSelStart(qsizetype position)
 {
     QTextCursor cursor = textCursor();
-    cursor.setPosition(int(qBound(qsizetype(0), position, qsizetype(document()->characterCount() - 1))));
+    cursor.setPosition(
+        int(qBound(qsizetype(0), position, qsizetype(document()->characterCount() - 1))));
     setTextCursor(cursor);
 }
 

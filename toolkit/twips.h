@@ -8,7 +8,10 @@ namespace toolkit {
 
 constexpr int twipsPerPixel = 15;
 
-constexpr int twipsToPixels(int twips) { return twips / twipsPerPixel; }
+constexpr int twipsToPixels(int twips)
+{
+    return twips / twipsPerPixel;
+}
 
 constexpr QRect twipsRect(int left, int top, int width, int height)
 {

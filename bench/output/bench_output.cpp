@@ -30,16 +30,16 @@ namespace {
 // Made-up sentences in the manner of the stories: short lines, accents, the
 // typographic apostrophe.
 const char16_t *const sentences[] = {
-        u"La volpe Ginevra abitava in una tana sotto il faggio.",
-        u"Ogni sera contava le stelle e ne trovava sempre una in più.",
-        u"Un giorno il riccio le portò una castagna lucida.",
-        u"«È per te» disse, «così d’inverno non avrai fame.»",
-        u"Ginevra la nascose sotto le foglie e ringraziò l’amico.",
-        u"Poi arrivò la neve e coprì il bosco di bianco.",
-        u"La volpe trovò la castagna e la divise a metà.",
-        u"Il riccio sorrise: era la cena più buona dell’anno.",
-        u"Da allora si vedono ogni sera vicino al ruscello.",
-        u"E contano le stelle insieme, una per uno.",
+    u"La volpe Ginevra abitava in una tana sotto il faggio.",
+    u"Ogni sera contava le stelle e ne trovava sempre una in più.",
+    u"Un giorno il riccio le portò una castagna lucida.",
+    u"«È per te» disse, «così d’inverno non avrai fame.»",
+    u"Ginevra la nascose sotto le foglie e ringraziò l’amico.",
+    u"Poi arrivò la neve e coprì il bosco di bianco.",
+    u"La volpe trovò la castagna e la divise a metà.",
+    u"Il riccio sorrise: era la cena più buona dell’anno.",
+    u"Da allora si vedono ogni sera vicino al ruscello.",
+    u"E contano le stelle insieme, una per uno.",
 };
 constexpr int sentenceCount = int(std::size(sentences));
 
@@ -49,7 +49,7 @@ QString story(int n)
     QStringList lines;
     for (int line = 0; line < 9; ++line) {
         lines << (line ? u"   "_s : QString())
-                        + QString::fromUtf16(sentences[(n + line) % sentenceCount]);
+                + QString::fromUtf16(sentences[(n + line) % sentenceCount]);
     }
     return lines.join(u'\r');
 }
