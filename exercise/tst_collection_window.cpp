@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using catalogue::StoryCollection;
@@ -211,6 +212,9 @@ void TestCollectionWindow::storyMenuAtLoad()
           u"CmdstampaUNA"_s, u"CmdFile"_s, u"cmdFileStampa"_s, u"altrotesto"_s})
         QVERIFY2(!harness.visible(hidden), qPrintable(hidden));
     QCOMPARE(harness.caption(u"ora"_s), u"  "_s);
+    auto *clock = harness.window->findChild<QTimer *>(u"Timer1"_s);
+    QVERIFY(clock && clock->isActive());
+    QCOMPARE(clock->interval(), 1000);
     QCOMPARE(harness.typingBox()->text(), u" "_s);
     QCOMPARE(harness.control<QLineEdit>(u"TxtNomeFile"_s)->text(), u" "_s);
     QCOMPARE(harness.control<QPushButton>(u"cmdb(25)"_s)->text(), u"Z"_s);
@@ -256,6 +260,11 @@ void TestCollectionWindow::storyStart()
         QVERIFY2(harness.visible(shown), qPrintable(shown));
     QVERIFY(!harness.visible(u"stampare"_s) && !harness.visible(u"stampmaius"_s));
     QVERIFY(harness.messages.isEmpty());
+
+    // A click in the model box puts the caret in the typing box.
+    harness.control(u"esco"_s)->setFocus();
+    QTest::mouseClick(harness.modelBox()->viewport(), Qt::LeftButton);
+    QTRY_VERIFY(harness.typingBox()->hasFocus());
 }
 
 void TestCollectionWindow::backToTheMenu_data()
