@@ -1,9 +1,12 @@
 // Times the output operations a child waits for after a click, next to a
 // baseline from the same run, so the figures read as ratios on any machine:
-//   - the ten-story collection printout drawn into a PDF file (goal: 150 ms);
-//   - one story file: its bytes and the save;
+//   - the printout of the longest collection drawn into a PDF file (goal:
+//     150 ms), and the page of its longest story;
+//   - that story's file: its bytes and the save;
 //   - baselines: an empty one-page PDF, and the same bytes written by QFile.
 // Usage: bench_output [repetitions]   (default 30)
+#include "collections.h"
+#include "mask_vowels.h"
 #include "painter_printer.h"
 #include "story_file.h"
 #include "story_printouts.h"
@@ -27,31 +30,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Made-up sentences in the manner of the stories: short lines, accents, the
-// typographic apostrophe.
-const char16_t *const sentences[] = {
-    u"La volpe Ginevra abitava in una tana sotto il faggio.",
-    u"Ogni sera contava le stelle e ne trovava sempre una in più.",
-    u"Un giorno il riccio le portò una castagna lucida.",
-    u"«È per te» disse, «così d’inverno non avrai fame.»",
-    u"Ginevra la nascose sotto le foglie e ringraziò l’amico.",
-    u"Poi arrivò la neve e coprì il bosco di bianco.",
-    u"La volpe trovò la castagna e la divise a metà.",
-    u"Il riccio sorrise: era la cena più buona dell’anno.",
-    u"Da allora si vedono ogni sera vicino al ruscello.",
-    u"E contano le stelle insieme, una per uno.",
-};
-constexpr int sentenceCount = int(std::size(sentences));
-
-// About 450 characters in 9 printed lines, continuation lines indented.
-QString story(int n)
+// The collection whose printout is the longest.
+const catalogue::StoryCollection &longestCollection()
 {
-    QStringList lines;
-    for (int line = 0; line < 9; ++line) {
-        lines << (line ? u"   "_s : QString())
-                + QString::fromUtf16(sentences[(n + line) % sentenceCount]);
+    const catalogue::StoryCollection *longest = nullptr;
+    qsizetype longestSize = 0;
+    for (const QString &name : catalogue::windowNames()) {
+        const catalogue::StoryCollection &candidate = catalogue::collection(name);
+        qsizetype size = 0;
+        for (const catalogue::Story &story : candidate.stories)
+            size += story.collectionVersion.size();
+        if (size > longestSize) {
+            longest = &candidate;
+            longestSize = size;
+        }
     }
-    return lines.join(u'\r');
+    return *longest;
 }
 
 struct Timing {
@@ -103,13 +97,19 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    const catalogue::StoryCollection &longest = longestCollection();
     std::array<QString, 10> stories;
     qsizetype characters = 0;
+    const catalogue::Story *longestStory = &longest.stories.front();
     for (int n = 0; n < 10; ++n) {
-        stories[n] = story(n);
+        const catalogue::Story &story = longest.stories[n];
+        stories[n] = story.collectionVersion;
         characters += stories[n].size();
+        if (story.printVersion.size() > longestStory->printVersion.size())
+            longestStory = &story;
     }
-    const QString header = u"LE STORIE DEI BAMBINI"_s;
+    const QString &header = longest.collectionHeader;
+    const QString &page = longestStory->printVersion;
     const QString pdf = dir.filePath(u"raccolta.pdf"_s);
 
     bool failed = false;
@@ -133,24 +133,28 @@ int main(int argc, char *argv[])
         QPrinter printer(QPrinter::HighResolution);
         setUpPdf(printer, pdf);
         PainterPrinter painterPrinter(printer);
-        printStoryPage(painterPrinter, header, stories[0], stories[1], stories[2]);
+        printStoryPage(painterPrinter, longest.singleStoryHeader, page,
+                       exercise::maskVowels(page, 3), exercise::maskVowels(page, 1));
         failed |= painterPrinter.failed();
     });
 
-    const QString text = QString(stories[0]).replace(u'\r', u' ');
-    const QString filePath = dir.filePath(u"storia1.txt"_s);
-    const QByteArray bytes = storyFileContents(text, text, text);
+    const QString &text = longestStory->fileVersion;
+    const QString oneInThree = exercise::maskVowels(text, 3);
+    const QString noVowels = exercise::maskVowels(text, 1);
+    const QString filePath = dir.filePath(u"storia.txt"_s);
+    const QByteArray bytes = storyFileContents(text, oneInThree, noVowels);
     const Timing plainWrite = measure(repetitions, [&] {
         QFile file(filePath);
         failed |= !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size();
     });
     const Timing storyFile = measure(repetitions, [&] {
         QString error;
-        failed |= !saveStoryFile(filePath, storyFileContents(text, text, text), &error);
+        failed |= !saveStoryFile(filePath, storyFileContents(text, oneInThree, noVowels), &error);
     });
 
-    std::printf("%d repetitions; collection: %lld characters, %d pages; story file: %lld bytes\n",
-                repetitions, static_cast<long long>(characters), pages,
+    std::printf("%d repetitions; collection %s: %lld characters, %d pages; story file: %lld "
+                "bytes\n",
+                repetitions, qPrintable(longest.windowName), static_cast<long long>(characters), pages,
                 static_cast<long long>(bytes.size()));
     report("empty one-page PDF (baseline)", emptyPdf, emptyPdf);
     report("collection printout to PDF", collection, emptyPdf);
