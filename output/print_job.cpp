@@ -12,6 +12,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cups/cups.h>
 
 namespace output {
 
@@ -54,15 +57,34 @@ QString drawDocument(QPrinter &printer, const std::function<void(Printer &)> &dr
     return painterPrinter.failed() ? painterPrinter.errorString() : QString();
 }
 
+// Qt's own hand-over to CUPS does not report a job that the queue refuses,
+// so the document is drawn into a PDF file on the queue's page and handed to
+// CUPS here, where a refusal can be told to the user.
 PrintOutcome printToPrinter(const QPrinterInfo &target, const QString &documentName,
                             const std::function<void(Printer &)> &draw)
 {
-    QPrinter printer(target, QPrinter::HighResolution);
+    QTemporaryDir spool;
+    if (!spool.isValid())
+        return {false, failure(QStringLiteral("non c'è spazio per preparare il documento"))};
+    const QString path = spool.filePath(QStringLiteral("stampa.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(QPrinter(target, QPrinter::HighResolution).pageLayout());
     printer.setDocName(documentName);
     int pages = 0;
     const QString error = drawDocument(printer, draw, &pages);
     if (!error.isEmpty() || pages == 0)
         return {false, failure(error.isEmpty() ? QStringLiteral("il documento era vuoto") : error)};
+
+    const int job = cupsPrintFile(target.printerName().toUtf8().constData(),
+                                  QFile::encodeName(path).constData(),
+                                  documentName.toUtf8().constData(), 0, nullptr);
+    if (job == 0) {
+        return {false, failure(QStringLiteral("la stampante %1 non ha accettato il documento (%2)")
+                                   .arg(quoted(target.printerName()),
+                                        QString::fromUtf8(cupsLastErrorString())))};
+    }
     return {true, {}};
 }
 

@@ -95,6 +95,7 @@ class TestSpooler : public QObject {
 private slots:
     void initTestCase();
     void bothPrintoutsReachThePrinter();
+    void refusedJobIsReported();
     void cleanupTestCase();
 
 private:
@@ -209,6 +210,23 @@ void TestSpooler::bothPrintoutsReachThePrinter()
     }
     QVERIFY2(sameLineShapes(pdfLines(pdfWords(collectionPdf)), expectedCollection, &why),
              qPrintable(why));
+}
+
+void TestSpooler::refusedJobIsReported()
+{
+    // A queue of its own that refuses every job, as a stopped office printer does.
+    const QString refusing = u"lettrive-refuses-%1"_s.arg(getpid());
+    run(u"lpadmin"_s, {u"-p"_s, refusing, u"-v"_s, u"cups-pdf:/"_s, u"-m"_s, u"raw"_s, u"-E"_s});
+    run(u"cupsreject"_s, {refusing});
+    const QPrinterInfo target = QPrinterInfo::printerInfo(refusing);
+    const PrintOutcome outcome = printDocumentTo(target, u"rifiutata"_s, [](Printer &printer) {
+        printStoryCollection(printer, u"STORIE DI PINOCCHIO"_s, sampleCollection(2));
+    });
+    run(u"lpadmin"_s, {u"-x"_s, refusing});
+    QVERIFY(!target.isNull());
+    QVERIFY(!outcome.produced);
+    QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita"_s), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.contains(refusing), qPrintable(outcome.message));
 }
 
 void TestSpooler::cleanupTestCase()
