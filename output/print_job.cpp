@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,8 +14,6 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <cups/cups.h>
 
 namespace output {
 
@@ -57,6 +56,27 @@ QString drawDocument(QPrinter &printer, const std::function<void(Printer &)> &dr
     return painterPrinter.failed() ? painterPrinter.errorString() : QString();
 }
 
+// The two calls of the CUPS library that hand a document to a queue. The
+// library is loaded when the first printout goes to a printer, not at start.
+struct Cups {
+    using PrintFile = int (*)(const char *queue, const char *file, const char *title,
+                              int optionCount, void *options);
+    using LastErrorString = const char *(*)();
+    PrintFile printFile = nullptr;
+    LastErrorString lastErrorString = nullptr;
+};
+
+const Cups &cups()
+{
+    static const Cups loaded = [] {
+        QLibrary library(QStringLiteral("cups"), 2);
+        return Cups{reinterpret_cast<Cups::PrintFile>(library.resolve("cupsPrintFile")),
+                    reinterpret_cast<Cups::LastErrorString>(
+                        library.resolve("cupsLastErrorString"))};
+    }();
+    return loaded;
+}
+
 // Qt's own hand-over to CUPS does not report a job that the queue refuses,
 // so the document is drawn into a PDF file on the queue's page and handed to
 // CUPS here, where a refusal can be told to the user.
@@ -77,13 +97,15 @@ PrintOutcome printToPrinter(const QPrinterInfo &target, const QString &documentN
     if (!error.isEmpty() || pages == 0)
         return {false, failure(error.isEmpty() ? QStringLiteral("il documento era vuoto") : error)};
 
-    const int job = cupsPrintFile(target.printerName().toUtf8().constData(),
-                                  QFile::encodeName(path).constData(),
-                                  documentName.toUtf8().constData(), 0, nullptr);
+    if (!cups().printFile || !cups().lastErrorString)
+        return {false, failure(QStringLiteral("il servizio di stampa CUPS non è disponibile"))};
+    const int job = cups().printFile(target.printerName().toUtf8().constData(),
+                                     QFile::encodeName(path).constData(),
+                                     documentName.toUtf8().constData(), 0, nullptr);
     if (job == 0) {
         return {false, failure(QStringLiteral("la stampante %1 non ha accettato il documento (%2)")
                                    .arg(quoted(target.printerName()),
-                                        QString::fromUtf8(cupsLastErrorString())))};
+                                        QString::fromUtf8(cups().lastErrorString())))};
     }
     return {true, {}};
 }

@@ -4,7 +4,7 @@
 # the command line. Needs root.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libcups2-dev fonts-liberation2 fonts-dejavu-core
+packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core
     "$@")
 
 missing=()
