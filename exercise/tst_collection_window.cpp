@@ -128,6 +128,14 @@ const QStringList storyButtonNames{u"Command1"_s,  u"c1parla"_s,   u"c2nome"_s, 
                                    u"c4pulcino"_s, u"c5colombo"_s, u"c6mangia"_s, u"c7medicina"_s,
                                    u"c8faine"_s,   u"c9bambino"_s};
 
+// What the story menu hides, whether just loaded or come back to.
+const QStringList hiddenInTheStoryMenu{u"vocalino"_s,    u"senzavocali"_s,     u"cmdDueLettere"_s,
+                                       u"cambio"_s,      u"ricopio"_s,         u"txtTesto"_s,
+                                       u"storia2"_s,     u"Frame1"_s,          u"lbtolte"_s,
+                                       u"giustolab"_s,   u"erroreParolalab"_s, u"errorinumero"_s,
+                                       u"erroricopia"_s, u"TxtNomeFile"_s,     u"CmdstampaUNA"_s,
+                                       u"CmdFile"_s,     u"cmdFileStampa"_s,   u"altrotesto"_s};
+
 } // namespace
 
 class TestCollectionWindow : public QObject {
@@ -205,11 +213,7 @@ void TestCollectionWindow::storyMenuAtLoad()
     for (const QString &shown :
          {u"stampare"_s, u"stampmaius"_s, u"esco"_s, u"ora"_s, u"lunghezzaTesto"_s})
         QVERIFY2(harness.visible(shown), qPrintable(shown));
-    for (const QString &hidden :
-         {u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s, u"cambio"_s, u"ricopio"_s,
-          u"txtTesto"_s, u"storia2"_s, u"Frame1"_s, u"lbtolte"_s, u"giustolab"_s,
-          u"erroreParolalab"_s, u"errorinumero"_s, u"erroricopia"_s, u"TxtNomeFile"_s,
-          u"CmdstampaUNA"_s, u"CmdFile"_s, u"cmdFileStampa"_s, u"altrotesto"_s})
+    for (const QString &hidden : hiddenInTheStoryMenu)
         QVERIFY2(!harness.visible(hidden), qPrintable(hidden));
     QCOMPARE(harness.caption(u"ora"_s), u"  "_s);
     auto *clock = harness.window->findChild<QTimer *>(u"Timer1"_s);
@@ -296,13 +300,9 @@ void TestCollectionWindow::backToTheMenu()
         QVERIFY(harness.visible(name));
     for (const QString &shown : {u"stampare"_s, u"stampmaius"_s, u"esco"_s, u"ora"_s})
         QVERIFY2(harness.visible(shown), qPrintable(shown));
-    for (const QString &hidden :
-         {u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s, u"cambio"_s, u"ricopio"_s,
-          u"txtTesto"_s, u"storia2"_s, u"Frame1"_s, u"lbtolte"_s, u"giustolab"_s,
-          u"erroreParolalab"_s, u"errorinumero"_s, u"erroricopia"_s, u"TxtNomeFile"_s,
-          u"CmdstampaUNA"_s, u"CmdFile"_s, u"cmdFileStampa"_s, u"altrotesto"_s,
-          u"lunghezzaTesto"_s})
+    for (const QString &hidden : hiddenInTheStoryMenu)
         QVERIFY2(!harness.visible(hidden), qPrintable(hidden));
+    QVERIFY(!harness.visible(u"lunghezzaTesto"_s));
     QCOMPARE(harness.modelBox()->text(), QString());
     QCOMPARE(harness.caption(u"errorinumero"_s), QString());
     QCOMPARE(harness.control<QLineEdit>(u"TxtNomeFile"_s)->text(), u"c:\\tigri_storia4.txt"_s);
