@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -60,6 +61,7 @@ private slots:
     void eachButtonOpensItsWindow();
     void fourWindowsKeepSeparateStates();
     void closedWindowKeepsItsRecord();
+    void closingTheLastWindowEndsTheProgram();
     void escoEndsTheProgram();
 };
 
@@ -182,6 +184,27 @@ void TestMainMenu::closedWindowKeepsItsRecord()
     window->Timer1_Timer();
     QCOMPARE(caption(window, u"ora"_s), u"TEMPO:  Min.  1  sec.  6"_s);
     window->close();
+}
+
+void TestMainMenu::closingTheLastWindowEndsTheProgram()
+{
+    MainMenu menu;
+    menu.showMaximized();
+    click(&menu, u"Command4"_s);
+    click(&menu, u"cmdPinocchio"_s);
+    QPointer<QWidget> window = menu.collectionWindow(u"Form2"_s);
+
+    bool windowOpenAfterMenuClosed = false;
+    QTimer::singleShot(0, &menu, [&] {
+        menu.close(); // the title bar closes only the menu
+        QTimer::singleShot(50, &menu, [&] {
+            windowOpenAfterMenuClosed = window && window->isVisible();
+            window->close();
+        });
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(windowOpenAfterMenuClosed);
+    QTRY_VERIFY(!window);
 }
 
 void TestMainMenu::escoEndsTheProgram()

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -156,6 +157,7 @@ private slots:
     void countersStopAtTheirLimit();
 
     void workedExample();
+    void noticeIsModalWhileTheClockRuns();
     void oneWrongCharacterIsTakenAway();
     void textLongerThanTheStory();
     void storyEndingWithASpace();
@@ -439,6 +441,37 @@ void TestCollectionWindow::workedExample()
     QVERIFY(!harness.visible(u"erroricopia"_s));
     QVERIFY(harness.visible(u"errorinumero"_s));
     QCOMPARE(harness.caption(u"errorinumero"_s), u"Errori N.  3"_s);
+}
+
+void TestCollectionWindow::noticeIsModalWhileTheClockRuns()
+{
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(1);
+    toolkit::setMessageResponder(nullptr); // the real box this time
+    QString shown, typedWhileOpen, clockWhileOpen;
+    int errorsWhileOpen = 0;
+    QTimer::singleShot(1200, harness.window.get(), [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = box->text();
+        // A key from the window system does not get past the notice.
+        QTest::keyClick(harness.window->windowHandle(), Qt::Key_Z);
+        typedWhileOpen = harness.typingBox()->text();
+        errorsWhileOpen = harness.record.errorCount;
+        clockWhileOpen = harness.caption(u"ora"_s);
+        box->button(QMessageBox::Ok)->click();
+    });
+    harness.type(u"x"_s); // returns when OK has been pressed
+    QCOMPARE(shown, notice);
+    QCOMPARE(typedWhileOpen, u"x"_s);
+    QCOMPARE(errorsWhileOpen, 1);
+    QCOMPARE(clockWhileOpen, u"TEMPO:  Min.  0  sec.  1"_s);
+    QCOMPARE(harness.typingBox()->text(), QString());
+    QCOMPARE(harness.record.errorCount, 1);
+    // The same key reaches the box once the notice is closed.
+    QTest::keyClick(harness.window->windowHandle(), Qt::Key_Minus);
+    QCOMPARE(harness.typingBox()->text(), u"-"_s);
 }
 
 void TestCollectionWindow::oneWrongCharacterIsTakenAway()
