@@ -4,9 +4,11 @@
 #include "collection_window.h"
 #include "collections.h"
 #include "controls.h"
+#include "twips.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 using toolkit::Weight;
@@ -25,6 +27,9 @@ MainMenu::MainMenu(QWidget *parent) : QWidget(parent)
     setObjectName(u"Form1"_s);
     setWindowTitle(u"LETTRIVE DA LEGGERE E DA SCRIVERE"_s);
     toolkit::setBackground(this, QColor(0, 0, 192));
+    // Restored from maximised, the menu stands centred with room for its panel.
+    resize(toolkit::twipsRect(0, 0, 11535, 8400).size());
+    move(screen()->availableGeometry().center() - rect().center());
     for (const QString &windowName : catalogue::windowNames())
         collections.emplace(windowName, std::make_unique<Collection>(windowName));
     createControls();
