@@ -30,6 +30,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 class QGroupBox;
 class QLabel;
@@ -67,6 +68,7 @@ private:
     void partenza();
     void partenza2();
     void ricomincio();
+    std::span<toolkit::Button *const> storiesFourToTen() const;
     void cambio_Click();
     void altrotesto_Click();
     void esco_Click();

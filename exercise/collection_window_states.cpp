@@ -27,6 +27,12 @@ void CollectionWindow::storyButton_Click(int storyNumber)
     partenza2();
 }
 
+// c3grillo to c9bambino: the buttons that the steps below handle together.
+std::span<toolkit::Button *const> CollectionWindow::storiesFourToTen() const
+{
+    return std::span(storyButtons).subspan(3);
+}
+
 void CollectionWindow::partenza()
 {
     stampmaius->hide();
@@ -36,8 +42,7 @@ void CollectionWindow::partenza()
     c1parla->hide();
     c2nome->hide();
     ricopio->show();
-    for (QWidget *button :
-         {c3grillo, c4pulcino, c5colombo, c6mangia, c7medicina, c8faine, c9bambino})
+    for (QWidget *button : storiesFourToTen())
         button->hide();
     txtTesto->show();
     errorinumero->setText(QString());
@@ -79,8 +84,7 @@ void CollectionWindow::ricomincio()
     for (QWidget *control : {stampmaius, stampare, Command1, c1parla, c2nome})
         control->show();
     ricopio->hide();
-    for (QWidget *button :
-         {c3grillo, c4pulcino, c5colombo, c6mangia, c7medicina, c8faine, c9bambino})
+    for (QWidget *button : storiesFourToTen())
         button->show();
     txtTesto->setText(QString());
     for (QWidget *control :

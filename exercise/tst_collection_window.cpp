@@ -125,10 +125,6 @@ StoryCollection withFirstStory(const QString &copyText)
     return fixture;
 }
 
-const QStringList storyButtonNames{u"Command1"_s,  u"c1parla"_s,   u"c2nome"_s,   u"c3grillo"_s,
-                                   u"c4pulcino"_s, u"c5colombo"_s, u"c6mangia"_s, u"c7medicina"_s,
-                                   u"c8faine"_s,   u"c9bambino"_s};
-
 // What the story menu hides, whether just loaded or come back to.
 const QStringList hiddenInTheStoryMenu{u"vocalino"_s,    u"senzavocali"_s,     u"cmdDueLettere"_s,
                                        u"cambio"_s,      u"ricopio"_s,         u"txtTesto"_s,
@@ -207,7 +203,7 @@ void TestCollectionWindow::storyMenuAtLoad()
     QCOMPARE(harness.window->objectName(), windowName);
     QCOMPARE(harness.window->windowTitle(), harness.collection.windowCaption);
     for (int index = 0; index < 10; ++index) {
-        const QString &name = storyButtonNames[index];
+        const QString &name = catalogue::storyButtonNames()[index];
         QVERIFY2(harness.visible(name), qPrintable(name));
         QCOMPARE(harness.control<QPushButton>(name)->text(),
                  harness.collection.stories[index].buttonCaption);
@@ -259,7 +255,7 @@ void TestCollectionWindow::storyStart()
     QCOMPARE(harness.record.fileName, story.defaultFileName);
     // Clearing the " " of a fresh box was a change: the counter shows 0 typed.
     QVERIFY(harness.caption(u"lunghezzaTesto"_s).contains(u"hai scritto  0 caratteri"_s));
-    for (const QString &name : storyButtonNames)
+    for (const QString &name : catalogue::storyButtonNames())
         QVERIFY(!harness.visible(name));
     for (const QString &shown :
          {u"ricopio"_s, u"cambio"_s, u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s})
@@ -298,7 +294,7 @@ void TestCollectionWindow::backToTheMenu()
         harness.click(how);
     }
 
-    for (const QString &name : storyButtonNames)
+    for (const QString &name : catalogue::storyButtonNames())
         QVERIFY(harness.visible(name));
     for (const QString &shown : {u"stampare"_s, u"stampmaius"_s, u"esco"_s, u"ora"_s})
         QVERIFY2(harness.visible(shown), qPrintable(shown));

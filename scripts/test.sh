@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-dependencies.sh
+# Installs what building and the printing tests need, then starts the spooler.
 scripts/start-print-spooler.sh
 export LETTRIVE_REQUIRE_SPOOLER=1
 
