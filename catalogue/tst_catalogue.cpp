@@ -115,7 +115,7 @@ const QList<StoryFacts> allFacts = {
 // clang-format on
 
 // The voglio stories whose collection printout writes "C'era" as "C 'era".
-const QList<int> vogliaSpacedApostrophe = {2, 3, 5, 6, 7, 8};
+const QList<int> voglioSpacedApostrophe = {2, 3, 5, 6, 7, 8};
 
 const StoryFacts &factsFor(const QString &windowName, int number)
 {
@@ -358,7 +358,7 @@ void TestCatalogue::collectionVersion()
     QString expected = story.printVersion;
     if (windowName != u"Form2")
         expected.remove(0, leadingSpaces(expected));
-    if (windowName == u"voglio" && vogliaSpacedApostrophe.contains(number)) {
+    if (windowName == u"voglio" && voglioSpacedApostrophe.contains(number)) {
         QVERIFY(expected.startsWith(u"C'era"_s));
         expected.replace(0, 5, u"C 'era"_s);
     }

@@ -44,10 +44,10 @@ constexpr int letterCount = 26;
 } // namespace
 
 CollectionWindow::CollectionWindow(const catalogue::StoryCollection &collection,
-                                   StoryWindow &record, PrintRoute printRoute, QWidget *parent)
+                                   StoryWindow &storyWindow, PrintRoute printRoute, QWidget *parent)
     : QWidget(parent),
       collection(collection),
-      w(record),
+      record(storyWindow),
       printRoute(std::move(printRoute))
 {
     setObjectName(collection.windowName);

@@ -52,7 +52,7 @@ public:
     using PrintRoute = std::function<output::PrintOutcome(
         const QString &documentName, const std::function<void(output::Printer &)> &draw)>;
 
-    CollectionWindow(const catalogue::StoryCollection &collection, StoryWindow &record,
+    CollectionWindow(const catalogue::StoryCollection &collection, StoryWindow &storyWindow,
                      PrintRoute printRoute = output::printDocument, QWidget *parent = nullptr);
 
     // Event procedures, public so that the clock can be driven without waiting.
@@ -107,7 +107,7 @@ private:
                          const std::function<void(output::Printer &)> &draw);
 
     const catalogue::StoryCollection &collection;
-    StoryWindow &w;
+    StoryWindow &record; // kept by the main menu for the whole run; outlives this window
     PrintRoute printRoute;
 
     toolkit::Button *vocalino = nullptr;

@@ -27,17 +27,17 @@ void CollectionWindow::storia2_Change()
     erroreParolalab->hide();
     giustolab->hide();
     // Lengths are not limited to 16 bits: a long paste is counted as it is.
-    const qsizetype storyLength = w.modelText.size();
+    const qsizetype storyLength = record.modelText.size();
     const QString typed = storia2->text();
     const qsizetype typedLength = typed.size();
     lunghezzaTesto->show();
     lunghezzaTesto->setText(counterCaption(storyLength, typedLength));
-    w.expectedPrefix = w.modelText.left(typedLength);
+    record.expectedPrefix = record.modelText.left(typedLength);
 
     bool mismatch = false;
-    if (typed != w.expectedPrefix) {
+    if (typed != record.expectedPrefix) {
         giustolab->hide();
-        countOneMore(w.errorCount);
+        countOneMore(record.errorCount);
         toolkit::showMessage(this, u" A T T E N Z I O N E "_s);
         storia2->setFocus();
         mismatch = true;
@@ -65,9 +65,9 @@ void CollectionWindow::erroreParola()
     giustolab->hide();
     erroreParolalab->show();
     // A single wrong character is taken away at once.
-    if (w.expectedPrefix.size() == 1)
+    if (record.expectedPrefix.size() == 1)
         storia2->setText(QString());
-    storia2->setSelStart(w.expectedPrefix.size());
+    storia2->setSelStart(record.expectedPrefix.size());
 }
 
 void CollectionWindow::finishExercise()
@@ -79,14 +79,14 @@ void CollectionWindow::finishExercise()
     CmdstampaUNA->show();
     CmdFile->show();
     TxtNomeFile->show();
-    TxtNomeFile->setText(w.fileName);
+    TxtNomeFile->setText(record.fileName);
 }
 
 void CollectionWindow::erroricopia_Click()
 {
     erroricopia->hide();
     errorinumero->show();
-    errorinumero->setText(errorCountCaption(w.errorCount));
+    errorinumero->setText(errorCountCaption(record.errorCount));
 }
 
 } // namespace exercise

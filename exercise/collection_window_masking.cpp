@@ -28,9 +28,9 @@ void CollectionWindow::senzavocali_Click()
 void CollectionWindow::showVowelMasking(int period)
 {
     txtTesto->setText(QString());
-    w.maskedText = maskVowels(w.modelText, period);
+    record.maskedText = maskVowels(record.modelText, period);
     txtTesto->setText(QString());
-    txtTesto->setText(w.maskedText);
+    txtTesto->setText(record.maskedText);
     storia2->setText(QString());
     storia2->setFocus();
     senzavocali->show();
@@ -40,14 +40,14 @@ void CollectionWindow::showVowelMasking(int period)
 
 void CollectionWindow::STORIASENZAvocali()
 {
-    w.maskedText = maskVowels(w.outputText, 1);
-    w.outputNoVowels = w.maskedText;
+    record.maskedText = maskVowels(record.outputText, 1);
+    record.outputNoVowels = record.maskedText;
 }
 
 void CollectionWindow::STORIAunaSENZAqualcheVOCALE()
 {
-    w.maskedText = maskVowels(w.outputText, 3);
-    w.outputOneInThree = w.maskedText;
+    record.maskedText = maskVowels(record.outputText, 3);
+    record.outputOneInThree = record.maskedText;
 }
 
 void CollectionWindow::cmdDueLettere_Click()
@@ -56,21 +56,21 @@ void CollectionWindow::cmdDueLettere_Click()
     Label2->setText(u"SCEGLI LA PRIMA   LETTERA DA TOGLIERE"_s);
     // The prompt asks for the first letter again, so a letter picked earlier
     // and still pending no longer counts.
-    w.letterPicks = 0;
+    record.letterPicks = 0;
 }
 
 void CollectionWindow::cmdb_Click(int index)
 {
-    ++w.letterPicks;
-    if (w.letterPicks == 1) {
-        w.firstLetter = cmdb[index]->text();
+    ++record.letterPicks;
+    if (record.letterPicks == 1) {
+        record.firstLetter = cmdb[index]->text();
         Label2->setText(QString());
-        Label2->setText(u"prima lettera "_s + w.firstLetter + u" Scegli la seconda lettera"_s);
+        Label2->setText(u"prima lettera "_s + record.firstLetter + u" Scegli la seconda lettera"_s);
     }
-    if (w.letterPicks == 2) {
-        w.secondLetter = cmdb[index]->text();
-        if (w.secondLetter == w.firstLetter) {
-            w.letterPicks = 1;
+    if (record.letterPicks == 2) {
+        record.secondLetter = cmdb[index]->text();
+        if (record.secondLetter == record.firstLetter) {
+            record.letterPicks = 1;
             return;
         }
         Frame1->hide();
@@ -84,24 +84,24 @@ void CollectionWindow::cmdb_Click(int index)
 void CollectionWindow::toglidueLettere()
 {
     txtTesto->setText(QString());
-    w.maskedText.clear();
-    const QChar first = w.firstLetter.toLower().front();
-    const QChar second = w.secondLetter.toLower().front();
-    for (QChar c : w.modelText) {
+    record.maskedText.clear();
+    const QChar first = record.firstLetter.toLower().front();
+    const QChar second = record.secondLetter.toLower().front();
+    for (QChar c : record.modelText) {
         if (c == first) {
             c = u'_';
-            countOneMore(w.firstLetterHits);
+            countOneMore(record.firstLetterHits);
         }
         if (c == second) {
             c = u'_';
-            countOneMore(w.secondLetterHits);
+            countOneMore(record.secondLetterHits);
         }
-        w.maskedText.append(c);
+        record.maskedText.append(c);
     }
     Frame1->hide();
-    w.letterPicks = 0;
+    record.letterPicks = 0;
     txtTesto->setText(QString());
-    txtTesto->setText(w.maskedText);
+    txtTesto->setText(record.maskedText);
     storia2->setText(QString());
     storia2->show();
     storia2->setLocked(false);
@@ -109,10 +109,10 @@ void CollectionWindow::toglidueLettere()
     senzavocali->show();
     vocalino->show();
     lbtolte->show();
-    lbtolte->setText(removedLettersCaption(w.firstLetter, w.firstLetterHits, w.secondLetter,
-                                           w.secondLetterHits));
-    w.firstLetterHits = 0;
-    w.secondLetterHits = 0;
+    lbtolte->setText(removedLettersCaption(record.firstLetter, record.firstLetterHits, record.secondLetter,
+                                           record.secondLetterHits));
+    record.firstLetterHits = 0;
+    record.secondLetterHits = 0;
 }
 
 } // namespace exercise

@@ -24,47 +24,47 @@ void CollectionWindow::CmdstampaUNA_Click()
 void CollectionWindow::parolestampa()
 {
     for (int index = 0; index < 10; ++index)
-        w.outputTexts[index] = collection.stories[index].printVersion;
+        record.outputTexts[index] = collection.stories[index].printVersion;
 }
 
 bool CollectionWindow::stampaUnaStoria()
 {
     parolestampa();
-    w.outputText = w.outputTexts[w.storyNumber - 1];
+    record.outputText = record.outputTexts[record.storyNumber - 1];
     STORIAunaSENZAqualcheVOCALE();
     STORIASENZAvocali();
-    return produceDocument(u"%1 - storia %2"_s.arg(collection.singleStoryHeader).arg(w.storyNumber),
+    return produceDocument(u"%1 - storia %2"_s.arg(collection.singleStoryHeader).arg(record.storyNumber),
                            [this](output::Printer &printer) {
                                output::printStoryPage(printer, collection.singleStoryHeader,
-                                                      w.outputText, w.outputOneInThree,
-                                                      w.outputNoVowels);
+                                                      record.outputText, record.outputOneInThree,
+                                                      record.outputNoVowels);
                            });
 }
 
 void CollectionWindow::stampare_Click()
 {
-    w.printUpperCase = 0;
+    record.printUpperCase = 0;
     fustampa();
 }
 
 void CollectionWindow::stampmaius_Click()
 {
-    w.printUpperCase = 1;
+    record.printUpperCase = 1;
     fustampa();
 }
 
 void CollectionWindow::fustampa()
 {
     for (int index = 0; index < 10; ++index)
-        w.outputTexts[index] = collection.stories[index].collectionVersion;
-    if (w.printUpperCase == 1) {
-        for (QString &text : w.outputTexts)
+        record.outputTexts[index] = collection.stories[index].collectionVersion;
+    if (record.printUpperCase == 1) {
+        for (QString &text : record.outputTexts)
             text = output::capitals(text);
     }
     produceDocument(u"%1 - tutte le storie"_s.arg(collection.collectionHeader),
                     [this](output::Printer &printer) {
                         output::printStoryCollection(printer, collection.collectionHeader,
-                                                     w.outputTexts);
+                                                     record.outputTexts);
                     });
 }
 
@@ -97,13 +97,13 @@ void CollectionWindow::cmdFileStampa_Click()
 bool CollectionWindow::salva()
 {
     paroleFile();
-    w.outputText = w.outputTexts[w.storyNumber - 1];
+    record.outputText = record.outputTexts[record.storyNumber - 1];
     STORIAunaSENZAqualcheVOCALE();
     STORIASENZAvocali();
-    w.fileName = TxtNomeFile->text();
+    record.fileName = TxtNomeFile->text();
     QString failure;
     const bool saved = output::saveStoryFile(
-        w.fileName, output::storyFileContents(w.outputText, w.outputOneInThree, w.outputNoVowels),
+        record.fileName, output::storyFileContents(record.outputText, record.outputOneInThree, record.outputNoVowels),
         &failure);
     if (!saved)
         toolkit::showMessage(this, failure);
@@ -113,7 +113,7 @@ bool CollectionWindow::salva()
 void CollectionWindow::paroleFile()
 {
     for (int index = 0; index < 10; ++index)
-        w.outputTexts[index] = collection.stories[index].fileVersion;
+        record.outputTexts[index] = collection.stories[index].fileVersion;
 }
 
 } // namespace exercise

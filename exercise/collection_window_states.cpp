@@ -20,9 +20,9 @@ void CollectionWindow::Form_Load()
 void CollectionWindow::storyButton_Click(int storyNumber)
 {
     const catalogue::Story &story = collection.story(storyNumber);
-    w.fileName = story.defaultFileName;
+    record.fileName = story.defaultFileName;
     partenza();
-    w.storyNumber = story.storyNumber;
+    record.storyNumber = story.storyNumber;
     txtTesto->setText(story.copyText);
     partenza2();
 }
@@ -37,7 +37,7 @@ void CollectionWindow::partenza()
 {
     stampmaius->hide();
     stampare->hide();
-    w.errorCount = 0;
+    record.errorCount = 0;
     Command1->hide();
     c1parla->hide();
     c2nome->hide();
@@ -58,11 +58,11 @@ void CollectionWindow::partenza2()
     vocalino->show();
     senzavocali->show();
     txtTesto->setLocked(true);
-    w.seconds = 0;
-    w.minutes = 0;
+    record.seconds = 0;
+    record.minutes = 0;
     // The model is in place before the typing box is cleared, so the check
     // that the clearing runs already counts against the new story.
-    w.modelText = txtTesto->text();
+    record.modelText = txtTesto->text();
     storia2->setText(QString());
     storia2->show();
     storia2->setLocked(false);
@@ -71,7 +71,7 @@ void CollectionWindow::partenza2()
 
 void CollectionWindow::ricomincio()
 {
-    w.letterPicks = 0;
+    record.letterPicks = 0;
     for (QWidget *control :
          std::initializer_list<QWidget *>{Frame1, cambio, cmdDueLettere, vocalino})
         control->hide();
@@ -79,7 +79,7 @@ void CollectionWindow::ricomincio()
     for (QWidget *control : std::initializer_list<QWidget *>{erroricopia, CmdstampaUNA, CmdFile,
                                                              cmdFileStampa, TxtNomeFile})
         control->hide();
-    TxtNomeFile->setText(w.fileName);
+    TxtNomeFile->setText(record.fileName);
     senzavocali->hide();
     for (QWidget *control : {stampmaius, stampare, Command1, c1parla, c2nome})
         control->show();
@@ -116,12 +116,12 @@ void CollectionWindow::txtTesto_Click()
 
 void CollectionWindow::Timer1_Timer()
 {
-    ++w.seconds;
-    if (w.seconds == 60) {
-        w.seconds = 0;
-        countOneMore(w.minutes);
+    ++record.seconds;
+    if (record.seconds == 60) {
+        record.seconds = 0;
+        countOneMore(record.minutes);
     }
-    ora->setText(clockCaption(w.minutes, w.seconds));
+    ora->setText(clockCaption(record.minutes, record.seconds));
 }
 
 } // namespace exercise

@@ -50,7 +50,6 @@ private:
     bool beginIfNeeded();
     void drawLine(const QString &line);
     double lineHeight() const;
-    void checkPrinterState(const QString &whenFailing);
 
     QPrinter &m_printer;
     QPainter m_painter;
