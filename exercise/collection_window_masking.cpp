@@ -109,8 +109,8 @@ void CollectionWindow::toglidueLettere()
     senzavocali->show();
     vocalino->show();
     lbtolte->show();
-    lbtolte->setText(removedLettersCaption(record.firstLetter, record.firstLetterHits, record.secondLetter,
-                                           record.secondLetterHits));
+    lbtolte->setText(removedLettersCaption(record.firstLetter, record.firstLetterHits,
+                                           record.secondLetter, record.secondLetterHits));
     record.firstLetterHits = 0;
     record.secondLetterHits = 0;
 }

@@ -33,12 +33,12 @@ bool CollectionWindow::stampaUnaStoria()
     record.outputText = record.outputTexts[record.storyNumber - 1];
     STORIAunaSENZAqualcheVOCALE();
     STORIASENZAvocali();
-    return produceDocument(u"%1 - storia %2"_s.arg(collection.singleStoryHeader).arg(record.storyNumber),
-                           [this](output::Printer &printer) {
-                               output::printStoryPage(printer, collection.singleStoryHeader,
-                                                      record.outputText, record.outputOneInThree,
-                                                      record.outputNoVowels);
-                           });
+    return produceDocument(
+        u"%1 - storia %2"_s.arg(collection.singleStoryHeader).arg(record.storyNumber),
+        [this](output::Printer &printer) {
+            output::printStoryPage(printer, collection.singleStoryHeader, record.outputText,
+                                   record.outputOneInThree, record.outputNoVowels);
+        });
 }
 
 void CollectionWindow::stampare_Click()
@@ -102,9 +102,11 @@ bool CollectionWindow::salva()
     STORIASENZAvocali();
     record.fileName = TxtNomeFile->text();
     QString failure;
-    const bool saved = output::saveStoryFile(
-        record.fileName, output::storyFileContents(record.outputText, record.outputOneInThree, record.outputNoVowels),
-        &failure);
+    const bool saved = output::saveStoryFile(record.fileName,
+                                             output::storyFileContents(record.outputText,
+                                                                       record.outputOneInThree,
+                                                                       record.outputNoVowels),
+                                             &failure);
     if (!saved)
         toolkit::showMessage(this, failure);
     return saved;

@@ -48,11 +48,12 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QWidget bare;
+    const toolkit::ControlSpec label{QStringLiteral("label"), toolkit::Kind::Label,
+                                     QStringLiteral("Lettrive"), QRect(600, 360, 4215, 375)};
     app::MainMenu *menu = nullptr;
     if (mode == "bare" || mode == "label") {
         if (mode == "label")
-            toolkit::makeLabel(&bare, QStringLiteral("label"), QStringLiteral("Lettrive"),
-                               QRect(600, 360, 4215, 375), {12});
+            toolkit::placeControl(toolkit::makeControl(&bare, label), label, 1, QPoint());
         bare.showMaximized();
         waitUntilShown(bare);
     } else {

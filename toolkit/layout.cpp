@@ -1,0 +1,31 @@
+#include "layout.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace toolkit {
+
+QSize Layout::designSize() const
+{
+    constexpr int margin = 120; // as the designs leave on their left
+    int right = 0;
+    int bottom = 0;
+    for (const ControlSpec &spec : controls) {
+        if (!spec.container.isEmpty())
+            continue;
+        right = std::max(right, spec.place.x() + spec.place.width());
+        bottom = std::max(bottom, spec.place.y() + spec.place.height());
+    }
+    return QSize(right + margin, bottom + margin);
+}
+
+const ControlSpec &Layout::control(const QString &name) const
+{
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [&](const ControlSpec &spec) { return spec.name == name; });
+    if (found == controls.end())
+        throw std::out_of_range("no control " + name.toStdString());
+    return *found;
+}
+
+} // namespace toolkit
