@@ -12,10 +12,13 @@ namespace {
 
 class LabelAccessible : public QAccessibleWidget {
 public:
-    explicit LabelAccessible(Label *label)
-        : QAccessibleWidget(
-            label, label->isAnnounced() ? QAccessible::AlertMessage : QAccessible::StaticText)
+    explicit LabelAccessible(Label *label) : QAccessibleWidget(label, QAccessible::StaticText) { }
+
+    // Asked each time: the interface may be made before the label is set up.
+    QAccessible::Role role() const override
     {
+        return static_cast<const Label *>(widget())->isAnnounced() ? QAccessible::AlertMessage
+                                                                  : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text kind) const override
