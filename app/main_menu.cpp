@@ -33,7 +33,7 @@ MainMenu::MainMenu(QWidget *parent) : toolkit::DesignedWindow(mainMenuLayout(), 
     resize(designedSize().scaled(designedSize().boundedTo(screenArea.size()), Qt::KeepAspectRatio));
     move(screenArea.center() - rect().center());
     for (const QString &windowName : catalogue::windowNames())
-        collections.emplace(catalogue::collection(windowName).menuButton.name,
+        collections.emplace(catalogue::menuButton(windowName).name,
                             std::make_unique<Collection>(windowName));
     findControls();
     createConnections();

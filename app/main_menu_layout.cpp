@@ -15,7 +15,7 @@ toolkit::Layout mainMenuLayout()
     using L = toolkit::Look;
     // A collection's button takes its name and caption from the catalogue.
     auto menuButton = [](const QString &windowName, QRect place, L look) {
-        const catalogue::MenuButton &button = catalogue::collection(windowName).menuButton;
+        const catalogue::MenuButton button = catalogue::menuButton(windowName);
         return toolkit::ControlSpec{button.name, Kind::Button, button.caption, place, look, shown};
     };
     // The menu buttons come before the introduction panel, which lies above

@@ -61,6 +61,7 @@ int main(int argc, char *argv[])
         menu->showMaximized();
         waitUntilShown(*menu);
         if (mode == "four") {
+            menu->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
             for (const char *button : {"cmdPinocchio", "Command2", "Command1", "Command3"})
                 menu->findChild<QPushButton *>(QString::fromLatin1(button))->click();
             for (const char *window : {"Form2", "TESTIBAMBINI", "brumandi", "voglio"})
