@@ -2,12 +2,22 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace toolkit {
 
 QString spokenText(const QString &caption)
 {
-    // Single characters that are one space apart belong to one spaced-out
-    // word; anything else between two pieces is a word break.
+    const QStringList pieces = caption.split(u' ', Qt::SkipEmptyParts);
+    const auto letters = std::count_if(pieces.begin(), pieces.end(),
+                                       [](const QString &piece) { return piece.size() == 1; });
+    // Ordinary prose has one-letter words too ("a", "e"): a caption counts as
+    // spaced out only when most of it is single letters.
+    if (2 * letters <= pieces.size())
+        return pieces.join(u' ');
+
+    // In a spaced-out caption one space parts the letters of a word and two
+    // or more part the words; a longer piece is a word of its own.
     QStringList words;
     QString word;
     bool lastWasLetter = false;
@@ -15,12 +25,12 @@ QString spokenText(const QString &caption)
     const qsizetype size = caption.size();
     while (index < size) {
         qsizetype spaces = 0;
-        while (index < size && caption[index].isSpace()) {
+        while (index < size && caption[index] == u' ') {
             ++spaces;
             ++index;
         }
         qsizetype end = index;
-        while (end < size && !caption[end].isSpace())
+        while (end < size && caption[end] != u' ')
             ++end;
         if (end == index)
             break;

@@ -95,6 +95,9 @@ void TestToolkit::spokenText_data()
     QTest::newRow("runs of spaces") << u"              giusto"_s << u"giusto"_s;
     QTest::newRow("single letters far apart")
         << u"Mancano le lettere   A (3) e B(2)"_s << u"Mancano le lettere A (3) e B(2)"_s;
+    QTest::newRow("prose with one-letter words")
+        << u"Un programma per imparare a copiare e a ricostruire i testi"_s
+        << u"Un programma per imparare a copiare e a ricostruire i testi"_s;
     QTest::newRow("blank") << u"  "_s << QString();
 }
 
