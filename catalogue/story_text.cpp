@@ -1,0 +1,217 @@
+#include "story_text.h"
+
+#include <QStringConverter>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace catalogue {
+
+namespace {
+
+struct KeyboardReplacement {
+    char32_t from;
+    QStringView to;
+};
+
+// Marks a word processor puts in that a child cannot type on an Italian
+// keyboard, and what the keyboard has in their place. Sorted by `from`.
+constexpr std::array keyboardReplacements{
+    KeyboardReplacement{0x00A0, u" "}, // no-break space
+    KeyboardReplacement{0x00AB, u"\""}, // «
+    KeyboardReplacement{0x00AD, u""}, // soft hyphen, invisible
+    KeyboardReplacement{0x00BB, u"\""}, // »
+    KeyboardReplacement{0x2000, u" "}, // the typographic spaces
+    KeyboardReplacement{0x2001, u" "}, //
+    KeyboardReplacement{0x2002, u" "}, //
+    KeyboardReplacement{0x2003, u" "}, //
+    KeyboardReplacement{0x2004, u" "}, //
+    KeyboardReplacement{0x2005, u" "}, //
+    KeyboardReplacement{0x2006, u" "}, //
+    KeyboardReplacement{0x2007, u" "}, //
+    KeyboardReplacement{0x2008, u" "}, //
+    KeyboardReplacement{0x2009, u" "}, //
+    KeyboardReplacement{0x200A, u" "}, //
+    KeyboardReplacement{0x200B, u""}, // zero-width space and joiners
+    KeyboardReplacement{0x200C, u""}, //
+    KeyboardReplacement{0x200D, u""}, //
+    KeyboardReplacement{0x2010, u"-"}, // hyphens and dashes
+    KeyboardReplacement{0x2011, u"-"}, //
+    KeyboardReplacement{0x2012, u"-"}, //
+    KeyboardReplacement{0x2013, u"-"}, //
+    KeyboardReplacement{0x2014, u"-"}, //
+    KeyboardReplacement{0x2015, u"-"}, //
+    KeyboardReplacement{0x2018, u"'"}, // ‘
+    KeyboardReplacement{0x2019, u"'"}, // ’
+    KeyboardReplacement{0x201A, u"'"}, // ‚
+    KeyboardReplacement{0x201B, u"'"}, // ‛
+    KeyboardReplacement{0x201C, u"\""}, // “
+    KeyboardReplacement{0x201D, u"\""}, // ”
+    KeyboardReplacement{0x201E, u"\""}, // „
+    KeyboardReplacement{0x201F, u"\""}, // ‟
+    KeyboardReplacement{0x2026, u"..."}, // …
+    KeyboardReplacement{0x202F, u" "}, // narrow no-break space
+    KeyboardReplacement{0x2032, u"'"}, // ′
+    KeyboardReplacement{0x2033, u"\""}, // ″
+    KeyboardReplacement{0x2039, u"'"}, // ‹
+    KeyboardReplacement{0x203A, u"'"}, // ›
+    KeyboardReplacement{0x205F, u" "}, // medium mathematical space
+    KeyboardReplacement{0x2060, u""}, // word joiner
+    KeyboardReplacement{0x2212, u"-"}, // minus sign
+    KeyboardReplacement{0x3000, u" "}, // ideographic space
+    KeyboardReplacement{0xFEFF, u""}, // byte-order mark inside the text
+};
+
+std::optional<QStringView> keyboardReplacement(char32_t character)
+{
+    const auto found = std::lower_bound(
+        keyboardReplacements.begin(), keyboardReplacements.end(), character,
+        [](const KeyboardReplacement &entry, char32_t value) { return entry.from < value; });
+    if (found == keyboardReplacements.end() || found->from != character)
+        return std::nullopt;
+    return found->to;
+}
+
+// Windows-1252 is Latin-1 except for 0x80 to 0x9F, where it holds 27 marks
+// above U+00FF (€, ’, “ and so on) and leaves five places undefined.
+bool inWindows1252(char32_t character)
+{
+    static const QString marks = [] {
+        QStringDecoder decoder("windows-1252");
+        QByteArray upperHalf;
+        for (int byte = 0x80; byte < 0xA0; ++byte)
+            upperHalf += char(byte);
+        QString decoded = decoder.decode(upperHalf);
+        decoded.removeIf([](QChar c) { return c.unicode() < 0x100; });
+        return decoded;
+    }();
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
+        return true;
+    return character <= 0xFFFF && marks.contains(QChar(char16_t(character)));
+}
+
+bool isControl(char16_t c)
+{
+    const bool textBreak = c == u'\t' || c == u'\n' || c == u'\r';
+    return (c < 0x20 && !textBreak) || (c >= 0x7F && c <= 0x9F);
+}
+
+// Walks the text one character at a time, surrogate pairs joined.
+template <typename Visit> void forEachCharacter(QStringView text, Visit visit)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t character = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            character = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        visit(character);
+    }
+}
+
+} // namespace
+
+QString decodeTextFile(QByteArrayView bytes)
+{
+    // A byte-order mark names the encoding; the decoder drops the mark.
+    if (const auto marked = QStringConverter::encodingForData(bytes))
+        return QStringDecoder(*marked).decode(bytes);
+    // Stateless: a sequence cut off at the end is an error, not a pending
+    // character, so a Windows-1252 text ending in "à" is not taken for UTF-8.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QStringDecoder("windows-1252").decode(bytes);
+}
+
+bool isPlainText(QStringView text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); });
+}
+
+QString keyboardText(QStringView text)
+{
+    // Decomposed accents, as some editors save them, become the one
+    // character the keyboard types.
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    QString result;
+    result.reserve(composed.size());
+    forEachCharacter(composed, [&result](char32_t character) {
+        if (const auto replacement = keyboardReplacement(character))
+            result += *replacement;
+        else
+            result += QStringView(QChar::fromUcs4(character));
+    });
+    return result;
+}
+
+QString singleLine(QStringView text)
+{
+    return text.toString().simplified();
+}
+
+qsizetype characterCount(QStringView text)
+{
+    qsizetype count = 0;
+    forEachCharacter(text, [&count](char32_t) { ++count; });
+    return count;
+}
+
+QList<CharacterPlace> charactersOutsideWindows1252(QStringView text)
+{
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    QList<CharacterPlace> places;
+    int line = 1;
+    int column = 0;
+    bool afterCarriageReturn = false;
+    forEachCharacter(composed, [&](char32_t character) {
+        if (character == u'\n' || character == u'\r') {
+            // CR LF is one line break, as are a lone CR or LF.
+            if (!(character == u'\n' && afterCarriageReturn)) {
+                ++line;
+                column = 0;
+            }
+            afterCarriageReturn = character == u'\r';
+            return;
+        }
+        afterCarriageReturn = false;
+        ++column;
+        if (!inWindows1252(character) && !keyboardReplacement(character))
+            places.append({character, line, column});
+    });
+    return places;
+}
+
+QString printLines(QStringView text, qsizetype width)
+{
+    QStringList lines;
+    QString line;
+    for (QStringView word : text.split(u' ', Qt::SkipEmptyParts)) {
+        while (word.size() > width) {
+            if (!line.isEmpty())
+                lines.append(std::exchange(line, QString()));
+            lines.append(word.left(width).toString());
+            word = word.mid(width);
+        }
+        if (word.isEmpty())
+            continue;
+        if (line.isEmpty()) {
+            line = word.toString();
+        } else if (line.size() + 1 + word.size() <= width) {
+            line += u' ';
+            line += word;
+        } else {
+            lines.append(std::exchange(line, word.toString()));
+        }
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines.join(u'\r');
+}
+
+} // namespace catalogue
