@@ -4,7 +4,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -13,67 +12,43 @@ namespace catalogue {
 
 namespace {
 
+// Marks a word processor puts in that a child cannot type on an Italian
+// keyboard, each range with what the keyboard has in its place.
 struct KeyboardReplacement {
-    char32_t from;
+    char32_t first;
+    char32_t last;
     QStringView to;
 };
 
-// Marks a word processor puts in that a child cannot type on an Italian
-// keyboard, and what the keyboard has in their place. Sorted by `from`.
-constexpr std::array keyboardReplacements{
-    KeyboardReplacement{0x00A0, u" "}, // no-break space
-    KeyboardReplacement{0x00AB, u"\""}, // «
-    KeyboardReplacement{0x00AD, u""}, // soft hyphen, invisible
-    KeyboardReplacement{0x00BB, u"\""}, // »
-    KeyboardReplacement{0x2000, u" "}, // the typographic spaces
-    KeyboardReplacement{0x2001, u" "}, //
-    KeyboardReplacement{0x2002, u" "}, //
-    KeyboardReplacement{0x2003, u" "}, //
-    KeyboardReplacement{0x2004, u" "}, //
-    KeyboardReplacement{0x2005, u" "}, //
-    KeyboardReplacement{0x2006, u" "}, //
-    KeyboardReplacement{0x2007, u" "}, //
-    KeyboardReplacement{0x2008, u" "}, //
-    KeyboardReplacement{0x2009, u" "}, //
-    KeyboardReplacement{0x200A, u" "}, //
-    KeyboardReplacement{0x200B, u""}, // zero-width space and joiners
-    KeyboardReplacement{0x200C, u""}, //
-    KeyboardReplacement{0x200D, u""}, //
-    KeyboardReplacement{0x2010, u"-"}, // hyphens and dashes
-    KeyboardReplacement{0x2011, u"-"}, //
-    KeyboardReplacement{0x2012, u"-"}, //
-    KeyboardReplacement{0x2013, u"-"}, //
-    KeyboardReplacement{0x2014, u"-"}, //
-    KeyboardReplacement{0x2015, u"-"}, //
-    KeyboardReplacement{0x2018, u"'"}, // ‘
-    KeyboardReplacement{0x2019, u"'"}, // ’
-    KeyboardReplacement{0x201A, u"'"}, // ‚
-    KeyboardReplacement{0x201B, u"'"}, // ‛
-    KeyboardReplacement{0x201C, u"\""}, // “
-    KeyboardReplacement{0x201D, u"\""}, // ”
-    KeyboardReplacement{0x201E, u"\""}, // „
-    KeyboardReplacement{0x201F, u"\""}, // ‟
-    KeyboardReplacement{0x2026, u"..."}, // …
-    KeyboardReplacement{0x202F, u" "}, // narrow no-break space
-    KeyboardReplacement{0x2032, u"'"}, // ′
-    KeyboardReplacement{0x2033, u"\""}, // ″
-    KeyboardReplacement{0x2039, u"'"}, // ‹
-    KeyboardReplacement{0x203A, u"'"}, // ›
-    KeyboardReplacement{0x205F, u" "}, // medium mathematical space
-    KeyboardReplacement{0x2060, u""}, // word joiner
-    KeyboardReplacement{0x2212, u"-"}, // minus sign
-    KeyboardReplacement{0x3000, u" "}, // ideographic space
-    KeyboardReplacement{0xFEFF, u""}, // byte-order mark inside the text
+constexpr KeyboardReplacement keyboardReplacements[] = {
+    {0x00A0, 0x00A0, u" "}, // no-break space
+    {0x00AB, 0x00AB, u"\""}, // «
+    {0x00AD, 0x00AD, u""}, // soft hyphen, invisible
+    {0x00BB, 0x00BB, u"\""}, // »
+    {0x2000, 0x200A, u" "}, // typographic spaces
+    {0x200B, 0x200D, u""}, // zero-width space and joiners
+    {0x2010, 0x2015, u"-"}, // hyphens and dashes
+    {0x2018, 0x201B, u"'"}, // ‘ ’ ‚ ‛
+    {0x201C, 0x201F, u"\""}, // “ ” „ ‟
+    {0x2026, 0x2026, u"..."}, // …
+    {0x202F, 0x202F, u" "}, // narrow no-break space
+    {0x2032, 0x2032, u"'"}, // ′
+    {0x2033, 0x2033, u"\""}, // ″
+    {0x2039, 0x203A, u"'"}, // ‹ ›
+    {0x205F, 0x205F, u" "}, // medium mathematical space
+    {0x2060, 0x2060, u""}, // word joiner
+    {0x2212, 0x2212, u"-"}, // minus sign
+    {0x3000, 0x3000, u" "}, // ideographic space
+    {0xFEFF, 0xFEFF, u""}, // byte-order mark inside the text
 };
 
 std::optional<QStringView> keyboardReplacement(char32_t character)
 {
-    const auto found = std::lower_bound(
-        keyboardReplacements.begin(), keyboardReplacements.end(), character,
-        [](const KeyboardReplacement &entry, char32_t value) { return entry.from < value; });
-    if (found == keyboardReplacements.end() || found->from != character)
-        return std::nullopt;
-    return found->to;
+    for (const KeyboardReplacement &replacement : keyboardReplacements) {
+        if (character >= replacement.first && character <= replacement.last)
+            return replacement.to;
+    }
+    return std::nullopt;
 }
 
 // Windows-1252 is Latin-1 except for 0x80 to 0x9F, where it holds 27 marks
