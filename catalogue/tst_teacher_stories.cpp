@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace catalogue;
 using namespace Qt::StringLiterals;
@@ -91,7 +94,30 @@ QStringList folderSnapshot(const QString &path)
     return snapshot;
 }
 
-enum class EntryKind { File, Folder, BrokenLink, LinkLoop, Pipe, FailingRead };
+enum class EntryKind { File, Folder, BrokenLink, LinkLoop, Pipe, FailingRead, NoPermission };
+
+// Root reads every file whatever its permissions; while this lives, the
+// thread meets them as any user does. Without those capabilities (not root)
+// it changes nothing.
+class FilePermissionsApply {
+public:
+    FilePermissionsApply()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            qFatal("capget failed");
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        if (syscall(SYS_capset, &m_header, reduced) != 0)
+            qFatal("capset failed");
+    }
+    ~FilePermissionsApply() { syscall(SYS_capset, &m_header, m_saved); }
+    FilePermissionsApply(const FilePermissionsApply &) = delete;
+    FilePermissionsApply &operator=(const FilePermissionsApply &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2] = {};
+};
 
 } // namespace
 
@@ -159,6 +185,10 @@ void TestTeacherStories::makeEntry(const QString &name, EntryKind kind, const QB
         break;
     case EntryKind::Pipe:
         made = mkfifo(nativePath.constData(), 0644) == 0;
+        break;
+    case EntryKind::NoPermission:
+        write(name, bytes);
+        made = QFile::setPermissions(path, QFileDevice::Permissions());
         break;
     case EntryKind::FailingRead:
         // Opens, then every read fails with an I/O error, even for root.
@@ -282,6 +312,9 @@ void TestTeacherStories::leftOutFile_data()
                                     << u"«giro.txt»: è un collegamento a un file che non c'è."_s;
     QTest::newRow("pipe") << u"tubo.txt"_s << EntryKind::Pipe << QByteArray()
                           << u"«tubo.txt»: non è un file normale e non si può leggere."_s;
+    QTest::newRow("no permission to read") << u"segreta.txt"_s << EntryKind::NoPermission
+                                           << utf8(u"Una storia segreta che nessuno può leggere."_s)
+                                           << u"«segreta.txt»: non si riesce a leggere."_s;
     QTest::newRow("read fails") << u"guasta.txt"_s << EntryKind::FailingRead << QByteArray()
                                 << u"«guasta.txt»: non si riesce a leggere."_s;
 }
@@ -295,7 +328,10 @@ void TestTeacherStories::leftOutFile()
     write(u"buona.txt"_s, utf8(u"Una storia buona da copiare con calma."_s));
     makeEntry(name, kind, bytes);
 
-    const TeacherStories stories = loadTeacherStories(m_folder->path());
+    const TeacherStories stories = [this] {
+        FilePermissionsApply permissions;
+        return loadTeacherStories(m_folder->path());
+    }();
 
     QCOMPARE(stories.folderState, FolderState::StoryFiles);
     QCOMPARE(stories.storyCount, 1);
