@@ -44,6 +44,8 @@ constexpr KeyboardReplacement keyboardReplacements[] = {
 
 std::optional<QStringView> keyboardReplacement(char32_t character)
 {
+    if (character < keyboardReplacements[0].first)
+        return std::nullopt; // plain ASCII, most of any text
     for (const KeyboardReplacement &replacement : keyboardReplacements) {
         if (character >= replacement.first && character <= replacement.last)
             return replacement.to;
@@ -116,12 +118,13 @@ QString keyboardText(QStringView text)
     const QString composed = text.toString().normalized(QString::NormalizationForm_C);
     QString result;
     result.reserve(composed.size());
-    forEachCharacter(composed, [&result](char32_t character) {
-        if (const auto replacement = keyboardReplacement(character))
+    // Every mark replaced lies in the basic plane: surrogates pass unchanged.
+    for (const QChar c : composed) {
+        if (const auto replacement = keyboardReplacement(c.unicode()))
             result += *replacement;
         else
-            result += QStringView(QChar::fromUcs4(character));
-    });
+            result += c;
+    }
     return result;
 }
 

@@ -2,7 +2,8 @@
 // ten stories of 443 characters, half in UTF-8 with line breaks, half in
 // Windows-1252. Against a baseline from the same run: the same folder listed
 // and its ten files read whole, with nothing decoded or checked. Rounds
-// alternate the two so that the machine's noise falls on both alike.
+// alternate the two so that the machine's noise falls on both alike. The
+// first load of the process, which starts up ICU, is reported apart.
 // Usage: bench_teacher_stories [rounds]   (default 200)
 #include "teacher_stories.h"
 
@@ -86,7 +87,11 @@ int main(int argc, char *argv[])
         }
     }
 
+    // The first load also starts up ICU's collation and Windows-1252 tables.
+    QElapsedTimer firstTimer;
+    firstTimer.start();
     const catalogue::TeacherStories warmUp = catalogue::loadTeacherStories(folder.path());
+    const double firstLoad = firstTimer.nsecsElapsed() / 1e3;
     if (warmUp.storyCount != 10 || !warmUp.leftOut.isEmpty()) {
         std::fprintf(stderr, "the folder did not give ten stories:\n%s\n",
                      qPrintable(catalogue::leftOutMessage(warmUp)));
@@ -116,6 +121,7 @@ int main(int argc, char *argv[])
                 *std::min_element(loads.begin(), loads.end()));
     std::printf("  list and read (baseline)    %9.1f us   min %9.1f us\n", median(reads),
                 *std::min_element(reads.begin(), reads.end()));
+    std::printf("  first load of the process   %9.1f us\n", firstLoad);
     std::printf("  ratio                       %9.2fx (median of the rounds' ratios)\n",
                 median(ratios));
     return 0;
