@@ -4,11 +4,16 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace catalogue {
 
 namespace {
+
+// Files named one by one in the message; more are counted.
+constexpr int longestLeftOutList = 20;
 
 QString quoted(const QString &text)
 {
@@ -98,8 +103,12 @@ QString leftOutMessage(const TeacherStories &stories)
         ? u"Un file della cartella %1 è stato lasciato fuori:\n"_s.arg(nativeFolder(stories))
         : u"%1 file della cartella %2 sono stati lasciati fuori:\n"_s.arg(stories.leftOut.size())
               .arg(nativeFolder(stories));
-    for (const LeftOutFile &file : stories.leftOut)
-        message += u"\n- "_s + leftOutLine(file);
+    // A message box taller than the screen hides its OK button.
+    const qsizetype listed = std::min(stories.leftOut.size(), qsizetype(longestLeftOutList));
+    for (qsizetype i = 0; i < listed; ++i)
+        message += u"\n- "_s + leftOutLine(stories.leftOut[i]);
+    if (const qsizetype unlisted = stories.leftOut.size() - listed; unlisted > 0)
+        message += u"\n- e altri %1 file."_s.arg(unlisted);
     message += u"\n\nDopo una correzione, chiudi e riapri la finestra."_s;
     return message;
 }

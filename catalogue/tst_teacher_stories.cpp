@@ -132,6 +132,7 @@ private slots:
     void leftOutFile_data();
     void leftOutFile();
     void wholeFolder();
+    void longListIsCounted();
     void orderByFileName();
     void printLines_data();
     void printLines();
@@ -436,6 +437,23 @@ void TestTeacherStories::wholeFolder()
              u"\n- «15 Il merlo.txt»: contiene un carattere che non si può usare, «Ł» (U+0141), "
              u"alla riga 1, colonna 22."
              u"\n\nDopo una correzione, chiudi e riapri la finestra."_s.arg(m_folder->path()));
+}
+
+// Twenty files are named, the rest counted, so that the message fits a screen.
+void TestTeacherStories::longListIsCounted()
+{
+    for (int number = 1; number <= 23; ++number)
+        write(u"vuota %1.txt"_s.arg(number, 2, 10, QChar(u'0')), "");
+
+    const TeacherStories stories = loadTeacherStories(m_folder->path());
+
+    QCOMPARE(stories.leftOut.size(), 23);
+    QString expected
+        = u"23 file della cartella «%1» sono stati lasciati fuori:\n"_s.arg(m_folder->path());
+    for (int number = 1; number <= 20; ++number)
+        expected += u"\n- «vuota %1.txt»: è vuoto."_s.arg(number, 2, 10, QChar(u'0'));
+    expected += u"\n- e altri 3 file.\n\nDopo una correzione, chiudi e riapri la finestra."_s;
+    QCOMPARE(leftOutMessage(stories), expected);
 }
 
 // As a file manager lists them: numbers by value, capitals mixed in.
