@@ -1,7 +1,6 @@
 #include "layout.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace toolkit {
 
@@ -17,15 +16,6 @@ QSize Layout::designSize() const
         bottom = std::max(bottom, spec.place.y() + spec.place.height());
     }
     return QSize(right + margin, bottom + margin);
-}
-
-const ControlSpec &Layout::control(const QString &name) const
-{
-    const auto found = std::find_if(controls.begin(), controls.end(),
-                                    [&](const ControlSpec &spec) { return spec.name == name; });
-    if (found == controls.end())
-        throw std::out_of_range("no control " + name.toStdString());
-    return *found;
 }
 
 } // namespace toolkit

@@ -51,7 +51,6 @@ struct Layout {
     // The client area the design is drawn in, in twips: the controls and a
     // margin as wide as the one the designs leave on their left.
     QSize designSize() const;
-    const ControlSpec &control(const QString &name) const;
 };
 
 } // namespace toolkit
