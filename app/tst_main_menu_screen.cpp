@@ -48,8 +48,7 @@ bool standsAt(const QRect &pixels, const QRect &twips, double factor, QPoint ori
     auto near = [](int actual, double expected) { return qAbs(actual - expected) <= 1.0; };
     return near(pixels.left(), origin.x() + twips.left() * scale)
         && near(pixels.top(), origin.y() + twips.top() * scale)
-        && near(pixels.left() + pixels.width(),
-                origin.x() + (twips.left() + twips.width()) * scale)
+        && near(pixels.left() + pixels.width(), origin.x() + (twips.left() + twips.width()) * scale)
         && near(pixels.top() + pixels.height(),
                 origin.y() + (twips.top() + twips.height()) * scale);
 }
@@ -77,8 +76,8 @@ struct ShownMenu {
     QWidget *control(const QString &name) const { return menu.findChild<QWidget *>(name); }
     QStringList exposed() const
     {
-        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(
-            const_cast<MainMenu *>(&menu));
+        QAccessibleInterface *window
+            = QAccessible::queryAccessibleInterface(const_cast<MainMenu *>(&menu));
         QStringList names;
         for (int index = 0; index < window->childCount(); ++index)
             names << window->child(index)->object()->objectName();
@@ -124,8 +123,8 @@ void TestMainMenuScreen::everyControlAsDesigned()
             QCOMPARE(widget->font().bold(), control.bold);
         }
         if (control.background) {
-            const auto role = qobject_cast<QAbstractButton *>(widget) ? QPalette::Button
-                                                                      : QPalette::Window;
+            const auto role
+                = qobject_cast<QAbstractButton *>(widget) ? QPalette::Button : QPalette::Window;
             QCOMPARE(widget->palette().color(role), *control.background);
         }
     }
@@ -139,8 +138,8 @@ void TestMainMenuScreen::everyControlAsDesigned()
 void TestMainMenuScreen::zoomFillsTheWindow_data()
 {
     QTest::addColumn<QSize>("client");
-    for (QSize client : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080),
-                         QSize(3840, 2160), QSize(640, 480)})
+    for (QSize client : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160),
+                         QSize(640, 480)})
         QTest::addRow("%dx%d", client.width(), client.height()) << client;
 }
 
@@ -255,10 +254,11 @@ void TestMainMenuScreen::screenReaderHearsWhatIsSeen()
     QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(shown.control(u"Frame1"_s));
     QCOMPARE(panel->childCount(), 2);
     QCOMPARE(panel->text(QAccessible::Name), u"Presentazione"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(shown.control(u"lbscopo"_s))
-                 ->text(QAccessible::Name),
-             u"IMPARARE L'USO DELLA TASTIERA - RICOPIARE TESTI - RICOSTRUIRE TESTI"_s);
-    QAccessibleInterface *avanti = QAccessible::queryAccessibleInterface(shown.control(u"Command4"_s));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(shown.control(u"lbscopo"_s))->text(QAccessible::Name),
+        u"IMPARARE L'USO DELLA TASTIERA - RICOPIARE TESTI - RICOSTRUIRE TESTI"_s);
+    QAccessibleInterface *avanti
+        = QAccessible::queryAccessibleInterface(shown.control(u"Command4"_s));
     QCOMPARE(avanti->role(), QAccessible::PushButton);
     QCOMPARE(avanti->text(QAccessible::Name), u"Avanti"_s);
 

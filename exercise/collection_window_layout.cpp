@@ -133,14 +133,13 @@ toolkit::Layout collectionWindowLayout(const catalogue::StoryCollection &collect
     controls.insert(controls.end(), rightColumnAndBottom.begin(), rightColumnAndBottom.end());
 
     // Inside the picker: A to H in the first column, I to P in the second...
+    // clang-format off
     for (int index = 0; index < 26; ++index) {
         const int column = index / 8;
         const int row = index % 8;
         controls.push_back({u"cmdb(%1)"_s.arg(index), Kind::Button, QString(QChar(u'A' + index)),
-                            QRect(240 + 720 * column, 240 + 360 * row, 735, 375),
-                            L{12, Weight::Bold}, shown, {}, picker});
+                            QRect(240 + 720 * column, 240 + 360 * row, 735, 375), L{12, Weight::Bold}, shown, {}, picker});
     }
-    // clang-format off
     controls.push_back({u"Label1"_s, Kind::Label, u"IL TESTO SARA'  SENZA DUE LETTERE A SCELTA"_s, QRect(240, 3360, 6015, 855), L{13.5, Weight::Bold}, shown, {}, picker});
     controls.push_back({u"Label2"_s, Kind::Label, u"SCEGLI LA PRIMA   LETTERA DA TOGLIERE"_s, QRect(4320, 600, 2295, 1935), L{13.5, Weight::Bold, pink}, shown, {}, picker});
     // clang-format on

@@ -31,6 +31,7 @@ QList<Designed> designedControls()
 {
     const QColor pink(255, 192, 192);
     const QColor mint(192, 255, 192);
+    // clang-format off
     QList<Designed> controls{
         {u"vocalino"_s, {0, 0, 2415, 495}, 12, true},
         {u"senzavocali"_s, {2520, 0, 2415, 495}, 13.5, false},
@@ -69,6 +70,7 @@ QList<Designed> designedControls()
         {u"altrotesto"_s, {600, 7200, 3255, 615}, 12, false, QColor(255, 192, 128)},
         {u"ora"_s, {4320, 7200, 3015, 615}, 12, false},
     };
+    // clang-format on
     for (int index = 0; index < 26; ++index)
         controls.append({u"cmdb(%1)"_s.arg(index),
                          {240 + 720 * (index / 8), 240 + 360 * (index % 8), 735, 375},
@@ -112,8 +114,7 @@ bool standsAt(const QRect &pixels, const QRect &twips, double factor, QPoint ori
     auto near = [](int actual, double expected) { return qAbs(actual - expected) <= 1.0; };
     return near(pixels.left(), origin.x() + twips.left() * scale)
         && near(pixels.top(), origin.y() + twips.top() * scale)
-        && near(pixels.left() + pixels.width(),
-                origin.x() + (twips.left() + twips.width()) * scale)
+        && near(pixels.left() + pixels.width(), origin.x() + (twips.left() + twips.width()) * scale)
         && near(pixels.top() + pixels.height(),
                 origin.y() + (twips.top() + twips.height()) * scale);
 }
@@ -206,8 +207,10 @@ void TestCollectionWindowLayout::zoomFillsTheScreen()
                                    double(client.height()) / designed.height());
     QVERIFY(qAbs(window.zoomFactor() - factor) < 1e-9);
     const QSize drawn(qRound(designed.width() * factor), qRound(designed.height() * factor));
-    QVERIFY(qAbs(drawn.width() - client.width()) <= 1 || qAbs(drawn.height() - client.height()) <= 1);
-    const QPoint origin((client.width() - drawn.width()) / 2, (client.height() - drawn.height()) / 2);
+    QVERIFY(qAbs(drawn.width() - client.width()) <= 1
+            || qAbs(drawn.height() - client.height()) <= 1);
+    const QPoint origin((client.width() - drawn.width()) / 2,
+                        (client.height() - drawn.height()) / 2);
 
     for (const Designed &designed : designedControls()) {
         const Designed control = inWindow(designed, windowName);

@@ -28,7 +28,8 @@ const QString notice = u" A T T E N Z I O N E "_s;
 // A window of one collection, shown and active, driven by real key events.
 struct Harness {
     explicit Harness(const QString &windowName, double zoom = 1)
-        : collection(catalogue::collection(windowName)), window(collection, record)
+        : collection(catalogue::collection(windowName)),
+          window(collection, record)
     {
         window.resize(window.designedSize() * zoom);
         window.show();
@@ -177,11 +178,10 @@ void TestCollectionWindowScreen::tabVisitsTheVisibleControlsInReadingOrder_data(
     QTest::newRow("story menu") << u"menu"_s
                                 << names(storyButtons, 1, 9)
             + QStringList{u"stampare"_s, u"stampmaius"_s, u"esco"_s, u"Command1"_s};
-    QTest::newRow("exercise") << u"exercise"_s
-                              << topRow + QStringList{u"txtTesto"_s, u"storia2"_s};
+    QTest::newRow("exercise") << u"exercise"_s << topRow + QStringList{u"txtTesto"_s, u"storia2"_s};
     QTest::newRow("finished") << u"finished"_s
-                              << QStringList{u"erroricopia"_s, u"TxtNomeFile"_s,
-                                             u"CmdstampaUNA"_s, u"CmdFile"_s, u"altrotesto"_s}
+                              << QStringList{u"erroricopia"_s, u"TxtNomeFile"_s, u"CmdstampaUNA"_s,
+                                             u"CmdFile"_s, u"altrotesto"_s}
             + topRow + QStringList{u"txtTesto"_s, u"storia2"_s};
 }
 
@@ -249,8 +249,10 @@ void TestCollectionWindowScreen::focusRingShowsInEveryState()
     const QRect control(focused->mapTo(&harness.window, QPoint()), focused->size());
     QCOMPARE(ring->geometry(), control.adjusted(-2 * band, -2 * band, 2 * band, 2 * band));
 
+    // Drawn at the screen's own density, not scaled up from fewer pixels.
     const QImage shot = harness.window.grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
+    QCOMPARE(ratio, harness.window.devicePixelRatio());
     auto colourAt = [&](int x, int y) { return shot.pixelColor(QPoint(x, y) * ratio); };
     for (int inset = 0; inset < band; ++inset) {
         for (QPoint side : {QPoint(control.center().x(), control.top() - 2 * band + inset),
@@ -330,13 +332,14 @@ void TestCollectionWindowScreen::onlyVisibleControlsAreExposed()
     QVERIFY(QAccessible::queryAccessibleInterface(harness.typingBox())->state().invisible);
 
     harness.press(Qt::Key_Space);
-    QCOMPARE(exposedChildren(&harness.window),
-             (QStringList{u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s, u"cambio"_s,
-                          u"esco"_s, u"ricopio"_s, u"txtTesto"_s, u"storia2"_s,
-                          u"lunghezzaTesto"_s, u"ora"_s}));
+    QCOMPARE(
+        exposedChildren(&harness.window),
+        (QStringList{u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s, u"cambio"_s, u"esco"_s,
+                     u"ricopio"_s, u"txtTesto"_s, u"storia2"_s, u"lunghezzaTesto"_s, u"ora"_s}));
     QTest::mouseClick(harness.control<QPushButton>(u"cmdDueLettere"_s), Qt::LeftButton);
     QVERIFY(exposedChildren(&harness.window).contains(u"Frame1"_s));
-    QAccessibleInterface *picker = QAccessible::queryAccessibleInterface(harness.control(u"Frame1"_s));
+    QAccessibleInterface *picker
+        = QAccessible::queryAccessibleInterface(harness.control(u"Frame1"_s));
     QCOMPARE(picker->childCount(), 28); // 26 letters and the two labels
 }
 
@@ -403,8 +406,8 @@ void TestCollectionWindowScreen::noticeIsReadableAndLeavesTheTypingBoxInSight()
         for (QAbstractButton *button : box->buttons())
             seen.buttons << box->standardButton(button);
         seen.frame = box->frameGeometry();
-        seen.typingBox = QRect(harness.typingBox()->mapToGlobal(QPoint()),
-                               harness.typingBox()->size());
+        seen.typingBox
+            = QRect(harness.typingBox()->mapToGlobal(QPoint()), harness.typingBox()->size());
         box->button(QMessageBox::Ok)->click();
     });
     harness.type(u"x"_s);

@@ -18,7 +18,7 @@ public:
     QAccessible::Role role() const override
     {
         return static_cast<const Label *>(widget())->isAnnounced() ? QAccessible::AlertMessage
-                                                                  : QAccessible::StaticText;
+                                                                   : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text kind) const override
