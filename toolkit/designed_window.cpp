@@ -51,6 +51,8 @@ void DesignedWindow::resizeEvent(QResizeEvent *event)
 
 void DesignedWindow::zoomTo(QSize clientSize)
 {
+    if (clientSize.isEmpty())
+        return; // nothing to draw, and no font can be zero points
     const QSize designTwips = design.designSize();
     factor = std::min(double(clientSize.width()) * twipsPerPixel / designTwips.width(),
                       double(clientSize.height()) * twipsPerPixel / designTwips.height());

@@ -1,3 +1,4 @@
+#include "designed_window.h"
 #include "message_box.h"
 #include "number_text.h"
 #include "spoken_text.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +37,8 @@ private slots:
     void lockedBoxKeepsItsTextFromTheUser();
     void messageBoxWaitsForOk();
     void windowSlotLoadsOnceAndReloadsAfterUnload();
+    void designedWindowFromItsLayout();
+    void designedWindowKeepsItsPlacesWhenEmpty();
 };
 
 void TestToolkit::numberText_data()
@@ -256,6 +260,65 @@ void TestToolkit::windowSlotLoadsOnceAndReloadsAfterUnload()
     QCOMPARE(loads, 2);
     unload(slot.loadedWindow());
     QTRY_VERIFY(!slot.isLoaded());
+}
+
+namespace {
+
+// Two buttons in a frame below a label: the frame's are placed within it.
+Layout smallDesign()
+{
+    return {{
+        {u"title"_s, Kind::Label, u"T i t o l o"_s, {120, 120, 3000, 300}},
+        {u"box"_s, Kind::GroupFrame, QString(), {120, 600, 3000, 1500}, {}, true, u"Scelte"_s},
+        {u"yes"_s,
+         Kind::Button,
+         u"Sì"_s,
+         {120, 240, 1200, 450},
+         {13.5, Weight::Bold},
+         true,
+         {},
+         u"box"_s},
+        {u"no"_s, Kind::Button, u"No"_s, {1500, 240, 1200, 450}, {13.5}, false, {}, u"box"_s},
+        {u"name"_s, Kind::LineEdit, u"x"_s, {120, 2220, 3000, 300}},
+    }};
+}
+
+} // namespace
+
+void TestToolkit::designedWindowFromItsLayout()
+{
+    DesignedWindow window(smallDesign());
+    QCOMPARE(window.layout().designSize(), QSize(3240, 2640)); // and the 120 margin
+    QCOMPARE(window.designedSize(), QSize(216, 176));
+    window.resize(432, 500); // twice as wide: factor 2, centred vertically
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.zoomFactor(), 2.0);
+    auto *yes = window.control<QPushButton>(u"yes"_s);
+    QCOMPARE(yes->parentWidget(), window.control<QWidget>(u"box"_s));
+    QCOMPARE(yes->geometry(), QRect(16, 32, 160, 60)); // within the frame, not shifted
+    QCOMPARE(window.control<QWidget>(u"title"_s)->geometry(), QRect(16, 74 + 16, 400, 40));
+    QCOMPARE(yes->font().pointSizeF(), 27.0);
+    QVERIFY(yes->font().bold());
+    QVERIFY(!window.control<QWidget>(u"no"_s)->isVisible());
+    QCOMPARE(window.control<QWidget>(u"box"_s)->accessibleName(), u"Scelte"_s);
+    // Tab visits the controls that take the focus, in the layout's order.
+    QCOMPARE(yes->nextInFocusChain(), window.control<QWidget>(u"no"_s));
+    QCOMPARE(window.control<QWidget>(u"no"_s)->nextInFocusChain(),
+             window.control<QWidget>(u"name"_s));
+}
+
+void TestToolkit::designedWindowKeepsItsPlacesWhenEmpty()
+{
+    DesignedWindow window(smallDesign());
+    window.resize(window.designedSize());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect before = window.control<QWidget>(u"yes"_s)->geometry();
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+    window.resize(0, 0);
+    QCOMPARE(window.zoomFactor(), 1.0);
+    QCOMPARE(window.control<QWidget>(u"yes"_s)->geometry(), before);
 }
 
 QTEST_MAIN(TestToolkit)
