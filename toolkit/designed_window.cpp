@@ -51,8 +51,11 @@ void DesignedWindow::resizeEvent(QResizeEvent *event)
 
 void DesignedWindow::zoomTo(QSize clientSize)
 {
-    if (clientSize.isEmpty())
-        return; // nothing to draw, and no font can be zero points
+    // Nothing to draw in an empty window, and no font can be zero points;
+    // the size the controls stand at already needs no work.
+    if (clientSize.isEmpty() || clientSize == placedFor)
+        return;
+    placedFor = clientSize;
     const QSize designTwips = design.designSize();
     factor = std::min(double(clientSize.width()) * twipsPerPixel / designTwips.width(),
                       double(clientSize.height()) * twipsPerPixel / designTwips.height());

@@ -49,6 +49,7 @@ private:
     std::vector<QWidget *> controls; // in the layout's order
     FocusRing *focusRing = nullptr;
     double factor = 1;
+    QSize placedFor; // the client size the controls stand at
 };
 
 // The zoom factor of the designed window holding `widget`; 1 elsewhere.
