@@ -26,7 +26,9 @@ DesignedWindow::DesignedWindow(Layout layout, QWidget *parent)
         }
     }
     focusRing = new FocusRing(this);
-    zoomTo(designedSize());
+    // The controls are placed by the resize event that comes with showing the
+    // window, at the size it is shown at: placing them here too would load
+    // every font twice.
     resize(designedSize());
 }
 
