@@ -73,10 +73,12 @@ PdfWords pdfWords(const QString &pdfPath)
 {
     const QString html
         = run(QStringLiteral("pdftotext"), {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s});
-    static const QRegularExpression element(QStringLiteral(
-        "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"
-        "|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"
-        "([^<]*)</word>"));
+    // Coordinates can be negative: a glyph may reach past the page's edge.
+    static const QRegularExpression element(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"
+                       "|<word xMin=\"(-?[\\d.]+)\" yMin=\"(-?[\\d.]+)\" xMax=\"(-?[\\d.]+)\" "
+                       "yMax=\"(-?[\\d.]+)\">"
+                       "([^<]*)</word>"));
     PdfWords result;
     for (const QRegularExpressionMatch &match : element.globalMatch(html)) {
         if (match.capturedLength(1)) {
