@@ -102,11 +102,9 @@ bool CollectionWindow::salva()
     STORIASENZAvocali();
     record.fileName = TxtNomeFile->text();
     QString failure;
-    const bool saved = output::saveStoryFile(record.fileName,
-                                             output::storyFileContents(record.outputText,
-                                                                       record.outputOneInThree,
-                                                                       record.outputNoVowels),
-                                             &failure);
+    const bool saved = output::saveStoryFile(
+        record.fileName, output::storyFileContents(record.outputText, record.outputOneInThree, record.outputNoVowels),
+        &failure);
     if (!saved)
         toolkit::showMessage(this, failure);
     return saved;
