@@ -1,6 +1,7 @@
 #include "pdf_reader.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -115,6 +116,15 @@ QStringList pdfLines(const PdfWords &words)
         texts << parts.join(u' ');
     }
     return texts;
+}
+
+QImage pdfPageImage(const QString &pdfPath, int dpi)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(u"page"_s);
+    run(QStringLiteral("pdftoppm"), {u"-gray"_s, u"-singlefile"_s, u"-f"_s, u"1"_s, u"-l"_s,
+                                     u"1"_s, u"-r"_s, QString::number(dpi), pdfPath, stem});
+    return QImage(stem + u".pgm"_s);
 }
 
 QString lastPdfError()
