@@ -20,27 +20,26 @@ class LineMeter : public Printer {
 public:
     explicit LineMeter(const QPaintDevice &device)
         : m_device(device),
-          m_dotsPerCm(device.logicalDpiX() / cmPerInch)
+          m_dotsPerCm(device.logicalDpiX() / cmPerInch),
+          m_metrics(printFont(12), &device)
     {
     }
 
     void ScaleMode(int) override { }
     void CurrentX(double cm) override { m_x = cm; }
     void CurrentY(double) override { }
-    void FontSize(double points) override { m_points = points; }
+    void FontSize(double points) override
+    {
+        m_metrics = QFontMetricsF(printFont(points), &m_device);
+    }
     void Print(const QString &text) override
     {
-        const QFontMetricsF metrics(printFont(m_points), &m_device);
         for (const QStringView line : QStringView(text).split(QChar(u'\r'))) {
-            QString visible = line.toString();
+            QStringView visible = line;
             while (!visible.isEmpty() && visible.back().isSpace())
                 visible.chop(1);
-            if (!visible.isEmpty()) {
-                // The ink of a last letter may reach a little past its advance.
-                const double right = std::max(metrics.horizontalAdvance(visible),
-                                              metrics.tightBoundingRect(visible).right());
-                m_widest = std::max(m_widest, m_x + right / m_dotsPerCm);
-            }
+            if (!visible.isEmpty())
+                m_widest = std::max(m_widest, m_x + rightEnd(visible.toString()) / m_dotsPerCm);
             m_x = 0;
         }
     }
@@ -50,10 +49,21 @@ public:
     double widest() const { return m_widest; }
 
 private:
+    // The pen's advance, or further where the last letter's ink reaches past
+    // it (only the last letter's outline is looked at: outlines are slow).
+    double rightEnd(const QString &line) const
+    {
+        const double advance = m_metrics.horizontalAdvance(line);
+        const QChar last = line.back();
+        const double lastAdvance = m_metrics.horizontalAdvance(last);
+        const double lastInk = m_metrics.tightBoundingRect(QString(last)).right();
+        return advance - lastAdvance + std::max(lastAdvance, lastInk);
+    }
+
     const QPaintDevice &m_device;
     const double m_dotsPerCm;
+    QFontMetricsF m_metrics;
     double m_x = 0;
-    double m_points = 12;
     double m_widest = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "pdf_reader.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <tuple>
@@ -122,8 +122,9 @@ QImage pdfPageImage(const QString &pdfPath, int dpi)
 {
     QTemporaryDir dir;
     const QString stem = dir.filePath(u"page"_s);
-    run(QStringLiteral("pdftoppm"), {u"-gray"_s, u"-singlefile"_s, u"-f"_s, u"1"_s, u"-l"_s,
-                                     u"1"_s, u"-r"_s, QString::number(dpi), pdfPath, stem});
+    run(QStringLiteral("pdftoppm"),
+        {u"-gray"_s, u"-singlefile"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-r"_s,
+         QString::number(dpi), pdfPath, stem});
     return QImage(stem + u".pgm"_s);
 }
 

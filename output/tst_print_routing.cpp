@@ -133,8 +133,7 @@ void TestPrintRouting::jobGoesToTheQueueOnItsPaper()
     const PrintOutcome outcome = printDocumentTo(m_spooler, {}, u"Storia 1"_s, storyPage);
     QVERIFY2(outcome.produced, qPrintable(outcome.message));
     QCOMPARE(outcome.message, QString());
-    QCOMPARE(m_spooler->callsSoFar(),
-             (QStringList{u"findQueue "_s, u"printFile Aula Storia 1"_s}));
+    QCOMPARE(m_spooler->callsSoFar(), (QStringList{u"findQueue "_s, u"printFile Aula Storia 1"_s}));
 
     const PdfWords words = pdfWords(m_spooler->keptPdf);
     QCOMPARE(words.pages.size(), 1);
@@ -159,8 +158,9 @@ void TestPrintRouting::pausedPrinterIsTold()
     // The job waits in the queue: it was produced, and the user knows why
     // nothing comes out yet.
     QVERIFY(outcome.produced);
-    QCOMPARE(outcome.message, u"La stampante «Aula» è in pausa: il foglio uscirà quando la "
-                              "stampante verrà riattivata."_s);
+    QCOMPARE(outcome.message,
+             u"La stampante «Aula» è in pausa: il foglio uscirà quando la "
+             "stampante verrà riattivata."_s);
     QVERIFY(m_spooler->callsSoFar().contains(u"printFile Aula Storia 1"_s));
 }
 
@@ -184,8 +184,9 @@ void TestPrintRouting::silentServiceIsTold()
     m_spooler->release();
 
     QVERIFY(!outcome.produced);
-    QCOMPARE(outcome.message, u"La stampa non è riuscita: il servizio di stampa del computer non "
-                              "risponde. Riprova tra qualche istante."_s);
+    QCOMPARE(outcome.message,
+             u"La stampa non è riuscita: il servizio di stampa del computer non "
+             "risponde. Riprova tra qualche istante."_s);
     // The window waited once for the fixed time, not for the service.
     QVERIFY2(waited >= spoolerAnswerTime.count() && waited < spoolerAnswerTime.count() + 1500,
              qPrintable(QString::number(waited)));

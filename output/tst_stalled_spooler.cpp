@@ -113,27 +113,29 @@ void TestStalledSpooler::initTestCase()
                         "StateDir %1/state\nTempDir %1/spool\nAccessLog %1/log/access_log\n"
                         "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\n"
                         "User lp\nGroup lp\nSystemGroup root\nFileDevice Yes\n"_s.arg(root)));
-    QVERIFY(writeConfig(u"cupsd.conf"_s, u"Listen localhost:%1\nLogLevel warn\nBrowsing No\n"
-                                         "WebInterface No\nDefaultAuthType None\n"
-                                         "<Location />\n  Order allow,deny\n  Allow all\n"
-                                         "</Location>\n"_s.arg(port)));
+    QVERIFY(writeConfig(u"cupsd.conf"_s,
+                        u"Listen localhost:%1\nLogLevel warn\nBrowsing No\n"
+                        "WebInterface No\nDefaultAuthType None\n"
+                        "<Location />\n  Order allow,deny\n  Allow all\n"
+                        "</Location>\n"_s.arg(port)));
 
     // Everything here, the program under test included, talks to this one.
     qputenv("CUPS_SERVER", u"localhost:%1"_s.arg(port).toUtf8());
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
-    m_scheduler.start(cupsd, {u"-f"_s, u"-c"_s, m_root.filePath(u"cupsd.conf"_s), u"-s"_s,
-                              m_root.filePath(u"cups-files.conf"_s)});
+    m_scheduler.start(cupsd,
+                      {u"-f"_s, u"-c"_s, m_root.filePath(u"cupsd.conf"_s), u"-s"_s,
+                       m_root.filePath(u"cups-files.conf"_s)});
     QVERIFY2(m_scheduler.waitForStarted(), qPrintable(m_scheduler.errorString()));
     QString status;
-    QTRY_VERIFY_WITH_TIMEOUT(run(u"lpstat"_s, {u"-r"_s}, &status)
-                                 && status.contains(u"is running"_s),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        run(u"lpstat"_s, {u"-r"_s}, &status) && status.contains(u"is running"_s), 10000);
 
     // A queue that prints nowhere, on US Letter ("AnsiA" in the PDF driver).
-    QVERIFY(run(u"lpadmin"_s, {u"-p"_s, m_queue, u"-v"_s, u"file:///dev/null"_s, u"-P"_s,
-                               u"/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"_s, u"-o"_s,
-                               u"PageSize=AnsiA"_s, u"-E"_s}));
+    QVERIFY(run(u"lpadmin"_s,
+                {u"-p"_s, m_queue, u"-v"_s, u"file:///dev/null"_s, u"-P"_s,
+                 u"/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"_s, u"-o"_s, u"PageSize=AnsiA"_s,
+                 u"-E"_s}));
     QVERIFY(run(u"lpadmin"_s, {u"-d"_s, m_queue}));
 }
 
@@ -147,8 +149,9 @@ void TestStalledSpooler::pausedDefaultPrinterIsTold()
     QVERIFY(run(u"cupsdisable"_s, {m_queue}));
     const PrintOutcome outcome = printDocument(u"Storia 1"_s, storyPage);
     QVERIFY(outcome.produced);
-    QCOMPARE(outcome.message, u"La stampante «Aula» è in pausa: il foglio uscirà quando la "
-                              "stampante verrà riattivata."_s);
+    QCOMPARE(outcome.message,
+             u"La stampante «Aula» è in pausa: il foglio uscirà quando la "
+             "stampante verrà riattivata."_s);
     // The job waits in the queue for the printer to be started.
     QString jobs;
     QVERIFY(run(u"lpstat"_s, {u"-o"_s, m_queue}, &jobs));
@@ -166,8 +169,9 @@ void TestStalledSpooler::hungSchedulerIsTold()
     ::kill(pid_t(m_scheduler.processId()), SIGCONT);
 
     QVERIFY(!outcome.produced);
-    QCOMPARE(outcome.message, u"La stampa non è riuscita: il servizio di stampa del computer non "
-                              "risponde. Riprova tra qualche istante."_s);
+    QCOMPARE(outcome.message,
+             u"La stampa non è riuscita: il servizio di stampa del computer non "
+             "risponde. Riprova tra qualche istante."_s);
     // The window was held for the fixed time only, not the library's minute.
     QVERIFY2(waited < spoolerAnswerTime.count() + 1500, qPrintable(QString::number(waited)));
 
