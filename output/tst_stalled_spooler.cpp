@@ -5,11 +5,13 @@
 // Needs root and cupsd (scripts/start-print-spooler.sh installs it); without
 // them the test is skipped, unless CI is set or LETTRIVE_REQUIRE_SPOOLER=1.
 #include "print_job.h"
+#include "spooler.h"
 #include "story_printouts.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPageSize>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -71,6 +73,7 @@ class TestStalledSpooler : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void queueTellsItsPaper();
     void pausedDefaultPrinterIsTold();
     void hungSchedulerIsTold();
     void cleanupTestCase();
@@ -142,6 +145,16 @@ void TestStalledSpooler::initTestCase()
 void TestStalledSpooler::init()
 {
     QVERIFY(run(u"cupsenable"_s, {m_queue}));
+}
+
+// The default queue as CUPS reports it: the document is drawn on its paper.
+void TestStalledSpooler::queueTellsItsPaper()
+{
+    const std::optional<PrintQueue> queue = cupsSpooler()->findQueue(QString());
+    QVERIFY(queue);
+    QCOMPARE(queue->name, m_queue);
+    QVERIFY(!queue->paused);
+    QCOMPARE(queue->pageLayout.pageSize().id(), QPageSize::Letter);
 }
 
 void TestStalledSpooler::pausedDefaultPrinterIsTold()
