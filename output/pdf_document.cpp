@@ -2,6 +2,7 @@
 
 #include "fit_to_width.h"
 #include "painter_printer.h"
+#include "quoted_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +13,6 @@
 namespace output {
 
 namespace {
-
-QString quoted(const QString &path)
-{
-    return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
-}
 
 PdfOutcome drawInto(QSaveFile &file, const QPageLayout &layout, const QString &title,
                     const std::function<void(Printer &)> &draw)
@@ -49,7 +45,7 @@ PdfOutcome writePdf(const QString &path, const QPageLayout &layout, const QStrin
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         QFile::remove(path);
-        return {false, QStringLiteral("il file %1 non si può creare").arg(quoted(path))};
+        return {false, QStringLiteral("il file %1 non si può creare").arg(quotedPath(path))};
     }
     PdfOutcome outcome = drawInto(file, layout, title, draw);
     if (!outcome.error.isEmpty()) {
@@ -64,7 +60,7 @@ PdfOutcome writePdf(const QString &path, const QPageLayout &layout, const QStrin
         QFile::remove(path);
         outcome.error = QStringLiteral("il file %1 non è stato scritto per intero (il disco "
                                        "potrebbe essere pieno)")
-                            .arg(quoted(path));
+                            .arg(quotedPath(path));
         return outcome;
     }
     outcome.written = true;

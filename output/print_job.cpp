@@ -2,6 +2,7 @@
 
 #include "call_within.h"
 #include "pdf_document.h"
+#include "quoted_path.h"
 #include "spooler.h"
 
 #include <QDateTime>
@@ -23,11 +24,6 @@ using Draw = std::function<void(Printer &)>;
 QString failure(const QString &reason)
 {
     return QStringLiteral("La stampa non è riuscita: %1.").arg(reason);
-}
-
-QString quoted(const QString &path)
-{
-    return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
 }
 
 PrintOutcome notAnswering()
@@ -103,13 +99,13 @@ PrintOutcome printToQueue(const std::shared_ptr<Spooler> &spooler, const PrintQu
     if (submitted->job == 0) {
         return {false,
                 failure(QStringLiteral("la stampante %1 non ha accettato il documento (%2)")
-                            .arg(quoted(name), submitted->error))};
+                            .arg(quotedPath(name), submitted->error))};
     }
     if (queue.paused) {
         return {true,
                 QStringLiteral("La stampante %1 è in pausa: il foglio uscirà quando la "
                                "stampante verrà riattivata.")
-                    .arg(quoted(name))};
+                    .arg(quotedPath(name))};
     }
     return {true, {}};
 }
@@ -120,21 +116,21 @@ PrintOutcome printToPdfFile(const QString &documentName, const Draw &draw)
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         return {false,
                 failure(QStringLiteral("non c'è una stampante e la cartella %1 non si può creare")
-                            .arg(quoted(folder)))};
+                            .arg(quotedPath(folder)))};
     }
     const QString path = reservePdfFile(folder, documentName, QDateTime::currentDateTime());
     if (path.isEmpty()) {
         return {false,
                 failure(QStringLiteral("non c'è una stampante e nella cartella %1 non si "
                                        "può scrivere un file")
-                            .arg(quoted(folder)))};
+                            .arg(quotedPath(folder)))};
     }
     const PdfOutcome pdf = writePdf(path, defaultPageLayout(), documentName, draw);
     if (!pdf.written)
         return {false, failure(pdf.error)};
     return {true,
             QStringLiteral("Non c'è una stampante: la stampa è stata salvata nel file %1.")
-                .arg(quoted(path))};
+                .arg(quotedPath(path))};
 }
 
 } // namespace
@@ -156,7 +152,7 @@ PrintOutcome printDocumentTo(const std::shared_ptr<Spooler> &spooler, const QStr
         return printToQueue(spooler, **found, documentName, draw);
     if (queue.isEmpty())
         return printToPdfFile(documentName, draw);
-    return {false, failure(QStringLiteral("la stampante %1 non c'è").arg(quoted(queue)))};
+    return {false, failure(QStringLiteral("la stampante %1 non c'è").arg(quotedPath(queue)))};
 }
 
 QString reservePdfFile(const QString &folder, const QString &documentName, const QDateTime &when)
