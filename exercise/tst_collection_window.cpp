@@ -168,6 +168,7 @@ private slots:
     void badPastes();
     void errorCountAfterAClearCopy();
     void finishedBoxTakesNoInputMethodText();
+    void undoBringingBackAMismatchIsChecked();
 
     void maskingKeepsTheWholeStoryAsTarget();
     void vowelMaskingsReplaceEachOther();
@@ -619,6 +620,27 @@ void TestCollectionWindow::finishedBoxTakesNoInputMethodText()
     QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
     QCOMPARE(harness.record.errorCount, 0);
     QVERIFY(harness.messages.isEmpty());
+}
+
+// Ctrl+Z is one more change: a wrong text it brings back counts an error, and
+// the caret goes where the check puts it, after the typed text.
+void TestCollectionWindow::undoBringingBackAMismatchIsChecked()
+{
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(1);
+    harness.type(u"- Sx"_s);
+    QCOMPARE(harness.record.errorCount, 1);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Home);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Delete);
+    QCOMPARE(harness.typingBox()->text(), u" Sx"_s);
+    QCOMPARE(harness.record.errorCount, 2);
+
+    QTest::keySequence(harness.typingBox(), QKeySequence::Undo);
+    QCOMPARE(harness.typingBox()->text(), u"- Sx"_s);
+    QCOMPARE(harness.record.errorCount, 3);
+    QVERIFY(harness.visible(u"erroreParolalab"_s));
+    QCOMPARE(harness.typingBox()->selStart(), 4);
+    QVERIFY(!harness.typingBox()->textCursor().hasSelection());
 }
 
 void TestCollectionWindow::errorCountAfterAClearCopy()

@@ -125,6 +125,14 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
     userEdit([&] { QPlainTextEdit::inputMethodEvent(event); });
 }
 
+// Tells input methods that a locked box takes no text, so they send none.
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled && isLocked())
+        return false;
+    return QPlainTextEdit::inputMethodQuery(query);
+}
+
 void TextBox::mousePressEvent(QMouseEvent *event)
 {
     QPlainTextEdit::mousePressEvent(event);

@@ -55,6 +55,7 @@ private slots:
     void initTestCase();
     void paste_data();
     void paste();
+    void middleClickWithNoSelection();
 };
 
 void TestClipboardPaste::initTestCase()
@@ -120,6 +121,40 @@ void TestClipboardPaste::paste()
         QCOMPARE(lineBox->text(), expected);
         QCOMPARE(lineChanges.size(), expected == u"Una " ? 0 : 1);
     }
+}
+
+// The middle button pastes the X selection; with nothing selected anywhere
+// it inserts nothing.
+void TestClipboardPaste::middleClickWithNoSelection()
+{
+    QWidget window;
+    auto *textBox = new TextBox(&window);
+    auto *lineBox = new LineBox(&window);
+    textBox->setGeometry(0, 0, 300, 100);
+    lineBox->setGeometry(0, 120, 300, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTimer clock;
+    clock.start(1);
+    textBox->setText(u"Una "_s);
+    lineBox->setText(u"Una "_s);
+    QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    QTest::qWait(20);
+
+    QSignalSpy textChanges(textBox, &TextBox::changed);
+    QSignalSpy lineChanges(lineBox, &QLineEdit::textChanged);
+    QTest::mouseClick(textBox->viewport(), Qt::MiddleButton);
+    QTest::mouseClick(lineBox, Qt::MiddleButton);
+    QCOMPARE(textBox->text(), u"Una "_s);
+    QCOMPARE(lineBox->text(), u"Una "_s);
+    QCOMPARE(textChanges.size(), 0);
+    QCOMPARE(lineChanges.size(), 0);
+
+    QGuiApplication::clipboard()->setText(u"Una"_s, QClipboard::Selection);
+    QTest::qWait(20);
+    QTest::mouseClick(textBox->viewport(), Qt::MiddleButton, {}, QPoint(250, 10));
+    QCOMPARE(textBox->text(), u"Una Una"_s);
+    QCOMPARE(textChanges.size(), 1);
 }
 
 QTEST_MAIN(TestClipboardPaste)
