@@ -2,6 +2,7 @@
 
 #include "story_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -13,12 +14,6 @@
 
 namespace output {
 namespace {
-
-QByteArray folderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash <= 0 ? QByteArray("/") : path.left(slash);
-}
 
 // A file that outgrows the size limit (ulimit -f) raises SIGXFSZ, which ends
 // the program by default; ignored, the write fails with EFBIG and is told.
@@ -118,6 +113,12 @@ QString writeInPlace(const FileTarget &target, const QByteArray &contents)
 
 } // namespace
 
+QString folderNotWritable(const QByteArray &folder)
+{
+    return QStringLiteral("nella cartella «%1» non si possono scrivere file")
+        .arg(QDir::toNativeSeparators(QFile::decodeName(folder)));
+}
+
 QString replaceFileContents(const FileTarget &target, const QByteArray &contents)
 {
     const FileSizeSignalIgnored fileSizeSignalIgnored;
@@ -128,15 +129,14 @@ QString replaceFileContents(const FileTarget &target, const QByteArray &contents
     }
 
     QByteArray temporary;
-    const int descriptor = createSiblingFile(folderOf(target.path), &temporary);
+    const int descriptor = createSiblingFile(containingFolder(target.path), &temporary);
     if (descriptor < 0) {
         const int error = errno;
         if (exists && (error == EACCES || error == EPERM))
             return writeInPlace(target, contents);
         if (error == ENOSPC || error == EDQUOT || error == EROFS || error == EIO)
             return reasonFor(error);
-        return QStringLiteral("nella cartella %1 non si possono scrivere file")
-            .arg(QStringLiteral("«%1»").arg(QFile::decodeName(folderOf(target.path))));
+        return folderNotWritable(containingFolder(target.path));
     }
     if (exists) {
         // The owner first: changing it clears the set-user-ID bits.

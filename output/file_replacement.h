@@ -22,4 +22,7 @@ namespace output {
 // empty text on success, otherwise the reason in Italian.
 QString replaceFileContents(const FileTarget &target, const QByteArray &contents);
 
+// The reason given when no file can be made in `folder`.
+QString folderNotWritable(const QByteArray &folder);
+
 } // namespace output

@@ -14,12 +14,6 @@ namespace {
 // Linux's own limit on links followed in one path.
 constexpr int maximumLinks = 40;
 
-QByteArray folderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash <= 0 ? QByteArray("/") : path.left(slash);
-}
-
 QString native(const QByteArray &path)
 {
     return QDir::toNativeSeparators(QFile::decodeName(path));
@@ -45,7 +39,7 @@ FileTarget lookupFailure(const QByteArray &path, int error)
         return unreachable(QStringLiteral("una parte del percorso non è una cartella"));
     case EACCES:
         return unreachable(QStringLiteral("non hai il permesso di aprire la cartella %1")
-                               .arg(quoted(folderOf(path))));
+                               .arg(quoted(containingFolder(path))));
     case ELOOP:
         return unreachable(QStringLiteral("il percorso gira in tondo tra collegamenti"));
     case ENAMETOOLONG:
@@ -63,6 +57,12 @@ bool isSharedStickyFolder(const struct stat &folder)
 
 } // namespace
 
+QByteArray containingFolder(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
 FileTarget findFileTarget(const QByteArray &start)
 {
     QByteArray path = start;
@@ -74,22 +74,23 @@ FileTarget findFileTarget(const QByteArray &start)
             if (error != ENOENT)
                 return lookupFailure(path, error);
             struct stat folder { };
-            if (stat(folderOf(path).constData(), &folder) != 0) {
-                return errno == ENOENT ? unreachable(
-                           QStringLiteral("la cartella %1 non esiste").arg(quoted(folderOf(path))))
-                                       : lookupFailure(folderOf(path), errno);
+            if (stat(containingFolder(path).constData(), &folder) != 0) {
+                return errno == ENOENT ? unreachable(QStringLiteral("la cartella %1 non esiste")
+                                                         .arg(quoted(containingFolder(path))))
+                                       : lookupFailure(containingFolder(path), errno);
             }
             if (!S_ISDIR(folder.st_mode)) {
                 return unreachable(
-                    QStringLiteral("%1 non è una cartella").arg(quoted(folderOf(path))));
+                    QStringLiteral("%1 non è una cartella").arg(quoted(containingFolder(path))));
             }
             target.kind = FileTarget::Kind::NewFile;
             return target;
         }
         if (S_ISLNK(target.status.st_mode)) {
             struct stat folder { };
-            if (stat(folderOf(path).constData(), &folder) == 0 && isSharedStickyFolder(folder)
-                && target.status.st_uid != geteuid() && target.status.st_uid != folder.st_uid) {
+            if (stat(containingFolder(path).constData(), &folder) == 0
+                && isSharedStickyFolder(folder) && target.status.st_uid != geteuid()
+                && target.status.st_uid != folder.st_uid) {
                 target.kind = FileTarget::Kind::ForeignLink;
                 return target;
             }
@@ -98,7 +99,8 @@ FileTarget findFileTarget(const QByteArray &start)
             if (size < 0)
                 return lookupFailure(path, errno);
             destination.truncate(size);
-            path = destination.startsWith('/') ? destination : folderOf(path) + '/' + destination;
+            path = destination.startsWith('/') ? destination
+                                               : containingFolder(path) + '/' + destination;
             continue;
         }
         if (S_ISREG(target.status.st_mode))

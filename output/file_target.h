@@ -30,4 +30,7 @@ struct FileTarget {
 // folder's owner, the rule the kernel's protected_symlinks applies.
 FileTarget findFileTarget(const QByteArray &path);
 
+// "/a/b/c" -> "/a/b"; "/c" -> "/".
+QByteArray containingFolder(const QByteArray &path);
+
 } // namespace output

@@ -5,8 +5,8 @@
 #include "story_printouts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDevice>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringEncoder>
@@ -47,7 +47,8 @@ bool fail(QString *errorMessage, const QString &typedPath, const QString &reason
     return false;
 }
 
-// Control characters shown as their visible pictures (U+2400 onwards).
+// Control characters made visible: C0 ones as their pictures (U+2400 on),
+// the others as the picture of DEL.
 QString visibleControls(QString path)
 {
     for (QChar &c : path) {
@@ -75,12 +76,6 @@ QString lengthProblem(const QByteArray &path)
             .arg(NAME_MAX);
     }
     return {};
-}
-
-QString folderNotWritable(const QString &folder)
-{
-    return QStringLiteral("nella cartella %1 non si possono scrivere file")
-        .arg(quoted(QDir::toNativeSeparators(folder)));
 }
 
 } // namespace
@@ -160,7 +155,8 @@ bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString
     // The Documents folder stands for the drive, so it is made when missing;
     // folders typed below it must exist, as on a real drive.
     if (path != typedPath && !QDir().mkpath(documentsFolder()))
-        return fail(errorMessage, typedPath, folderNotWritable(documentsFolder()));
+        return fail(errorMessage, typedPath,
+                    folderNotWritable(QFile::encodeName(documentsFolder())));
 
     const QByteArray encoded = QFile::encodeName(path);
     if (const QString tooLong = lengthProblem(encoded); !tooLong.isEmpty())
