@@ -1,8 +1,8 @@
 #include "file_replacement.h"
 
+#include "quoted_path.h"
 #include "story_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -115,8 +115,8 @@ QString writeInPlace(const FileTarget &target, const QByteArray &contents)
 
 QString folderNotWritable(const QByteArray &folder)
 {
-    return QStringLiteral("nella cartella «%1» non si possono scrivere file")
-        .arg(QDir::toNativeSeparators(QFile::decodeName(folder)));
+    return QStringLiteral("nella cartella %1 non si possono scrivere file")
+        .arg(quotedPath(QFile::decodeName(folder)));
 }
 
 QString replaceFileContents(const FileTarget &target, const QByteArray &contents)

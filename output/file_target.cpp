@@ -1,6 +1,7 @@
 #include "file_target.h"
 
-#include <QDir>
+#include "quoted_path.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -14,14 +15,9 @@ namespace {
 // Linux's own limit on links followed in one path.
 constexpr int maximumLinks = 40;
 
-QString native(const QByteArray &path)
-{
-    return QDir::toNativeSeparators(QFile::decodeName(path));
-}
-
 QString quoted(const QByteArray &path)
 {
-    return QStringLiteral("«%1»").arg(native(path));
+    return quotedPath(QFile::decodeName(path));
 }
 
 FileTarget unreachable(const QString &reason)

@@ -2,6 +2,7 @@
 
 #include "file_replacement.h"
 #include "file_target.h"
+#include "quoted_path.h"
 #include "story_printouts.h"
 
 #include <QDir>
@@ -33,16 +34,11 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString quoted(const QString &path)
-{
-    return QStringLiteral("«%1»").arg(path);
-}
-
 bool fail(QString *errorMessage, const QString &typedPath, const QString &reason)
 {
     if (errorMessage) {
         *errorMessage = QStringLiteral("Non ho potuto salvare il file %1: %2.")
-                            .arg(quoted(typedPath), reason);
+                            .arg(quotedPath(typedPath), reason);
     }
     return false;
 }
