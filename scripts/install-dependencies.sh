@@ -4,7 +4,9 @@
 # the command line. Needs root.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core
+# xvfb and xauth: a real X server for the tests of what only shows under X
+# (the clipboard, a missing display).
+packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core xvfb xauth
     "$@")
 
 missing=()
