@@ -115,8 +115,11 @@ bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString
     // The Documents folder stands for the drive, so it is made when missing;
     // folders typed below it must exist, as on a real drive.
     const bool onDrive = driveLetter().match(typedPath).hasMatch();
-    if (onDrive && !QDir().mkpath(documentsFolder()))
-        return fail(errorMessage, typedPath, folderNotWritable(documentsFolder()));
+    if (onDrive && !QDir().mkpath(documentsFolder())) {
+        return fail(errorMessage, typedPath,
+                    QStringLiteral("la cartella Documenti %1 non c'è e non si può creare")
+                        .arg(quoted(QDir::toNativeSeparators(documentsFolder()))));
+    }
 
     const QFileInfo target(path);
     if (target.isDir())
