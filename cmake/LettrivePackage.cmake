@@ -9,8 +9,9 @@ set(CPACK_PACKAGE_NAME lettrive)
 set(CPACK_PACKAGE_VENDOR Lettrive)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "typing and copying trainer for primary-school children")
+# CPack writes this into its own configuration unescaped: no double quotes.
 set(CPACK_PACKAGE_DESCRIPTION [=[
-Lettrive ("da leggere e da scrivere") teaches children to use the keyboard by
+Lettrive da leggere e da scrivere teaches children to use the keyboard by
 copying short stories, with an Italian interface. The child picks one of four
 story collections and copies a story from the model into the typing box; every
 letter is checked at once, mistakes are counted and a clock measures the time.

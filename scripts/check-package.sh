@@ -53,10 +53,11 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/lettrive 
 
 # The main menu on a headless X server, started by a user without a home as
 # the program needs no root and no Documents folder to start.
+log=$unpacked/lettrive.log
 xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24 -ac' \
     bash -c '
         env HOME=/nonexistent setpriv --reuid=nobody --regid=nogroup --clear-groups \
-            /usr/bin/lettrive &
+            /usr/bin/lettrive >"$1" 2>&1 &
         program=$!
         window=$(timeout 20 xdotool search --sync --onlyvisible \
             --name "^LETTRIVE DA LEGGERE E DA SCRIVERE$" | head -n 1)
@@ -73,7 +74,8 @@ xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24 -ac' \
         fi
         kill "$program" 2>/dev/null || true
         wait "$program" 2>/dev/null || true
-        exit $status' || fail "the installed program did not show its main menu"
+        exit $status' check-window "$log" \
+    || { cat "$log" >&2; fail "the installed program did not show its main menu"; }
 echo "installed program: --version and main menu checked"
 
 trap - EXIT
