@@ -1,7 +1,9 @@
 #!/bin/bash
 # Installs what is missing, builds the program and runs every test twice:
 # in a normal build, and in a build with the address and undefined-behaviour
-# sanitizers. The printing tests print through a real CUPS spooler.
+# sanitizers. The printing tests print through a real CUPS spooler. Warnings
+# are errors here. The normal build is also packaged, and the package
+# installed, started and removed again (scripts/check-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +14,7 @@ export LETTRIVE_REQUIRE_SPOOLER=1
 run_suite() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DLETTRIVE_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" -j2
     ctest --test-dir "$dir" --output-on-failure -j2
 }
@@ -20,10 +22,14 @@ run_suite() {
 echo "== normal build =="
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+echo "== package =="
+scripts/check-package.sh build/test
+
 echo "== sanitizer build =="
-# Leak checking covers our own allocations: leaks whose stack passes through
-# Qt's or the font libraries' own start-up allocations are suppressed.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Leak checking covers every allocation, ours included; only the named
+# library functions of leak-suppressions.txt are let off, which needs whole
+# stacks (fast_unwind_on_malloc=0), not the fast unwinder's partial ones.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0
 export LSAN_OPTIONS=suppressions=$PWD/scripts/leak-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug \

@@ -2,12 +2,12 @@
 
 #include "button.h"
 #include "label.h"
+#include "line_box.h"
 #include "text_box.h"
 #include "twips.h"
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QLineEdit>
 
 namespace toolkit {
 namespace {
@@ -25,7 +25,7 @@ QWidget *makeWidget(QWidget *parent, const ControlSpec &spec)
         return box;
     }
     case Kind::LineEdit:
-        return new QLineEdit(spec.caption, parent);
+        return new LineBox(spec.caption, parent);
     case Kind::Panel: {
         auto *panel = new QFrame(parent);
         panel->setFrameShape(QFrame::Box);
