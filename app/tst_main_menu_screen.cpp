@@ -241,6 +241,8 @@ void TestMainMenuScreen::menuByKeyboard()
     shown.press(Qt::Key_Return);
     QWidget *window = shown.menu.collectionWindow(u"TESTIBAMBINI"_s);
     QVERIFY(window && window->isVisible());
+    // It opens with the focus on its first story, never on its "Esco".
+    QCOMPARE(window->focusWidget()->objectName(), u"Command1"_s);
     window->close();
 }
 
