@@ -3,7 +3,7 @@
 #include "collection_window.h"
 
 #include "collections.h"
-#include "mask_vowels.h"
+#include "masking.h"
 #include "message_box.h"
 #include "number_text.h"
 #include "recording_printer.h"
@@ -590,7 +590,7 @@ void TestCollectionWindow::badPastes()
     const qsizetype typed = harness.typingBox()->text().size();
     QVERIFY(harness.caption(u"lunghezzaTesto"_s)
                 .contains(u"hai scritto  %1 caratteri, mancano  %2 "_s.arg(typed).arg(
-                    toolkit::numberText(103 - typed))));
+                    exercise::numberText(103 - typed))));
     QCOMPARE(harness.typingBox()->selStart(), qMin<qsizetype>(typed, 103));
 }
 

@@ -6,7 +6,7 @@
 //   - baselines: an empty one-page PDF, and the same bytes written by QFile.
 // Usage: bench_output [repetitions]   (default 30)
 #include "collections.h"
-#include "mask_vowels.h"
+#include "masking.h"
 #include "painter_printer.h"
 #include "story_file.h"
 #include "story_printouts.h"
