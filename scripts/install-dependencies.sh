@@ -4,7 +4,8 @@
 # the command line. Needs root.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core
+packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-liberation2
+    fonts-dejavu-core
     "$@")
 
 missing=()
