@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "text_box.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +197,10 @@ void CollectionWindow::createConnections()
     // Formatting only: the marks change neither text, so they run no check.
     connect(txtTesto, &toolkit::TextBox::changed, this, &CollectionWindow::markKeylessCharacters);
     connect(storia2, &toolkit::TextBox::changed, this, &CollectionWindow::markNextCharacter);
+    // A new width or font moves the characters under the mark.
+    connect(txtTesto->document()->documentLayout(),
+            &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &CollectionWindow::markNextCharacter);
 }
 
 } // namespace exercise

@@ -30,7 +30,6 @@
 #include "print_job.h"
 #include "story.h"
 
-#include <QTextEdit>
 #include <QWidget>
 
 #include <array>
@@ -159,7 +158,7 @@ private:
     QLabel *ora = nullptr;
     QTimer *Timer1 = nullptr;
     QLabel *keyHint = nullptr;
-    QList<QTextEdit::ExtraSelection> keylessMarks; // of the text the model box shows
+    QWidget *nextCharacterMark = nullptr; // over the model box's next character to copy
 };
 
 } // namespace exercise

@@ -11,25 +11,17 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace exercise {
 namespace {
 
-const QColor nextCharacterColour(190, 220, 255);
 const QColor keylessColour(255, 214, 160);
-
-QTextEdit::ExtraSelection characterMark(QPlainTextEdit *box, qsizetype position,
-                                        const QColor &background)
-{
-    QTextEdit::ExtraSelection mark;
-    mark.cursor = QTextCursor(box->document());
-    mark.cursor.setPosition(int(position));
-    mark.cursor.setPosition(int(position) + 1, QTextCursor::KeepAnchor);
-    mark.format.setBackground(background);
-    return mark;
-}
+// Translucent, so the character shows through.
+const QColor nextCharacterColour(70, 140, 255, 80);
 
 } // namespace
 
@@ -43,17 +35,34 @@ void CollectionWindow::createTypingHelp()
     keyHint->setGeometry(typingBox.left(), typingBox.top() - height, typingBox.width(), height);
     keyHint->hide();
     keyHint->stackUnder(Frame1); // the letter picker covers it as it covers the boxes
+
+    // A tinted cell over the next character rather than a text format: moving
+    // it repaints two character cells instead of whole lines of the model.
+    nextCharacterMark = new QWidget(txtTesto->viewport());
+    nextCharacterMark->setObjectName(u"nextCharacterMark"_s);
+    nextCharacterMark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    toolkit::setBackground(nextCharacterMark, nextCharacterColour);
+    nextCharacterMark->hide();
 }
 
 void CollectionWindow::markKeylessCharacters()
 {
+    // The shown text changes only here, while the next-character mark moves
+    // at every key: the text's shaping is kept between the two.
+    for (QTextBlock block = txtTesto->document()->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     const QString shown = txtTesto->text();
-    keylessMarks.clear();
+    QList<QTextEdit::ExtraSelection> marks;
     for (qsizetype position : positionsWithoutAKey(shown)) {
-        QTextEdit::ExtraSelection mark = characterMark(txtTesto, position, keylessColour);
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(txtTesto->document());
+        mark.cursor.setPosition(int(position));
+        mark.cursor.setPosition(int(position) + 1, QTextCursor::KeepAnchor);
+        mark.format.setBackground(keylessColour);
         mark.format.setFontUnderline(true);
-        keylessMarks.append(mark);
+        marks.append(mark);
     }
+    txtTesto->setExtraSelections(marks);
     const QString hint = typingHint(shown, thisKeyboardSystem());
     keyHint->setText(hint);
     keyHint->setVisible(!hint.isEmpty());
@@ -62,11 +71,18 @@ void CollectionWindow::markKeylessCharacters()
 
 void CollectionWindow::markNextCharacter()
 {
-    QList<QTextEdit::ExtraSelection> marks = keylessMarks;
+    const QString shown = txtTesto->text();
     const qsizetype next = nextCharacterToCopy(record.modelText, storia2->text());
-    if (next < txtTesto->text().size())
-        marks.append(characterMark(txtTesto, next, nextCharacterColour));
-    txtTesto->setExtraSelections(marks);
+    if (next >= shown.size()) {
+        nextCharacterMark->hide();
+        return;
+    }
+    QTextCursor cursor(txtTesto->document());
+    cursor.setPosition(int(next));
+    const QRect caret = txtTesto->cursorRect(cursor);
+    const int width = std::max(txtTesto->fontMetrics().horizontalAdvance(shown[next]), 4);
+    nextCharacterMark->setGeometry(caret.left(), caret.top(), width, caret.height());
+    nextCharacterMark->show();
 }
 
 } // namespace exercise

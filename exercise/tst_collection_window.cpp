@@ -68,8 +68,8 @@ public:
     }
     TextBox *typingBox() const { return control<TextBox>(u"storia2"_s); }
     TextBox *modelBox() const { return control<TextBox>(u"txtTesto"_s); }
-    // The characters the model box marks, in the order the marks are laid.
-    QList<qsizetype> markedPositions() const
+    // The characters that the model box marks as having no key.
+    QList<qsizetype> keylessMarks() const
     {
         QList<qsizetype> positions;
         for (const QTextEdit::ExtraSelection &mark : modelBox()->extraSelections()) {
@@ -78,6 +78,20 @@ public:
             positions << mark.cursor.selectionStart();
         }
         return positions;
+    }
+    // The character under the next-character mark; -1 when there is none.
+    qsizetype nextCharacterMark() const
+    {
+        auto *mark = control(u"nextCharacterMark"_s);
+        if (!mark->isVisible())
+            return -1;
+        const QPoint leftEdge = mark->geometry().topLeft() + QPoint(1, mark->height() / 2);
+        const QTextCursor under = modelBox()->cursorForPosition(leftEdge);
+        const QRect caret = modelBox()->cursorRect(under);
+        // The mark covers that character, from its left edge.
+        if (caret.left() != mark->x() || caret.top() != mark->y())
+            return -2;
+        return under.position();
     }
     QString caption(const QString &label) const { return control<QLabel>(label)->text(); }
     bool visible(const QString &name) const { return control(name)->isVisible(); }
@@ -792,41 +806,52 @@ void TestCollectionWindow::nextCharacterMark()
     auto counterFor
         = [&](qsizetype typed) { return exercise::counterCaption(story.size(), typed); };
 
+    QCOMPARE(harness.nextCharacterMark(), -1); // the story menu
     harness.startStory(storyNumber);
-    QCOMPARE(harness.markedPositions(), keylessPositions + QList<qsizetype>{0});
-    const auto marks = harness.modelBox()->extraSelections();
-    QVERIFY(marks.first().format.background() != marks.last().format.background()
-            || keyless.isEmpty());
+    QCOMPARE(harness.keylessMarks(), keylessPositions);
+    QCOMPARE(harness.nextCharacterMark(), 0);
 
     harness.type(story.left(3));
-    QCOMPARE(harness.markedPositions(), keylessPositions + QList<qsizetype>{3});
+    QCOMPARE(harness.nextCharacterMark(), 3);
 
     // A wrong character: the mark stays on the one expected there.
     harness.type(u"#"_s);
     QCOMPARE(harness.record.errorCount, 1);
     QCOMPARE(harness.messages, QStringList{notice});
     QCOMPARE(harness.caption(u"lunghezzaTesto"_s), counterFor(4));
-    QCOMPARE(harness.markedPositions(), keylessPositions + QList<qsizetype>{3});
+    QCOMPARE(harness.nextCharacterMark(), 3);
     QTest::keyClick(harness.typingBox(), Qt::Key_Backspace);
     QCOMPARE(harness.caption(u"lunghezzaTesto"_s), counterFor(3));
-    harness.type(story.mid(3, 2));
-    QCOMPARE(harness.markedPositions(), keylessPositions + QList<qsizetype>{5});
+    harness.type(story.mid(3, 60));
+    QCOMPARE(harness.nextCharacterMark(), 63); // on a later line
     QCOMPARE(harness.record.errorCount, 1);
 
     // The marks are formatting only.
     QCOMPARE(harness.modelBox()->text(), story);
     QCOMPARE(harness.modelBox()->toPlainText(), story);
-    QCOMPARE(harness.typingBox()->text(), story.left(5));
+    QCOMPARE(harness.typingBox()->text(), story.left(63));
+    QCOMPARE(harness.keylessMarks(), keylessPositions);
 
     // A masking starts the copy again from the first character.
     harness.click(u"vocalino"_s);
-    QCOMPARE(harness.markedPositions(), keylessPositions + QList<qsizetype>{0});
+    QCOMPARE(harness.nextCharacterMark(), 0);
+    QCOMPARE(harness.keylessMarks(), keylessPositions);
 
     // Once the whole story is typed nothing is left to copy.
     harness.type(story);
     QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
-    QCOMPARE(harness.markedPositions(), keylessPositions);
+    QCOMPARE(harness.nextCharacterMark(), -1);
     QCOMPARE(harness.record.errorCount, 1);
+
+    // Clicks on the model still reach it and move the caret to the typing box.
+    harness.click(u"cambio"_s);
+    harness.startStory(storyNumber);
+    harness.typingBox()->clearFocus();
+    QTest::mouseClick(harness.modelBox()->viewport(), Qt::LeftButton, {},
+                      harness.control(u"nextCharacterMark"_s)->geometry().center());
+    QTRY_VERIFY(harness.typingBox()->hasFocus());
+    QCOMPARE(harness.nextCharacterMark(), 0);
+    QCOMPARE(harness.keylessMarks(), keylessPositions);
 }
 
 void TestCollectionWindow::keyHint_data()
