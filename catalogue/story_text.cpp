@@ -1,0 +1,195 @@
+#include "story_text.h"
+
+#include <QStringConverter>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace catalogue {
+
+namespace {
+
+// Marks a word processor puts in that a child cannot type on an Italian
+// keyboard, each range with what the keyboard has in its place.
+struct KeyboardReplacement {
+    char32_t first;
+    char32_t last;
+    QStringView to;
+};
+
+constexpr KeyboardReplacement keyboardReplacements[] = {
+    {0x00A0, 0x00A0, u" "}, // no-break space
+    {0x00AB, 0x00AB, u"\""}, // «
+    {0x00AD, 0x00AD, u""}, // soft hyphen, invisible
+    {0x00BB, 0x00BB, u"\""}, // »
+    {0x2000, 0x200A, u" "}, // typographic spaces
+    {0x200B, 0x200D, u""}, // zero-width space and joiners
+    {0x2010, 0x2015, u"-"}, // hyphens and dashes
+    {0x2018, 0x201B, u"'"}, // ‘ ’ ‚ ‛
+    {0x201C, 0x201F, u"\""}, // “ ” „ ‟
+    {0x2026, 0x2026, u"..."}, // …
+    {0x202F, 0x202F, u" "}, // narrow no-break space
+    {0x2032, 0x2032, u"'"}, // ′
+    {0x2033, 0x2033, u"\""}, // ″
+    {0x2039, 0x203A, u"'"}, // ‹ ›
+    {0x205F, 0x205F, u" "}, // medium mathematical space
+    {0x2060, 0x2060, u""}, // word joiner
+    {0x2212, 0x2212, u"-"}, // minus sign
+    {0x3000, 0x3000, u" "}, // ideographic space
+    {0xFEFF, 0xFEFF, u""}, // byte-order mark inside the text
+};
+
+std::optional<QStringView> keyboardReplacement(char32_t character)
+{
+    if (character < keyboardReplacements[0].first)
+        return std::nullopt; // plain ASCII, most of any text
+    for (const KeyboardReplacement &replacement : keyboardReplacements) {
+        if (character >= replacement.first && character <= replacement.last)
+            return replacement.to;
+    }
+    return std::nullopt;
+}
+
+// Windows-1252 is Latin-1 except for 0x80 to 0x9F, where it holds 27 marks
+// above U+00FF (€, ’, “ and so on) and leaves five places undefined.
+bool inWindows1252(char32_t character)
+{
+    static const QString marks = [] {
+        QStringDecoder decoder("windows-1252");
+        QByteArray upperHalf;
+        for (int byte = 0x80; byte < 0xA0; ++byte)
+            upperHalf += char(byte);
+        QString decoded = decoder.decode(upperHalf);
+        decoded.removeIf([](QChar c) { return c.unicode() < 0x100; });
+        return decoded;
+    }();
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
+        return true;
+    return character <= 0xFFFF && marks.contains(QChar(char16_t(character)));
+}
+
+bool isControl(char16_t c)
+{
+    const bool textBreak = c == u'\t' || c == u'\n' || c == u'\r';
+    return (c < 0x20 && !textBreak) || (c >= 0x7F && c <= 0x9F);
+}
+
+// Walks the text one character at a time, surrogate pairs joined.
+template <typename Visit> void forEachCharacter(QStringView text, Visit visit)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t character = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            character = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        visit(character);
+    }
+}
+
+} // namespace
+
+QString decodeTextFile(QByteArrayView bytes)
+{
+    // A byte-order mark names the encoding; the decoder drops the mark.
+    if (const auto marked = QStringConverter::encodingForData(bytes))
+        return QStringDecoder(*marked).decode(bytes);
+    // Stateless: a sequence cut off at the end is an error, not a pending
+    // character, so a Windows-1252 text ending in "à" is not taken for UTF-8.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QStringDecoder("windows-1252").decode(bytes);
+}
+
+bool isPlainText(QStringView text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); });
+}
+
+QString keyboardText(QStringView text)
+{
+    // Decomposed accents, as some editors save them, become the one
+    // character the keyboard types.
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    QString result;
+    result.reserve(composed.size());
+    // Every mark replaced lies in the basic plane: surrogates pass unchanged.
+    for (const QChar c : composed) {
+        if (const auto replacement = keyboardReplacement(c.unicode()))
+            result += *replacement;
+        else
+            result += c;
+    }
+    return result;
+}
+
+QString singleLine(QStringView text)
+{
+    return text.toString().simplified();
+}
+
+qsizetype characterCount(QStringView text)
+{
+    qsizetype count = 0;
+    forEachCharacter(text, [&count](char32_t) { ++count; });
+    return count;
+}
+
+QList<CharacterPlace> charactersOutsideWindows1252(QStringView text)
+{
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    QList<CharacterPlace> places;
+    int line = 1;
+    int column = 0;
+    bool afterCarriageReturn = false;
+    forEachCharacter(composed, [&](char32_t character) {
+        if (character == u'\n' || character == u'\r') {
+            // CR LF is one line break, as are a lone CR or LF.
+            if (!(character == u'\n' && afterCarriageReturn)) {
+                ++line;
+                column = 0;
+            }
+            afterCarriageReturn = character == u'\r';
+            return;
+        }
+        afterCarriageReturn = false;
+        ++column;
+        if (!inWindows1252(character) && !keyboardReplacement(character))
+            places.append({character, line, column});
+    });
+    return places;
+}
+
+QString printLines(QStringView text, qsizetype width)
+{
+    QStringList lines;
+    QString line;
+    for (QStringView word : text.split(u' ', Qt::SkipEmptyParts)) {
+        while (word.size() > width) {
+            if (!line.isEmpty())
+                lines.append(std::exchange(line, QString()));
+            lines.append(word.left(width).toString());
+            word = word.mid(width);
+        }
+        if (word.isEmpty())
+            continue;
+        if (line.isEmpty()) {
+            line = word.toString();
+        } else if (line.size() + 1 + word.size() <= width) {
+            line += u' ';
+            line += word;
+        } else {
+            lines.append(std::exchange(line, word.toString()));
+        }
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines.join(u'\r');
+}
+
+} // namespace catalogue

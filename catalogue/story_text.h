@@ -1,0 +1,48 @@
+// From the bytes of a teacher's text file to a story text a child can copy.
+//
+// decodeTextFile     bytes -> text: UTF-8 or UTF-16 with a byte-order mark,
+//                    UTF-8 without one, else Windows-1252.
+// isPlainText        false for control characters a text file never holds
+//                    (NUL and the like): the file is something else.
+// keyboardText       typographic marks as the keyboard types them (’ -> ',
+//                    “ -> ", … -> ...), odd spaces as spaces, invisible marks
+//                    dropped.
+// singleLine         line breaks and tabs as spaces, one space between
+//                    words, no space at either end.
+// charactersOutsideWindows1252  what keyboardText leaves that a story file
+//                    (Windows-1252) cannot hold, with its line and column.
+// printLines         one line of text broken at spaces into printed lines.
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace catalogue {
+
+QString decodeTextFile(QByteArrayView bytes);
+
+bool isPlainText(QStringView text);
+
+QString keyboardText(QStringView text);
+
+QString singleLine(QStringView text);
+
+// Characters counted as a reader counts them: a surrogate pair is one.
+qsizetype characterCount(QStringView text);
+
+struct CharacterPlace {
+    char32_t character = 0;
+    int line = 0; // from 1
+    int column = 0; // from 1, in characters
+};
+
+QList<CharacterPlace> charactersOutsideWindows1252(QStringView text);
+
+// Lines of at most `width` characters joined by one carriage return each, no
+// indent. Breaks fall between words; only a word longer than a whole line is
+// cut, so that every line keeps inside the page.
+QString printLines(QStringView text, qsizetype width);
+
+} // namespace catalogue
