@@ -41,6 +41,7 @@ void CollectionWindow::createTypingHelp()
     nextCharacterMark = new QWidget(txtTesto->viewport());
     nextCharacterMark->setObjectName(u"nextCharacterMark"_s);
     nextCharacterMark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    nextCharacterMark->setBackgroundRole(QPalette::Window); // not the model's Base
     toolkit::setBackground(nextCharacterMark, nextCharacterColour);
     nextCharacterMark->hide();
 }

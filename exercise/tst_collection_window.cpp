@@ -813,6 +813,22 @@ void TestCollectionWindow::nextCharacterMark()
 
     harness.type(story.left(3));
     QCOMPARE(harness.nextCharacterMark(), 3);
+    // The mark tints the character's cell, and the character shows through.
+    const QImage cell = harness.modelBox()
+                            ->viewport()
+                            ->grab(harness.control(u"nextCharacterMark"_s)->geometry())
+                            .toImage();
+    bool tinted = false;
+    bool inked = false;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const QColor colour = cell.pixelColor(x, y);
+            tinted |= colour.blue() > colour.red() + 30;
+            inked |= colour.lightness() < 100;
+        }
+    }
+    QVERIFY(tinted);
+    QCOMPARE(inked, story[3] != u' ');
 
     // A wrong character: the mark stays on the one expected there.
     harness.type(u"#"_s);
