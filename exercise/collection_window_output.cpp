@@ -33,7 +33,7 @@ bool CollectionWindow::stampaUnaStoria()
     record.outputText = record.outputTexts[record.storyNumber - 1];
     STORIAunaSENZAqualcheVOCALE();
     STORIASENZAvocali();
-    return produceDocument(u"%1 - storia %2"_s.arg(collection.singleStoryHeader).arg(record.storyNumber),
+    return produceDocument(output::storyPageName(collection.singleStoryHeader, record.storyNumber),
                            [this](output::Printer &printer) {
                                output::printStoryPage(printer, collection.singleStoryHeader,
                                                       record.outputText, record.outputOneInThree,
@@ -61,11 +61,11 @@ void CollectionWindow::fustampa()
         for (QString &text : record.outputTexts)
             text = output::capitals(text);
     }
-    produceDocument(u"%1 - tutte le storie"_s.arg(collection.collectionHeader),
-                    [this](output::Printer &printer) {
-                        output::printStoryCollection(printer, collection.collectionHeader,
-                                                     record.outputTexts);
-                    });
+    produceDocument(
+        output::collectionPrintoutName(collection.collectionHeader, record.printUpperCase == 1),
+        [this](output::Printer &printer) {
+            output::printStoryCollection(printer, collection.collectionHeader, record.outputTexts);
+        });
 }
 
 bool CollectionWindow::produceDocument(const QString &documentName,

@@ -46,7 +46,9 @@ public:
         toolkit::setMessageResponder([this](const QString &text) { messages << text; });
         window = std::make_unique<CollectionWindow>(
             collection, record,
-            [this](const QString &, const std::function<void(output::Printer &)> &draw) {
+            [this](const QString &documentName,
+                   const std::function<void(output::Printer &)> &draw) {
+                documentNames << documentName;
                 if (printerFails)
                     return output::PrintOutcome{false, u"La stampa non è riuscita."_s};
                 output::RecordingPrinter printer;
@@ -134,6 +136,7 @@ public:
     StoryWindow record;
     QStringList messages;
     QList<QStringList> documents;
+    QStringList documentNames;
     bool printerFails = false;
     std::unique_ptr<CollectionWindow> window;
 };
@@ -958,14 +961,19 @@ void TestCollectionWindow::collectionPrintout_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("capitals");
-    QTest::newRow("as stored") << u"stampare"_s << false;
-    QTest::newRow("in capitals") << u"stampmaius"_s << true;
+    // The two PDFs of a collection say which is which.
+    QTest::addColumn<QString>("documentName");
+    QTest::newRow("as stored") << u"stampare"_s << false
+                               << u"LE DUE TIGRI di BRUMANDI - tutte le storie in minuscolo"_s;
+    QTest::newRow("in capitals") << u"stampmaius"_s << true
+                                 << u"LE DUE TIGRI di BRUMANDI - tutte le storie in maiuscolo"_s;
 }
 
 void TestCollectionWindow::collectionPrintout()
 {
     QFETCH(QString, button);
     QFETCH(bool, capitals);
+    QFETCH(QString, documentName);
     Harness harness(collectionNamed(u"brumandi"_s));
     harness.startStory(3);
     harness.click(u"cambio"_s); // the last story chosen does not matter
@@ -979,6 +987,7 @@ void TestCollectionWindow::collectionPrintout()
     output::RecordingPrinter expected;
     output::printStoryCollection(expected, u"LE DUE TIGRI di BRUMANDI"_s, stories);
     QCOMPARE(harness.documents, QList<QStringList>{expected.operations()});
+    QCOMPARE(harness.documentNames, QStringList{documentName});
     QCOMPARE(harness.record.printUpperCase, capitals ? 1 : 0);
     QVERIFY(harness.visible(button)); // it can print again at once
 
@@ -988,6 +997,7 @@ void TestCollectionWindow::collectionPrintout()
     harness.click(u"CmdstampaUNA"_s);
     QVERIFY(
         harness.documents.last().contains(u"Print "_s + harness.collection.story(3).printVersion));
+    QCOMPARE(harness.documentNames.last(), u"LE DUE TIGRI  di BRUMANDI - storia 3"_s);
 }
 
 void TestCollectionWindow::savesTheStoryFile()

@@ -1,6 +1,10 @@
 #include "painter_printer.h"
 
+#include "print_font.h"
+
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QtDebug>
 
@@ -10,23 +14,29 @@ namespace {
 
 constexpr double cmPerInch = 2.54;
 constexpr double defaultPointSize = 12;
+// Each of two touching underscores gives up this share of its width at the
+// side where they meet.
+constexpr double blankGapShare = 0.15;
 
-// The printer's default face: the system's sans serif, regular weight.
-QFont defaultFont()
+// The file a QPrinter writes to, for messages; other devices do not say.
+QString outputFileOf(const QPagedPaintDevice &device)
 {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(QFont::Normal);
-    // Children copy these letters one by one: no ligatures such as "fi"
-    // drawn as a single glyph.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    font.setPointSizeF(defaultPointSize);
-    return font;
+    const auto *printer = dynamic_cast<const QPrinter *>(&device);
+    return printer ? printer->outputFileName() : QString();
+}
+
+bool deviceReportsError(const QPagedPaintDevice &device)
+{
+    const auto *printer = dynamic_cast<const QPrinter *>(&device);
+    return printer && printer->printerState() == QPrinter::Error;
 }
 
 } // namespace
 
-PainterPrinter::PainterPrinter(QPrinter &printer) : m_printer(printer), m_font(defaultFont())
+PainterPrinter::PainterPrinter(QPagedPaintDevice &device, double scale)
+    : m_device(device),
+      m_scale(scale > 0 && scale < 1 ? scale : 1),
+      m_font(printFont(defaultPointSize))
 {
 }
 
@@ -46,16 +56,17 @@ bool PainterPrinter::beginIfNeeded()
     m_pages = 0;
     m_x = 0;
     m_y = 0;
-    m_font = defaultFont();
-    if (!m_painter.begin(&m_printer)) {
-        m_error = m_printer.outputFileName().isEmpty()
-            ? QStringLiteral("la stampante non ha accettato il documento")
-            : QStringLiteral("il file «%1» non si può scrivere").arg(m_printer.outputFileName());
+    m_font = printFont(defaultPointSize);
+    if (!m_painter.begin(&m_device)) {
+        const QString file = outputFileOf(m_device);
+        m_error = file.isEmpty() ? QStringLiteral("la stampante non ha accettato il documento")
+                                 : QStringLiteral("il file «%1» non si può scrivere").arg(file);
         return false;
     }
     m_pages = 1;
-    m_dotsPerCm = m_printer.resolution() / cmPerInch;
-    m_pageHeight = m_printer.pageRect(QPrinter::DevicePixel).height();
+    m_dotsPerCm = m_device.logicalDpiY() / cmPerInch;
+    m_pageHeight = m_device.pageLayout().paintRectPixels(m_device.logicalDpiY()).height() / m_scale;
+    m_painter.setTransform(QTransform::fromScale(m_scale, m_scale));
     m_painter.setFont(m_font);
     m_painter.setPen(Qt::black);
     return true;
@@ -92,7 +103,7 @@ void PainterPrinter::FontSize(double points)
 
 double PainterPrinter::lineHeight() const
 {
-    return QFontMetricsF(m_font, &m_printer).lineSpacing();
+    return QFontMetricsF(m_font, &m_device).lineSpacing();
 }
 
 void PainterPrinter::Print(const QString &text)
@@ -119,21 +130,51 @@ void PainterPrinter::drawLine(const QString &line)
     // A line taller than the whole page is drawn where it is rather than
     // turning pages for ever.
     if (!line.isEmpty() && m_y > 0 && m_y + height > m_pageHeight) {
-        if (!m_printer.newPage()) {
+        if (!m_device.newPage()) {
             m_error = QStringLiteral("la stampante non ha potuto cominciare una nuova pagina");
             return;
         }
         ++m_pages;
         m_y = 0;
+        m_painter.setTransform(QTransform::fromScale(m_scale, m_scale));
     }
     if (!line.isEmpty()) {
         // Drawn at a point, not in a rectangle: leading spaces stay and
-        // nothing is wrapped or clipped.
-        const double baseline = m_y + QFontMetricsF(m_font, &m_printer).ascent();
+        // nothing is wrapped.
+        const double baseline = m_y + QFontMetricsF(m_font, &m_device).ascent();
+        clipBetweenBlanks(line, baseline);
         m_painter.drawText(QPointF(m_x, baseline), line);
+        m_painter.setClipping(false);
     }
     m_x = 0;
     m_y += height;
+}
+
+// Where two underscores touch, a thin strip around the stroke is left out of
+// the drawing, so "__" reads as two blanks. The characters themselves stay
+// as they are, so the document's text still says "__".
+void PainterPrinter::clipBetweenBlanks(const QString &line, double baseline)
+{
+    if (!line.contains(QStringLiteral("__")))
+        return;
+    const QFontMetricsF metrics(m_font, &m_device);
+    const QRectF stroke = metrics.boundingRect(QChar(u'_'));
+    const double gap = blankGapShare * metrics.horizontalAdvance(QChar(u'_'));
+    const double height = metrics.lineSpacing();
+
+    QPainterPath visible;
+    visible.setFillRule(Qt::OddEvenFill);
+    visible.addRect(QRectF(m_x - height, baseline - 2 * height,
+                           metrics.horizontalAdvance(line) + 2 * height, 4 * height));
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        if (line[i] != u'_' || line[i - 1] != u'_')
+            continue;
+        const double between = m_x + metrics.horizontalAdvance(line.left(i));
+        // The stroke and as much again above and below it.
+        visible.addRect(QRectF(between - gap, baseline + stroke.top() - stroke.height(), 2 * gap,
+                               3 * stroke.height()));
+    }
+    m_painter.setClipPath(visible);
 }
 
 void PainterPrinter::EndDoc()
@@ -145,7 +186,7 @@ void PainterPrinter::EndDoc()
     if (!m_painter.isActive())
         return; // it never began; the reason is already set
     const bool ended = m_painter.end();
-    if ((!ended || m_printer.printerState() == QPrinter::Error) && m_error.isEmpty())
+    if ((!ended || deviceReportsError(m_device)) && m_error.isEmpty())
         m_error = QStringLiteral("la stampante non ha potuto finire il documento");
 }
 

@@ -1,11 +1,18 @@
-// PainterPrinter: the printer operations drawn through QPainter on a
-// QPrinter (a system printer or a PDF file).
+// PainterPrinter: the printer operations drawn through QPainter on a paged
+// device (a PDF writer, or a QPrinter).
 //
 // Positions are centimetres from the top-left corner of the printable area;
-// a line is as high as the font's line spacing on the printer. A line that
+// a line is as high as the font's line spacing on the device. A line that
 // would run past the bottom of the page goes to the top of a new page. Empty
 // lines past the bottom are not carried over, so a document never ends with
-// a blank page. Nothing is wrapped, trimmed or clipped.
+// a blank page. No text is wrapped, trimmed or cut off.
+//
+// The whole document can be drawn at a uniform scale (at most 1): positions,
+// font sizes and line heights shrink together, so a page keeps its
+// proportions; see fit_to_width.h for how the scale is chosen.
+//
+// Neighbouring underscores, the blanks of the masked texts, are drawn with a
+// small gap between them, so that a child can count the missing letters.
 #pragma once
 
 #include "printer.h"
@@ -13,15 +20,15 @@
 #include <QFont>
 #include <QPainter>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace output {
 
 class PainterPrinter : public Printer {
 public:
-    // The printer must outlive this object; its settings (format, file,
-    // page size) are taken as they are when a document begins.
-    explicit PainterPrinter(QPrinter &printer);
+    // The device must outlive this object; its settings (file, page layout)
+    // are taken as they are when a document begins.
+    explicit PainterPrinter(QPagedPaintDevice &device, double scale = 1);
     ~PainterPrinter() override;
 
     PainterPrinter(const PainterPrinter &) = delete;
@@ -36,7 +43,7 @@ public:
     void Print() override;
     void EndDoc() override;
 
-    // Whether the current (or last ended) document failed: the printer could
+    // Whether the current (or last ended) document failed: the device could
     // not begin it, start a page or finish it. Operations after a failure do
     // nothing until EndDoc; the next document tries again.
     bool failed() const { return !m_error.isEmpty(); }
@@ -49,15 +56,18 @@ public:
 private:
     bool beginIfNeeded();
     void drawLine(const QString &line);
+    void clipBetweenBlanks(const QString &line, double baseline);
     double lineHeight() const;
 
-    QPrinter &m_printer;
+    QPagedPaintDevice &m_device;
+    const double m_scale;
     QPainter m_painter;
     QFont m_font;
     bool m_documentOpen = false;
     double m_dotsPerCm = 0;
+    // Page height in the unscaled units the document is drawn in.
     double m_pageHeight = 0;
-    // Position in device pixels.
+    // Position in unscaled device pixels.
     double m_x = 0;
     double m_y = 0;
     int m_pages = 0;

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <tuple>
@@ -73,10 +74,12 @@ PdfWords pdfWords(const QString &pdfPath)
 {
     const QString html
         = run(QStringLiteral("pdftotext"), {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s});
-    static const QRegularExpression element(QStringLiteral(
-        "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"
-        "|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"
-        "([^<]*)</word>"));
+    // Coordinates can be negative: a glyph may reach past the page's edge.
+    static const QRegularExpression element(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"
+                       "|<word xMin=\"(-?[\\d.]+)\" yMin=\"(-?[\\d.]+)\" xMax=\"(-?[\\d.]+)\" "
+                       "yMax=\"(-?[\\d.]+)\">"
+                       "([^<]*)</word>"));
     PdfWords result;
     for (const QRegularExpressionMatch &match : element.globalMatch(html)) {
         if (match.capturedLength(1)) {
@@ -113,6 +116,16 @@ QStringList pdfLines(const PdfWords &words)
         texts << parts.join(u' ');
     }
     return texts;
+}
+
+QImage pdfPageImage(const QString &pdfPath, int dpi)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(u"page"_s);
+    run(QStringLiteral("pdftoppm"),
+        {u"-gray"_s, u"-singlefile"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-r"_s,
+         QString::number(dpi), pdfPath, stem});
+    return QImage(stem + u".pgm"_s);
 }
 
 QString lastPdfError()

@@ -4,6 +4,7 @@
 // reason in lastPdfError().
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,10 @@ PdfWords pdfWords(const QString &pdfPath);
 // to right, joined by single spaces. (pdftotext's own order puts a line that
 // starts further right after the others.)
 QStringList pdfLines(const PdfWords &words);
+
+// The first page as pdftoppm renders it, in shades of grey at dpi dots per
+// inch; a null image when it cannot.
+QImage pdfPageImage(const QString &pdfPath, int dpi);
 
 QString lastPdfError();
 

@@ -1,17 +1,17 @@
 #include "print_job.h"
 
-#include "painter_printer.h"
+#include "call_within.h"
+#include "pdf_document.h"
+#include "quoted_path.h"
+#include "spooler.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -19,14 +19,26 @@ namespace output {
 
 namespace {
 
+using Draw = std::function<void(Printer &)>;
+
 QString failure(const QString &reason)
 {
     return QStringLiteral("La stampa non è riuscita: %1.").arg(reason);
 }
 
-QString quoted(const QString &path)
+PrintOutcome notAnswering()
 {
-    return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
+    return {false,
+            failure(QStringLiteral("il servizio di stampa del computer non risponde. "
+                                   "Riprova tra qualche istante"))};
+}
+
+// A4 with the narrow border of a real printer: lines that begin at x = 0 do
+// not touch the edge of the paper.
+QPageLayout defaultPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
 }
 
 // A name that every file system takes: no separators, no characters that
@@ -46,118 +58,101 @@ QString fileNameFrom(const QString &documentName)
     return name.isEmpty() ? QStringLiteral("Stampa") : name;
 }
 
-// Draws one document on printer and ends it if draw left it open.
-QString drawDocument(QPrinter &printer, const std::function<void(Printer &)> &draw, int *pages)
-{
-    PainterPrinter painterPrinter(printer);
-    draw(painterPrinter);
-    painterPrinter.EndDoc();
-    *pages = painterPrinter.pageCount();
-    return painterPrinter.failed() ? painterPrinter.errorString() : QString();
-}
-
-// The two calls of the CUPS library that hand a document to a queue. The
-// library is loaded when the first printout goes to a printer, not at start.
-struct Cups {
-    using PrintFile = int (*)(const char *queue, const char *file, const char *title,
-                              int optionCount, void *options);
-    using LastErrorString = const char *(*)();
-    PrintFile printFile = nullptr;
-    LastErrorString lastErrorString = nullptr;
+struct Submission {
+    int job = 0;
+    QString error;
 };
 
-const Cups &cups()
+// The document is drawn into a PDF file on the queue's paper and handed to
+// the spooler here, where a refusal can be told to the user (Qt's own
+// hand-over does not report it).
+PrintOutcome printToQueue(const std::shared_ptr<Spooler> &spooler, const PrintQueue &queue,
+                          const QString &documentName, const Draw &draw)
 {
-    static const Cups loaded = [] {
-        QLibrary library(QStringLiteral("cups"), 2);
-        return Cups{reinterpret_cast<Cups::PrintFile>(library.resolve("cupsPrintFile")),
-                    reinterpret_cast<Cups::LastErrorString>(
-                        library.resolve("cupsLastErrorString"))};
-    }();
-    return loaded;
-}
-
-// Qt's own hand-over to CUPS does not report a job that the queue refuses,
-// so the document is drawn into a PDF file on the queue's page and handed to
-// CUPS here, where a refusal can be told to the user.
-PrintOutcome printToPrinter(const QPrinterInfo &target, const QString &documentName,
-                            const std::function<void(Printer &)> &draw)
-{
-    QTemporaryDir spool;
-    if (!spool.isValid())
+    // Owned by the hand-off too: a hand-off given up on may still read it.
+    const auto spool = std::make_shared<QTemporaryDir>();
+    if (!spool->isValid())
         return {false, failure(QStringLiteral("non c'è spazio per preparare il documento"))};
-    const QString path = spool.filePath(QStringLiteral("stampa.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageLayout(QPrinter(target, QPrinter::HighResolution).pageLayout());
-    printer.setDocName(documentName);
-    int pages = 0;
-    const QString error = drawDocument(printer, draw, &pages);
-    if (!error.isEmpty() || pages == 0)
-        return {false, failure(error.isEmpty() ? QStringLiteral("il documento era vuoto") : error)};
+    const QString path = spool->filePath(QStringLiteral("stampa.pdf"));
+    const PdfOutcome pdf
+        = writePdf(path, queue.pageLayout.isValid() ? queue.pageLayout : defaultPageLayout(),
+                   documentName, draw);
+    if (!pdf.written)
+        return {false, failure(pdf.error)};
 
-    if (!cups().printFile || !cups().lastErrorString)
-        return {false, failure(QStringLiteral("il servizio di stampa CUPS non è disponibile"))};
-    const int job = cups().printFile(target.printerName().toUtf8().constData(),
-                                     QFile::encodeName(path).constData(),
-                                     documentName.toUtf8().constData(), 0, nullptr);
-    if (job == 0) {
-        return {false, failure(QStringLiteral("la stampante %1 non ha accettato il documento (%2)")
-                                   .arg(quoted(target.printerName()),
-                                        QString::fromUtf8(cups().lastErrorString())))};
+    const QString name = queue.name;
+    const std::optional<Submission> submitted = callWithin<Submission>(
+        spoolerAnswerTime,
+        [spooler, spool, name, path, documentName] {
+            Submission submission;
+            submission.job = spooler->printFile(name, path, documentName, &submission.error);
+            return submission;
+        },
+        // The user was told it did not print: it must not come out later, and
+        // twice after a second try.
+        [spooler, name](const Submission &late) {
+            if (late.job != 0)
+                spooler->cancelJob(name, late.job);
+        });
+    if (!submitted)
+        return notAnswering();
+    if (submitted->job == 0) {
+        return {false,
+                failure(QStringLiteral("la stampante %1 non ha accettato il documento (%2)")
+                            .arg(quotedPath(name), submitted->error))};
+    }
+    if (queue.paused) {
+        return {true,
+                QStringLiteral("La stampante %1 è in pausa: il foglio uscirà quando la "
+                               "stampante verrà riattivata.")
+                    .arg(quotedPath(name))};
     }
     return {true, {}};
 }
 
-PrintOutcome printToPdfFile(const QString &documentName, const std::function<void(Printer &)> &draw)
+PrintOutcome printToPdfFile(const QString &documentName, const Draw &draw)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         return {false,
                 failure(QStringLiteral("non c'è una stampante e la cartella %1 non si può creare")
-                            .arg(quoted(folder)))};
+                            .arg(quotedPath(folder)))};
     }
     const QString path = reservePdfFile(folder, documentName, QDateTime::currentDateTime());
     if (path.isEmpty()) {
         return {false,
                 failure(QStringLiteral("non c'è una stampante e nella cartella %1 non si "
                                        "può scrivere un file")
-                            .arg(quoted(folder)))};
+                            .arg(quotedPath(folder)))};
     }
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(documentName);
-    // A4 with the narrow border of a real printer: lines that begin at x = 0
-    // do not touch the edge of the paper.
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    int pages = 0;
-    const QString error = drawDocument(printer, draw, &pages);
-    if (!error.isEmpty() || pages == 0) {
-        QFile::remove(path);
-        return {false, failure(error.isEmpty() ? QStringLiteral("il documento era vuoto") : error)};
-    }
+    const PdfOutcome pdf = writePdf(path, defaultPageLayout(), documentName, draw);
+    if (!pdf.written)
+        return {false, failure(pdf.error)};
     return {true,
             QStringLiteral("Non c'è una stampante: la stampa è stata salvata nel file %1.")
-                .arg(quoted(path))};
+                .arg(quotedPath(path))};
 }
 
 } // namespace
 
-PrintOutcome printDocument(const QString &documentName, const std::function<void(Printer &)> &draw)
+PrintOutcome printDocument(const QString &documentName, const Draw &draw)
 {
-    return printDocumentTo(QPrinterInfo::defaultPrinter(), documentName, draw);
+    return printDocumentTo(cupsSpooler(), QString(), documentName, draw);
 }
 
-PrintOutcome printDocumentTo(const QPrinterInfo &target, const QString &documentName,
-                             const std::function<void(Printer &)> &draw)
+PrintOutcome printDocumentTo(const std::shared_ptr<Spooler> &spooler, const QString &queue,
+                             const QString &documentName, const Draw &draw)
 {
-    if (target.isNull())
+    using Lookup = std::optional<PrintQueue>;
+    const std::optional<Lookup> found = callWithin<Lookup>(
+        spoolerAnswerTime, [spooler, queue] { return spooler->findQueue(queue); });
+    if (!found)
+        return notAnswering();
+    if (*found)
+        return printToQueue(spooler, **found, documentName, draw);
+    if (queue.isEmpty())
         return printToPdfFile(documentName, draw);
-    return printToPrinter(target, documentName, draw);
+    return {false, failure(QStringLiteral("la stampante %1 non c'è").arg(quotedPath(queue)))};
 }
 
 QString reservePdfFile(const QString &folder, const QString &documentName, const QDateTime &when)

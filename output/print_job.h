@@ -1,37 +1,51 @@
 // Where a printed document goes.
 //
-// printDocument looks up the system's default printer when it is called (never
-// earlier) and prints straight to it, without a dialog. Without a printer the
-// document becomes a PDF file in the user's Documents folder, and the outcome
-// says where. The caller shows the message, if any, to the user.
+// printDocument asks the print service for the default printer when it is
+// called (never earlier) and prints straight to it, without a dialog. Without
+// a printer the document becomes a PDF file in the user's Documents folder,
+// and the outcome says where. Either way the document is drawn at the one
+// scale that fits its widest line on the page (pdf_document.h).
+//
+// The window never waits for the print service longer than spoolerAnswerTime
+// per call: a service that does not answer is a failure the user is told
+// about, and a job that reaches it later is withdrawn. The caller shows the
+// message, if any, to the user.
 #pragma once
 
 #include "printer.h"
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 
 class QDateTime;
-class QPrinterInfo;
 
 namespace output {
+
+class Spooler;
 
 struct PrintOutcome {
     // The document reached the printer or its PDF file.
     bool produced = false;
     // Italian, for the user: empty after a plain successful print; where the
-    // PDF file is; or why the printout did not succeed.
+    // PDF file is; that the printer is paused; or why the printout did not
+    // succeed.
     QString message;
 };
 
+constexpr std::chrono::milliseconds spoolerAnswerTime{2000};
+
 // draw makes one document and should end with EndDoc; a document it leaves
-// open is ended here.
+// open is ended here. draw is called twice: once to measure, once to print.
 PrintOutcome printDocument(const QString &documentName, const std::function<void(Printer &)> &draw);
 
-// The same to a printer chosen by the caller; a null QPrinterInfo means that
-// there is no printer: the document goes to a PDF file.
-PrintOutcome printDocumentTo(const QPrinterInfo &target, const QString &documentName,
+// The same through the given spooler, to the queue of that name (the
+// default queue when empty). With no default queue the document goes to a
+// PDF file.
+PrintOutcome printDocumentTo(const std::shared_ptr<Spooler> &spooler, const QString &queue,
+                             const QString &documentName,
                              const std::function<void(Printer &)> &draw);
 
 // Creates an empty file in folder named "<documentName> del <dd-MM-yyyy> ore

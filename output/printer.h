@@ -4,7 +4,8 @@
 //                  ScaleMode and font sizes in points.
 // RecordingPrinter (recording_printer.h) writes each call down, so tests can
 //                  compare exact sequences.
-// PainterPrinter   (painter_printer.h) draws them on a QPrinter.
+// PainterPrinter   (painter_printer.h) draws them on a PDF writer or a
+//                  QPrinter.
 #pragma once
 
 #include <QString>

@@ -66,6 +66,17 @@ void printStoryCollection(Printer &printer, const QString &header,
     printer.EndDoc();
 }
 
+QString storyPageName(const QString &header, int storyNumber)
+{
+    return QStringLiteral("%1 - storia %2").arg(header).arg(storyNumber);
+}
+
+QString collectionPrintoutName(const QString &header, bool inCapitals)
+{
+    return QStringLiteral("%1 - tutte le storie in %2")
+        .arg(header, inCapitals ? QStringLiteral("maiuscolo") : QStringLiteral("minuscolo"));
+}
+
 QString capitals(const QString &text)
 {
     QString result = text;

@@ -25,6 +25,11 @@ void printStoryPage(Printer &printer, const QString &header, const QString &text
 void printStoryCollection(Printer &printer, const QString &header,
                           const std::array<QString, 10> &stories);
 
+// The names the documents go by: the print job's title and the PDF file's
+// name. The collection's name says which of its two printouts it is.
+QString storyPageName(const QString &header, int storyNumber);
+QString collectionPrintoutName(const QString &header, bool inCapitals);
+
 // Every letter as its capital, accented ones too (à -> À), one character for
 // one: the length stays, everything that is not a small letter is kept.
 QString capitals(const QString &text);

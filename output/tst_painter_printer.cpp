@@ -72,6 +72,8 @@ private slots:
     void emptyLinesAddNoPage();
     void nextDocumentAfterEndDoc();
     void failureToBeginIsReported();
+    void blanksStayApart_data();
+    void blanksStayApart();
 
 private:
     QString pdfPath(const QString &name) const { return m_dir->filePath(name); }
@@ -327,6 +329,64 @@ void TestPainterPrinter::failureToBeginIsReported()
                    u"C'_r_"_s);
     QVERIFY2(!painterPrinter.failed(), qPrintable(painterPrinter.errorString()));
     QCOMPARE(pdfPageCount(pdfPath(u"retry.pdf"_s)), 1);
+}
+
+void TestPainterPrinter::blanksStayApart_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::newRow("masked block, 16 points") << 16.0;
+    QTest::newRow("collection, 10 points") << 10.0;
+}
+
+// On the rendered page each "_" of a masked word is a stroke of its own, so a
+// child can count the missing letters; the text still reads "__".
+void TestPainterPrinter::blanksStayApart()
+{
+    QFETCH(double, points);
+    // No letter here reaches below the baseline, where the strokes are.
+    const QStringList masked = {u"N__nt_"_s, u"___"_s, u"c_s_"_s, u"_n__"_s, u"l____"_s};
+
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdf(printer, pdfPath(u"blanks.pdf"_s));
+    PainterPrinter painterPrinter(printer);
+    painterPrinter.ScaleMode(centimetres);
+    painterPrinter.CurrentX(2);
+    painterPrinter.CurrentY(2);
+    painterPrinter.FontSize(points);
+    painterPrinter.Print(masked.join(u' '));
+    painterPrinter.EndDoc();
+    QVERIFY2(!painterPrinter.failed(), qPrintable(painterPrinter.errorString()));
+
+    const PdfWords words = pdfWords(pdfPath(u"blanks.pdf"_s));
+    QCOMPARE(pdfLines(words), QStringList{masked.join(u' ')});
+    constexpr int dpi = 300;
+    const QImage page = pdfPageImage(pdfPath(u"blanks.pdf"_s), dpi);
+    QVERIFY2(!page.isNull(), qPrintable(lastPdfError()));
+    const auto pixels = [&](double pt) { return int(pt * dpi / 72); };
+    const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 160; };
+
+    for (const PdfWord &word : words.words) {
+        // The row below the baseline with the most ink is the strokes' row.
+        const int left = pixels(word.xMin) - 2;
+        const int right = pixels(word.xMax) + 2;
+        int strokeRow = -1;
+        int mostInk = 0;
+        for (int y = pixels((word.yMin + word.yMax) / 2); y <= pixels(word.yMax) + 4; ++y) {
+            int ink = 0;
+            for (int x = left; x <= right; ++x)
+                ink += dark(x, y);
+            if (ink > mostInk) {
+                mostInk = ink;
+                strokeRow = y;
+            }
+        }
+        QVERIFY2(strokeRow >= 0, qPrintable(word.text));
+        int strokes = 0;
+        for (int x = left; x <= right; ++x)
+            strokes += dark(x, strokeRow) && !dark(x - 1, strokeRow);
+        QVERIFY2(strokes == word.text.count(u'_'),
+                 qPrintable(u"«%1»: %2 strokes"_s.arg(word.text).arg(strokes)));
+    }
 }
 
 QTEST_MAIN(TestPainterPrinter)

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace output;
 using namespace testsupport;
 using namespace Qt::StringLiterals;
@@ -50,6 +53,7 @@ private slots:
     void documentsFolderCannotBeMade();
     void emptyDocumentLeavesNoFile();
     void documentLeftOpenIsEnded();
+    void fullDiskIsAFailure();
 
 private:
     QString documents() const { return m_home->filePath(u"Documents"_s); }
@@ -209,6 +213,28 @@ void TestPrintJob::documentLeftOpenIsEnded()
     const QString path = documents() + u'/' + documentFiles().first();
     QCOMPARE(pdfPageCount(path), 1);
     QVERIFY2(pdfLayoutText(path).contains(u"senza fine"_s), qPrintable(lastPdfError()));
+}
+
+// The file system takes only the first few kilobytes of the PDF: the user is
+// told the printout failed, and no short file is left behind.
+void TestPrintJob::fullDiskIsAFailure()
+{
+    QVERIFY(QDir().mkpath(documents()));
+    // Past the limit a write fails with EFBIG instead of killing the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit normal{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &normal), 0);
+    rlimit small = normal;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const PrintOutcome outcome = printDocument(u"Storie"_s, storyPage(u"STORIE"_s));
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &normal), 0);
+
+    QVERIFY(!outcome.produced);
+    QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita: "_s)
+                 && outcome.message.contains(u"non è stato scritto per intero"_s),
+             qPrintable(outcome.message));
+    QCOMPARE(documentFiles(), QStringList());
 }
 
 QTEST_MAIN(TestPrintJob)

@@ -4,18 +4,17 @@
 //
 // Without a default printer the test is skipped, unless CI is set or
 // LETTRIVE_REQUIRE_SPOOLER=1, where it fails.
-#include "painter_printer.h"
+#include "pdf_document.h"
 #include "pdf_reader.h"
 #include "print_job.h"
 #include "sample_stories.h"
+#include "spooler.h"
 #include "story_printouts.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -109,14 +108,14 @@ private:
 
 void TestSpooler::initTestCase()
 {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    const std::optional<PrintQueue> printer = cupsSpooler()->findQueue(QString());
     const QByteArray missing = "no default printer: run scripts/start-print-spooler.sh first";
-    if (printer.isNull()) {
+    if (!printer) {
         if (spoolerRequired())
             QFAIL(missing.constData());
         QSKIP(missing.constData());
     }
-    m_queue = printer.printerName();
+    m_queue = printer->name;
 
     // Only a PDF queue: this test must never send pages to a real printer.
     const QString device = run(u"lpstat"_s, {u"-v"_s, m_queue});
@@ -183,15 +182,15 @@ void TestSpooler::bothPrintoutsReachThePrinter()
     QCOMPARE(pdfPageCount(pagePdf), 1);
     // As many pages as the same document drawn on a PDF of the queue's page.
     QTemporaryDir dir;
-    QPrinter local(QPrinter::HighResolution);
-    local.setOutputFormat(QPrinter::PdfFormat);
-    local.setOutputFileName(dir.filePath(u"local.pdf"_s));
-    local.setPageLayout(
-        QPrinter(QPrinterInfo::printerInfo(m_queue), QPrinter::HighResolution).pageLayout());
-    PainterPrinter localPrinter(local);
-    printStoryCollection(localPrinter, u"LE STORIE DEI BAMBINI"_s, stories);
-    QVERIFY(localPrinter.pageCount() >= 2);
-    QCOMPARE(pdfPageCount(collectionPdf), localPrinter.pageCount());
+    const std::optional<PrintQueue> queue = cupsSpooler()->findQueue(m_queue);
+    QVERIFY(queue && queue->pageLayout.isValid());
+    const PdfOutcome local = writePdf(
+        dir.filePath(u"local.pdf"_s), queue->pageLayout, collectionTitle, [&](Printer &printer) {
+            printStoryCollection(printer, u"LE STORIE DEI BAMBINI"_s, stories);
+        });
+    QVERIFY2(local.written, qPrintable(local.error));
+    QVERIFY(local.pages >= 2);
+    QCOMPARE(pdfPageCount(collectionPdf), local.pages);
 
     // What came out is what was sent: the header first, the lines in order.
     QStringList expectedPage = {u"LE DUE TIGRI di BRUMANDI"_s};
@@ -218,14 +217,16 @@ void TestSpooler::refusedJobIsReported()
     const QString refusing = u"lettrive-refuses-%1"_s.arg(getpid());
     run(u"lpadmin"_s, {u"-p"_s, refusing, u"-v"_s, u"cups-pdf:/"_s, u"-m"_s, u"raw"_s, u"-E"_s});
     run(u"cupsreject"_s, {refusing});
-    const QPrinterInfo target = QPrinterInfo::printerInfo(refusing);
-    const PrintOutcome outcome = printDocumentTo(target, u"rifiutata"_s, [](Printer &printer) {
-        printStoryCollection(printer, u"STORIE DI PINOCCHIO"_s, sampleCollection(2));
-    });
+    const bool created = cupsSpooler()->findQueue(refusing).has_value();
+    const PrintOutcome outcome
+        = printDocumentTo(cupsSpooler(), refusing, u"rifiutata"_s, [](Printer &printer) {
+              printStoryCollection(printer, u"STORIE DI PINOCCHIO"_s, sampleCollection(2));
+          });
     run(u"lpadmin"_s, {u"-x"_s, refusing});
-    QVERIFY(!target.isNull());
+    QVERIFY(created);
     QVERIFY(!outcome.produced);
-    QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita"_s), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita"_s),
+             qPrintable(outcome.message));
     QVERIFY2(outcome.message.contains(refusing), qPrintable(outcome.message));
 }
 

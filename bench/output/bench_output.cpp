@@ -1,13 +1,18 @@
 // Times the output operations a child waits for after a click, next to a
 // baseline from the same run, so the figures read as ratios on any machine:
 //   - the printout of the longest collection drawn into a PDF file (goal:
-//     150 ms), and the page of its longest story;
+//     150 ms), and the page of its longest story, each drawn as it is
+//     (scale 1) and with the fit step that measures the widest line first
+//     (goal: the fit step adds at most 20%), and the whole PDF as the print
+//     job writes it (fit, draw, QSaveFile);
 //   - that story's file: its bytes and the save;
 //   - baselines: an empty one-page PDF, and the same bytes written by QFile.
 // Usage: bench_output [repetitions]   (default 30)
 #include "collections.h"
+#include "fit_to_width.h"
 #include "masking.h"
 #include "painter_printer.h"
+#include "pdf_document.h"
 #include "story_file.h"
 #include "story_printouts.h"
 
@@ -15,7 +20,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -53,27 +58,58 @@ struct Timing {
     double minMs;
 };
 
-Timing measure(int repetitions, const std::function<void()> &operation)
+Timing timingOf(std::vector<double> ms)
 {
-    operation(); // warm-up: fonts, plugins, file system caches
-    std::vector<double> ms;
-    for (int i = 0; i < repetitions; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        operation();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
     std::sort(ms.begin(), ms.end());
     const size_t mid = ms.size() / 2;
     const double median = ms.size() % 2 ? ms[mid] : (ms[mid - 1] + ms[mid]) / 2;
     return {median, ms.front()};
 }
 
-void setUpPdf(QPrinter &printer, const QString &path)
+// The operations take turns, one run of each per round, so that a busy spell
+// of the machine falls on all of them alike and their ratios stay fair.
+std::vector<Timing> measureInTurn(int repetitions,
+                                  const std::vector<std::function<void()>> &operations)
 {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    for (const auto &operation : operations)
+        operation(); // warm-up: fonts, plugins, file system caches
+    std::vector<std::vector<double>> ms(operations.size());
+    for (int i = 0; i < repetitions; ++i) {
+        for (size_t n = 0; n < operations.size(); ++n) {
+            QElapsedTimer timer;
+            timer.start();
+            operations[n]();
+            ms[n].push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    std::vector<Timing> timings;
+    for (const std::vector<double> &runs : ms)
+        timings.push_back(timingOf(runs));
+    return timings;
+}
+
+Timing measure(int repetitions, const std::function<void()> &operation)
+{
+    return measureInTurn(repetitions, {operation}).front();
+}
+
+QPageLayout a4()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
+// The document drawn into a PDF file as it is, or at the scale that fits it;
+// the pages drawn.
+int drawPdf(const QString &path, const std::function<void(Printer &)> &draw, bool fit, bool *failed)
+{
+    QPdfWriter writer(path);
+    writer.setPageLayout(a4());
+    PainterPrinter painterPrinter(writer, fit ? fitScale(draw, writer) : 1.0);
+    draw(painterPrinter);
+    painterPrinter.EndDoc();
+    *failed |= painterPrinter.failed();
+    return painterPrinter.pageCount();
 }
 
 void report(const char *name, const Timing &timing, const Timing &baseline)
@@ -113,30 +149,45 @@ int main(int argc, char *argv[])
     const QString pdf = dir.filePath(u"raccolta.pdf"_s);
 
     bool failed = false;
-    const Timing emptyPdf = measure(repetitions, [&] {
-        QPrinter printer(QPrinter::HighResolution);
-        setUpPdf(printer, pdf);
-        QPainter painter;
-        failed |= !painter.begin(&printer);
-        painter.end();
-    });
+    const std::function<void(Printer &)> drawCollection
+        = [&](Printer &printer) { printStoryCollection(printer, header, stories); };
+    const QString oneInThreePage = exercise::maskVowels(page, 3);
+    const QString noVowelsPage = exercise::maskVowels(page, 1);
+    const std::function<void(Printer &)> drawPage = [&](Printer &printer) {
+        printStoryPage(printer, longest.singleStoryHeader, page, oneInThreePage, noVowelsPage);
+    };
+
     int pages = 0;
-    const Timing collection = measure(repetitions, [&] {
-        QPrinter printer(QPrinter::HighResolution);
-        setUpPdf(printer, pdf);
-        PainterPrinter painterPrinter(printer);
-        printStoryCollection(painterPrinter, header, stories);
-        failed |= painterPrinter.failed();
-        pages = painterPrinter.pageCount();
-    });
-    const Timing storyPage = measure(repetitions, [&] {
-        QPrinter printer(QPrinter::HighResolution);
-        setUpPdf(printer, pdf);
-        PainterPrinter painterPrinter(printer);
-        printStoryPage(painterPrinter, longest.singleStoryHeader, page,
-                       exercise::maskVowels(page, 3), exercise::maskVowels(page, 1));
-        failed |= painterPrinter.failed();
-    });
+    const std::vector<Timing> printouts
+        = measureInTurn(repetitions,
+                        {[&] {
+                             QPdfWriter writer(pdf);
+                             writer.setPageLayout(a4());
+                             QPainter painter;
+                             failed |= !painter.begin(&writer);
+                             painter.end();
+                         },
+                         [&] { pages = drawPdf(pdf, drawCollection, false, &failed); },
+                         [&] { drawPdf(pdf, drawCollection, true, &failed); },
+                         [&] { failed |= !writePdf(pdf, a4(), header, drawCollection).written; },
+                         [&] { drawPdf(pdf, drawPage, false, &failed); },
+                         [&] { drawPdf(pdf, drawPage, true, &failed); },
+                         [&] { failed |= !writePdf(pdf, a4(), header, drawPage).written; }});
+    const Timing &emptyPdf = printouts[0];
+    const Timing &collection = printouts[1];
+    const Timing &collectionFitted = printouts[2];
+    const Timing &collectionJob = printouts[3];
+    const Timing &storyPage = printouts[4];
+    const Timing &storyPageFitted = printouts[5];
+    const Timing &storyPageJob = printouts[6];
+    double collectionScale = 1;
+    double pageScale = 1;
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageLayout(a4());
+        collectionScale = fitScale(drawCollection, writer);
+        pageScale = fitScale(drawPage, writer);
+    }
 
     const QString &text = longestStory->fileVersion;
     const QString oneInThree = exercise::maskVowels(text, 3);
@@ -154,15 +205,26 @@ int main(int argc, char *argv[])
 
     std::printf("%d repetitions; collection %s: %lld characters, %d pages; story file: %lld "
                 "bytes\n",
-                repetitions, qPrintable(longest.windowName), static_cast<long long>(characters), pages,
-                static_cast<long long>(bytes.size()));
+                repetitions, qPrintable(longest.windowName), static_cast<long long>(characters),
+                pages, static_cast<long long>(bytes.size()));
     report("empty one-page PDF (baseline)", emptyPdf, emptyPdf);
-    report("collection printout to PDF", collection, emptyPdf);
-    report("single-story page to PDF", storyPage, emptyPdf);
+    report("collection printout, scale 1", collection, emptyPdf);
+    report("collection printout, fitted", collectionFitted, emptyPdf);
+    report("collection printout, whole PDF job", collectionJob, emptyPdf);
+    report("single-story page, scale 1", storyPage, emptyPdf);
+    report("single-story page, fitted", storyPageFitted, emptyPdf);
+    report("single-story page, whole PDF job", storyPageJob, emptyPdf);
+    std::printf("fit scale: collection %.3f, single-story page %.3f\n", collectionScale, pageScale);
+    const double collectionCost = collectionFitted.medianMs / collection.medianMs - 1;
+    const double pageCost = storyPageFitted.medianMs / storyPage.medianMs - 1;
+    std::printf("fit step adds: collection %+.1f%%, single-story page %+.1f%% (goal: at most "
+                "+20%%): %s\n",
+                100 * collectionCost, 100 * pageCost,
+                collectionCost <= 0.2 && pageCost <= 0.2 ? "met" : "NOT met");
     report("QFile write of the bytes (baseline)", plainWrite, plainWrite);
     report("story file: contents + save", storyFile, plainWrite);
     std::printf("goal for the collection printout, 150 ms: %s\n",
-                collection.medianMs <= 150 ? "met" : "NOT met");
+                collectionJob.medianMs <= 150 ? "met" : "NOT met");
     if (failed) {
         std::fprintf(stderr, "an operation failed while measuring\n");
         return 1;

@@ -1,0 +1,70 @@
+#include "pdf_document.h"
+
+#include "fit_to_width.h"
+#include "painter_printer.h"
+#include "quoted_path.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace output {
+
+namespace {
+
+PdfOutcome drawInto(QSaveFile &file, const QPageLayout &layout, const QString &title,
+                    const std::function<void(Printer &)> &draw)
+{
+    // QPdfWriter rather than QPrinter: building a QPrinter asks the print
+    // service for its default printer, and that call hangs with the service.
+    QPdfWriter writer(&file);
+    writer.setPageLayout(layout);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Lettrive"));
+
+    PdfOutcome outcome;
+    outcome.scale = fitScale(draw, writer);
+    PainterPrinter painterPrinter(writer, outcome.scale);
+    draw(painterPrinter);
+    painterPrinter.EndDoc();
+    outcome.pages = painterPrinter.pageCount();
+    if (painterPrinter.failed())
+        outcome.error = painterPrinter.errorString();
+    else if (outcome.pages == 0)
+        outcome.error = QStringLiteral("il documento era vuoto");
+    return outcome;
+}
+
+} // namespace
+
+PdfOutcome writePdf(const QString &path, const QPageLayout &layout, const QString &title,
+                    const std::function<void(Printer &)> &draw)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        QFile::remove(path);
+        return {false, QStringLiteral("il file %1 non si può creare").arg(quotedPath(path))};
+    }
+    PdfOutcome outcome = drawInto(file, layout, title, draw);
+    if (!outcome.error.isEmpty()) {
+        file.cancelWriting();
+        QFile::remove(path);
+        return outcome;
+    }
+    // commit() fails when any write failed; the size check catches a file
+    // system that took the bytes but kept fewer of them.
+    const qint64 written = file.pos();
+    if (!file.commit() || written <= 0 || QFileInfo(path).size() != written) {
+        QFile::remove(path);
+        outcome.error = QStringLiteral("il file %1 non è stato scritto per intero (il disco "
+                                       "potrebbe essere pieno)")
+                            .arg(quotedPath(path));
+        return outcome;
+    }
+    outcome.written = true;
+    return outcome;
+}
+
+} // namespace output

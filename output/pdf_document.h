@@ -1,0 +1,33 @@
+// Writing one document into a PDF file: the one set-up shared by the PDF
+// saved in Documents and the file handed to a print queue.
+//
+// The document is drawn at the scale that fits its widest line into the
+// page's printable width (fit_to_width.h). The file is written through a
+// QSaveFile: it appears whole or not at all, so a full disk is a failure and
+// never a short or empty file.
+#pragma once
+
+#include "printer.h"
+
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+
+namespace output {
+
+struct PdfOutcome {
+    bool written = false;
+    // Italian, part of a sentence for the user: why the file was not written.
+    QString error;
+    int pages = 0;
+    double scale = 1;
+};
+
+// Draws the document (draw should end with EndDoc; an open one is ended here)
+// into a new file at path, replacing whatever is there. On failure nothing is
+// left at path.
+PdfOutcome writePdf(const QString &path, const QPageLayout &layout, const QString &title,
+                    const std::function<void(Printer &)> &draw);
+
+} // namespace output

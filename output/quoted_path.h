@@ -1,0 +1,15 @@
+// A path as the messages show it to the user: in the system's own form,
+// between guillemets.
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+namespace output {
+
+inline QString quotedPath(const QString &path)
+{
+    return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace output
