@@ -1,11 +1,16 @@
+#include "display_check.h"
 #include "main_menu.h"
 #include "qt_translations.h"
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
+    auto displayCheck = std::make_unique<app::DisplayCheck>();
     QApplication application(argc, argv);
+    displayCheck.reset();
     QApplication::setApplicationName(QStringLiteral("lettrive"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lettrive"));
     toolkit::installItalianQtTranslations();

@@ -1,11 +1,21 @@
-# lettrive_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
+# lettrive_add_test(<name> [X11] SOURCES <files...> LIBRARIES <targets...>)
 # One test executable per test class, run headless on the offscreen platform.
+# X11: run on a real X server of its own instead (xvfb-run, from the xvfb
+# package), for what only shows there, such as a clipboard that nobody owns.
 function(lettrive_add_test name)
-    cmake_parse_arguments(TEST "" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(TEST "X11" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${TEST_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${TEST_LIBRARIES})
-    add_test(NAME ${name} COMMAND ${name})
+    if(TEST_X11)
+        add_test(NAME ${name}
+            COMMAND xvfb-run --auto-servernum --server-args=-screen\ 0\ 1280x1024x24
+                    $<TARGET_FILE:${name}>)
+        set(platform xcb)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set(platform offscreen)
+    endif()
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8"
+        ENVIRONMENT "QT_QPA_PLATFORM=${platform};LANG=C.UTF-8"
         TIMEOUT 300)
 endfunction()

@@ -4,6 +4,7 @@
 
 #include "button.h"
 #include "message_box.h"
+#include "quoted_path.h"
 #include "story_file.h"
 #include "story_printouts.h"
 
@@ -102,11 +103,17 @@ bool CollectionWindow::salva()
     STORIASENZAvocali();
     record.fileName = TxtNomeFile->text();
     QString failure;
-    const bool saved = output::saveStoryFile(
-        record.fileName, output::storyFileContents(record.outputText, record.outputOneInThree, record.outputNoVowels),
-        &failure);
+    QString savedAt;
+    const bool saved = output::saveStoryFile(record.fileName,
+                                             output::storyFileContents(record.outputText,
+                                                                       record.outputOneInThree,
+                                                                       record.outputNoVowels),
+                                             &failure, &savedAt);
     if (!saved)
         toolkit::showMessage(this, failure);
+    else if (savedAt != record.fileName)
+        // The box did not say where the file would go: the child is told.
+        toolkit::showMessage(this, u"Il file è stato salvato in %1."_s.arg(output::quotedPath(savedAt)));
     return saved;
 }
 

@@ -15,12 +15,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -193,6 +197,8 @@ private slots:
     void badPastes_data();
     void badPastes();
     void errorCountAfterAClearCopy();
+    void finishedBoxTakesNoInputMethodText();
+    void undoBringingBackAMismatchIsChecked();
 
     void maskingKeepsTheWholeStoryAsTarget();
     void vowelMaskingsReplaceEachOther();
@@ -213,6 +219,8 @@ private slots:
     void collectionPrintout();
     void savesTheStoryFile();
     void failedSaveKeepsThePathBox();
+    void savedPlaceIsToldWhenItDiffersFromTheBox_data();
+    void savedPlaceIsToldWhenItDiffersFromTheBox();
 
 private:
     static void addWindowRows();
@@ -607,6 +615,8 @@ void TestCollectionWindow::badPastes_data()
     QTest::newRow("line breaks") << u"- Sandokan,\n- gli\r\nchiese:"_s;
     QTest::newRow("tab") << u"-\tSandokan"_s;
     QTest::newRow("outside Windows-1252") << u"- Sandokan \u4e16\U0001F600"_s;
+    QTest::newRow("no-break spaces for spaces")
+        << QString(collectionNamed(u"brumandi"_s).story(1).copyText).replace(u' ', QChar::Nbsp);
 }
 
 void TestCollectionWindow::badPastes()
@@ -627,6 +637,45 @@ void TestCollectionWindow::badPastes()
                 .contains(u"hai scritto  %1 caratteri, mancano  %2 "_s.arg(typed).arg(
                     exercise::numberText(103 - typed))));
     QCOMPARE(harness.typingBox()->selStart(), qMin<qsizetype>(typed, 103));
+}
+
+// A dead key or an input method commits its text as an event of its own:
+// the finished box takes it no more than a key.
+void TestCollectionWindow::finishedBoxTakesNoInputMethodText()
+{
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(1);
+    harness.finishStory();
+    QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
+
+    QInputMethodEvent commit;
+    commit.setCommitString(u"è"_s);
+    QApplication::sendEvent(harness.typingBox(), &commit);
+    QCOMPARE(harness.typingBox()->text(), harness.record.modelText);
+    QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
+    QCOMPARE(harness.record.errorCount, 0);
+    QVERIFY(harness.messages.isEmpty());
+}
+
+// Ctrl+Z is one more change: a wrong text it brings back counts an error, and
+// the caret goes where the check puts it, after the typed text.
+void TestCollectionWindow::undoBringingBackAMismatchIsChecked()
+{
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(1);
+    harness.type(u"- Sx"_s);
+    QCOMPARE(harness.record.errorCount, 1);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Home);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Delete);
+    QCOMPARE(harness.typingBox()->text(), u" Sx"_s);
+    QCOMPARE(harness.record.errorCount, 2);
+
+    QTest::keySequence(harness.typingBox(), QKeySequence::Undo);
+    QCOMPARE(harness.typingBox()->text(), u"- Sx"_s);
+    QCOMPARE(harness.record.errorCount, 3);
+    QVERIFY(harness.visible(u"erroreParolalab"_s));
+    QCOMPARE(harness.typingBox()->selStart(), 4);
+    QVERIFY(!harness.typingBox()->textCursor().hasSelection());
 }
 
 void TestCollectionWindow::errorCountAfterAClearCopy()
@@ -1055,6 +1104,46 @@ void TestCollectionWindow::failedSaveKeepsThePathBox()
     harness.click(u"cmdFileStampa"_s);
     QCOMPARE(QFileInfo(folder.filePath(u"storia1.txt"_s)).size(), 4 * 313 + 32);
     QVERIFY(!harness.visible(u"cmdFileStampa"_s));
+}
+
+void TestCollectionWindow::savedPlaceIsToldWhenItDiffersFromTheBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inDocuments");
+
+    QTest::newRow("relative path") << u"gatti.txt"_s << u"gatti.txt"_s;
+    QTest::newRow("drive letter") << u"c:\\classe\\gatti.txt"_s << u"classe/gatti.txt"_s;
+}
+
+// A path that does not say where it leads is saved in Documents, and the
+// child is told the full path once the file is there.
+void TestCollectionWindow::savedPlaceIsToldWhenItDiffersFromTheBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, inDocuments);
+
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", savedHome); });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(documents.startsWith(home.path()));
+    QVERIFY(QDir().mkpath(documents + u"/classe"_s));
+
+    Harness harness(collectionNamed(u"voglio"_s));
+    harness.startStory(2);
+    harness.finishStory();
+    harness.click(u"CmdFile"_s);
+    harness.control<QLineEdit>(u"TxtNomeFile"_s)->setText(typed);
+    harness.click(u"cmdFileStampa"_s);
+
+    const QString written = documents + u'/' + inDocuments;
+    QCOMPARE(QFileInfo(written).size(), 4 * 223 + 32);
+    QCOMPARE(harness.messages.size(), 1);
+    QVERIFY2(harness.messages.first().contains(u"«"_s + written + u"»"_s),
+             qPrintable(harness.messages.first()));
+    QCOMPARE(harness.record.fileName, typed);
+    QVERIFY(!harness.visible(u"cmdFileStampa"_s) && !harness.visible(u"TxtNomeFile"_s));
 }
 
 QTEST_MAIN(TestCollectionWindow)

@@ -1,14 +1,19 @@
 #include "story_file.h"
 
+#include "file_replacement.h"
+#include "file_target.h"
+#include "quoted_path.h"
 #include "story_printouts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDevice>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringEncoder>
+
+#include <algorithm>
+#include <climits>
 
 namespace output {
 
@@ -29,24 +34,44 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString quoted(const QString &path)
-{
-    return QStringLiteral("«%1»").arg(path);
-}
-
 bool fail(QString *errorMessage, const QString &typedPath, const QString &reason)
 {
     if (errorMessage) {
         *errorMessage = QStringLiteral("Non ho potuto salvare il file %1: %2.")
-                            .arg(quoted(typedPath), reason);
+                            .arg(quotedPath(typedPath), reason);
     }
     return false;
 }
 
-QString folderNotWritable(const QString &folder)
+// Control characters made visible: C0 ones as their pictures (U+2400 on),
+// the others as the picture of DEL.
+QString visibleControls(QString path)
 {
-    return QStringLiteral("nella cartella %1 non si possono scrivere file")
-        .arg(quoted(QDir::toNativeSeparators(folder)));
+    for (QChar &c : path) {
+        if (c.unicode() < 0x20)
+            c = QChar(char16_t(0x2400 + c.unicode()));
+        else if (c.category() == QChar::Other_Control)
+            c = QChar(char16_t(0x2421));
+    }
+    return path;
+}
+
+// Linux refuses a path of PATH_MAX bytes or more, and a name of more than
+// NAME_MAX; said before trying, each with what is too long.
+QString lengthProblem(const QByteArray &path)
+{
+    if (path.size() >= PATH_MAX)
+        return QStringLiteral("il percorso è troppo lungo (più di %1 byte)").arg(PATH_MAX - 1);
+    const QList<QByteArray> names = path.split('/');
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].size() <= NAME_MAX)
+            continue;
+        return (i + 1 == names.size()
+                    ? QStringLiteral("il nome del file è troppo lungo (più di %1 byte)")
+                    : QStringLiteral("il nome di una cartella è troppo lungo (più di %1 byte)"))
+            .arg(NAME_MAX);
+    }
+    return {};
 }
 
 } // namespace
@@ -71,13 +96,17 @@ QByteArray storyFileContents(const QString &text, const QString &oneInThree,
 
 QString fileSystemPath(const QString &typedPath)
 {
-    if (!driveLetter().match(typedPath).hasMatch())
-        return typedPath;
-    // No drives here: everything after "c:" is a path inside Documents, with
-    // either kind of slash as the separator.
-    QString rest = typedPath.mid(2);
-    rest.replace(u'\\', u'/');
-    return QDir::cleanPath(documentsFolder() + u'/' + rest);
+    if (driveLetter().match(typedPath).hasMatch()) {
+        // No drives here: everything after "c:" is a path inside Documents,
+        // with either kind of slash as the separator.
+        QString rest = typedPath.mid(2);
+        rest.replace(u'\\', u'/');
+        return QDir::cleanPath(documentsFolder() + u'/' + rest);
+    }
+    // A bare name has no folder to go to but the one a drive stands for.
+    if (!typedPath.isEmpty() && QDir::isRelativePath(typedPath))
+        return QDir::cleanPath(documentsFolder() + u'/' + typedPath);
+    return typedPath;
 }
 
 bool writeAllBytes(QIODevice &device, const QByteArray &bytes, QString *reason)
@@ -101,7 +130,8 @@ bool writeAllBytes(QIODevice &device, const QByteArray &bytes, QString *reason)
     return true;
 }
 
-bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString *errorMessage)
+bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString *errorMessage,
+                   QString *realPath)
 {
     // The path box starts out holding a single space: that is no name either.
     if (typedPath.trimmed().isEmpty()) {
@@ -110,42 +140,46 @@ bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString
                 = QStringLiteral("Non ho potuto salvare il file: manca il nome del file.");
         return false;
     }
+    // A NUL would cut the name short, a line break would hide part of it.
+    if (std::any_of(typedPath.cbegin(), typedPath.cend(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; })) {
+        return fail(errorMessage, visibleControls(typedPath),
+                    QStringLiteral("il percorso contiene caratteri di controllo"));
+    }
 
     const QString path = fileSystemPath(typedPath);
     // The Documents folder stands for the drive, so it is made when missing;
     // folders typed below it must exist, as on a real drive.
-    const bool onDrive = driveLetter().match(typedPath).hasMatch();
-    if (onDrive && !QDir().mkpath(documentsFolder()))
-        return fail(errorMessage, typedPath, folderNotWritable(documentsFolder()));
+    if (path != typedPath && !QDir().mkpath(documentsFolder()))
+        return fail(errorMessage, typedPath,
+                    folderNotWritable(QFile::encodeName(documentsFolder())));
 
-    const QFileInfo target(path);
-    if (target.isDir())
+    const QByteArray encoded = QFile::encodeName(path);
+    if (const QString tooLong = lengthProblem(encoded); !tooLong.isEmpty())
+        return fail(errorMessage, typedPath, tooLong);
+
+    const FileTarget target = findFileTarget(encoded);
+    switch (target.kind) {
+    case FileTarget::Kind::Unreachable:
+        return fail(errorMessage, typedPath, target.reason);
+    case FileTarget::Kind::Folder:
         return fail(errorMessage, typedPath, QStringLiteral("è una cartella, non un file"));
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir()) {
+    case FileTarget::Kind::SpecialFile:
         return fail(errorMessage, typedPath,
-                    QStringLiteral("la cartella %1 non esiste")
-                        .arg(quoted(QDir::toNativeSeparators(folder.filePath()))));
-    }
-
-    // Unbuffered: a disk that stops taking bytes shows at the write, not later.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+                    QStringLiteral("non è un file normale (è un dispositivo o un canale), "
+                                   "quindi non lo sostituisco"));
+    case FileTarget::Kind::ForeignLink:
         return fail(errorMessage, typedPath,
-                    target.exists() ? QStringLiteral("il file è protetto contro la scrittura")
-                                    : folderNotWritable(folder.filePath()));
+                    QStringLiteral("è un collegamento di un altro utente in una cartella "
+                                   "aperta a tutti, e non lo seguo"));
+    case FileTarget::Kind::NewFile:
+    case FileTarget::Kind::RegularFile:
+        break;
     }
-    QString reason;
-    if (!writeAllBytes(file, contents, &reason)) {
-        file.cancelWriting();
+    if (const QString reason = replaceFileContents(target, contents); !reason.isEmpty())
         return fail(errorMessage, typedPath, reason);
-    }
-    if (!file.commit()) {
-        return fail(errorMessage, typedPath,
-                    file.error() == QFileDevice::ResourceError
-                        ? QStringLiteral("il disco è pieno")
-                        : QStringLiteral("il file non si è potuto completare sul disco"));
-    }
+    if (realPath)
+        *realPath = path;
     return true;
 }
 

@@ -4,8 +4,10 @@
 //
 // storyFileContents  the bytes of the file (16 lines, 4 x L + 32 bytes).
 // fileSystemPath     where a typed path really goes: "c:\storia1.txt" has no
-//                    drive to go to here, so it lands in the Documents folder.
-// saveStoryFile      writes the bytes through QSaveFile: the old file is
+//                    drive to go to here, so it lands in the Documents folder,
+//                    as a bare name such as "storia1.txt" does.
+// saveStoryFile      checks the path, then writes the bytes through
+//                    replaceFileContents (file_replacement.h): the old file is
 //                    replaced whole or, on failure, left as it was.
 #pragma once
 
@@ -22,14 +24,19 @@ namespace output {
 QByteArray storyFileContents(const QString &text, const QString &oneInThree,
                              const QString &noVowels);
 
-// "c:\classe\storia1.txt" -> "<Documents>/classe/storia1.txt"; a path without
-// a drive letter is returned as typed.
+// "c:\classe\storia1.txt" -> "<Documents>/classe/storia1.txt";
+// "classe/storia1.txt" -> "<Documents>/classe/storia1.txt"; an absolute path
+// is returned as typed.
 QString fileSystemPath(const QString &typedPath);
 
 // Replaces the file at typedPath (as mapped by fileSystemPath) with contents.
-// On failure returns false and, in errorMessage, an Italian sentence for the
-// user that names the path as typed and the reason.
-bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString *errorMessage);
+// Refused, with nothing written: control characters in the path, a folder, a
+// FIFO or a device node (also behind a link), another user's link in a
+// folder open to everyone. On success realPath, when given, receives the
+// mapped path. On failure returns false and, in errorMessage, an Italian
+// sentence for the user that names the path as typed and the reason.
+bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString *errorMessage,
+                   QString *realPath = nullptr);
 
 // Writes all of bytes to device; false with an Italian reason when the device
 // refuses some of them.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -12,7 +13,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace output;
@@ -61,6 +65,25 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+struct stat linkStatus(const QString &path)
+{
+    struct stat status { };
+    lstat(native(path).constData(), &status);
+    return status;
+}
+
+// Every entry of a folder, hidden ones too.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot);
+}
+
 // Runs chattr; false when the file system or the process cannot do it.
 bool chattr(const QString &flag, const QString &path)
 {
@@ -97,6 +120,21 @@ private slots:
     void writeAllBytesOnFailingDevice_data();
     void writeAllBytesOnFailingDevice();
     void diskFailingMidWriteKeepsEarlierFile();
+
+    void specialFilesAreNotReplaced_data();
+    void specialFilesAreNotReplaced();
+    void replacedFileKeepsModeAndOwner_data();
+    void replacedFileKeepsModeAndOwner();
+    void hardLinkedNameIsReplacedAlone();
+    void foreignLinkInSharedFolderIsNotFollowed();
+    void controlCharactersAreRefused_data();
+    void controlCharactersAreRefused();
+    void realPathIsReported_data();
+    void realPathIsReported();
+    void messagesNameTheRealCause_data();
+    void messagesNameTheRealCause();
+    void writableFileInLockedFolderIsWrittenInPlace();
+    void fullFolderSaysTheDiskIsFull();
 
 private:
     QString documents() const { return m_home->filePath(u"Documents"_s); }
@@ -203,10 +241,12 @@ void TestStoryFile::fileSystemPath_data()
                                  << u"le mie storie/ storia 1.txt"_s;
     QTest::newRow("beyond Windows-1252") << u"c:\\storia ✓ 日本.txt"_s << u"storia ✓ 日本.txt"_s;
     QTest::newRow("absolute") << u"/tmp/storia1.txt"_s << QString();
-    QTest::newRow("relative") << u"storia1.txt"_s << QString();
-    QTest::newRow("backslash without drive") << u"classe\\storia1.txt"_s << QString();
-    QTest::newRow("digit is no drive") << u"1:\\storia1.txt"_s << QString();
-    QTest::newRow("two letters are no drive") << u"cd:\\storia1.txt"_s << QString();
+    QTest::newRow("relative") << u"storia1.txt"_s << u"storia1.txt"_s;
+    QTest::newRow("relative, in a folder") << u"classe/storia1.txt"_s << u"classe/storia1.txt"_s;
+    QTest::newRow("backslash without drive")
+        << u"classe\\storia1.txt"_s << u"classe\\storia1.txt"_s;
+    QTest::newRow("digit is no drive") << u"1:\\storia1.txt"_s << u"1:\\storia1.txt"_s;
+    QTest::newRow("two letters are no drive") << u"cd:\\storia1.txt"_s << u"cd:\\storia1.txt"_s;
     QTest::newRow("empty") << QString() << QString();
 }
 
@@ -383,7 +423,9 @@ void TestStoryFile::diskFailingMidWriteKeepsEarlierFile()
     constexpr rlim_t limit = 500;
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    // The limit's signal is left at its default, which ends the process: the
+    // save must keep it from doing so.
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_DFL);
     rlimit small = saved;
     small.rlim_cur = limit;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
@@ -401,6 +443,274 @@ void TestStoryFile::diskFailingMidWriteKeepsEarlierFile()
     QCOMPARE(readFile(path), earlier);
     QCOMPARE(QDir(documents()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"storia1.txt"_s});
+}
+
+void TestStoryFile::specialFilesAreNotReplaced_data()
+{
+    QTest::addColumn<QString>("node"); // in Documents
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("fifo") << u"canale"_s << u"c:\\canale"_s << u"non è un file normale"_s;
+    QTest::newRow("device") << u"nulla"_s << u"c:\\nulla"_s << u"non è un file normale"_s;
+    QTest::newRow("link to a fifo")
+        << u"canale"_s << u"c:\\verso il canale"_s << u"non è un file normale"_s;
+    QTest::newRow("link to a device")
+        << u"nulla"_s << u"c:\\verso il nulla"_s << u"non è un file normale"_s;
+}
+
+// A FIFO or a device node (as /dev/null) is refused: nothing is created,
+// replaced or written into.
+void TestStoryFile::specialFilesAreNotReplaced()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+
+    QVERIFY(QDir().mkpath(documents()));
+    const QString nodePath = documents() + u'/' + node;
+    if (node == u"canale") {
+        QCOMPARE(mkfifo(native(nodePath).constData(), 0666), 0);
+    } else {
+        if (geteuid() != 0)
+            QSKIP("making a device node needs root");
+        QCOMPARE(mknod(native(nodePath).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    QVERIFY(QFile::link(node, documents() + u"/verso il "_s + node));
+    const QStringList before = entries(documents());
+
+    QString error;
+    QVERIFY(!saveStoryFile(typed, "contenuto", &error));
+    QVERIFY2(error.contains(reason) && error.contains(u"«"_s + typed + u"»"_s), qPrintable(error));
+    QCOMPARE(entries(documents()), before);
+    const mode_t type = linkStatus(nodePath).st_mode & S_IFMT;
+    QCOMPARE(type, node == u"canale" ? mode_t(S_IFIFO) : mode_t(S_IFCHR));
+}
+
+void TestStoryFile::replacedFileKeepsModeAndOwner_data()
+{
+    QTest::addColumn<QStringList>("links"); // names in Documents, each pointing to the next
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("the file itself") << QStringList{} << 0640;
+    QTest::newRow("read-only file") << QStringList{} << 0444;
+    QTest::newRow("through a link") << QStringList{u"storia1.txt"_s} << 0604;
+    QTest::newRow("through two links") << QStringList{u"storia1.txt"_s, u"passaggio"_s} << 0600;
+}
+
+// The story replaces the file's contents; the file keeps its mode and, where
+// the program may set it, its owner, and links stay links to it.
+void TestStoryFile::replacedFileKeepsModeAndOwner()
+{
+    QFETCH(QStringList, links);
+    QFETCH(int, mode);
+
+    QVERIFY(QDir().mkpath(documents()));
+    QVERIFY(QDir().mkpath(m_home->filePath(u"altrove"_s)));
+    const QString target = links.isEmpty() ? documents() + u"/storia1.txt"_s
+                                           : m_home->filePath(u"altrove/vera.txt"_s);
+    QVERIFY(writeFile(target, QByteArray(3000, 'x')));
+    QCOMPARE(chmod(native(target).constData(), mode_t(mode)), 0);
+    const bool root = geteuid() == 0;
+    if (root)
+        QCOMPARE(chown(native(target).constData(), 1234, 4321), 0);
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        const QString next = i + 1 < links.size() ? links[i + 1] : target;
+        QVERIFY(QFile::link(next, documents() + u'/' + links[i]));
+    }
+
+    const QByteArray contents = storyFileContents(u"Una tigre"_s, u"_n_ tigre"_s, u"_n_ t_gr_"_s);
+    QString error;
+    QVERIFY2(saveStoryFile(u"c:\\storia1.txt"_s, contents, &error), qPrintable(error));
+    QCOMPARE(readFile(target), contents);
+    const struct stat status = linkStatus(target);
+    QVERIFY(S_ISREG(status.st_mode));
+    QCOMPARE(status.st_mode & 07777, mode_t(mode));
+    if (root) {
+        QCOMPARE(status.st_uid, uid_t(1234));
+        QCOMPARE(status.st_gid, gid_t(4321));
+    }
+    for (const QString &link : links)
+        QVERIFY(S_ISLNK(linkStatus(documents() + u'/' + link).st_mode));
+    QStringList names = links.isEmpty() ? QStringList{u"storia1.txt"_s} : links;
+    names.sort();
+    QCOMPARE(entries(documents()), names);
+}
+
+// A file with a second name: the save replaces the name that was typed and
+// leaves the file that the other name shows as it was (see saveStoryFile).
+void TestStoryFile::hardLinkedNameIsReplacedAlone()
+{
+    QVERIFY(QDir().mkpath(documents()));
+    const QString typedFile = documents() + u"/storia1.txt"_s;
+    const QString otherName = m_home->filePath(u"altro nome.txt"_s);
+    QVERIFY(writeFile(typedFile, "la storia di ieri"));
+    QCOMPARE(chmod(native(typedFile).constData(), 0640), 0);
+    QCOMPARE(link(native(typedFile).constData(), native(otherName).constData()), 0);
+
+    QString error;
+    QVERIFY2(saveStoryFile(u"c:\\storia1.txt"_s, "la storia di oggi", &error), qPrintable(error));
+    QCOMPARE(readFile(typedFile), QByteArray("la storia di oggi"));
+    QCOMPARE(readFile(otherName), QByteArray("la storia di ieri"));
+    QCOMPARE(linkStatus(typedFile).st_mode & 07777, mode_t(0640));
+    QCOMPARE(entries(documents()), QStringList{u"storia1.txt"_s});
+}
+
+// In a folder where anyone may put files (sticky, like /tmp), a link that
+// another user planted is not followed; one's own link is.
+void TestStoryFile::foreignLinkInSharedFolderIsNotFollowed()
+{
+    if (geteuid() != 0)
+        QSKIP("giving a link to another user needs root");
+    const QString shared = m_home->filePath(u"condivisa"_s);
+    QVERIFY(QDir().mkpath(shared));
+    QCOMPARE(chmod(native(shared).constData(), 01777), 0);
+    const QString victim = m_home->filePath(u"importante.txt"_s);
+    QVERIFY(writeFile(victim, "da non toccare"));
+    const QString planted = shared + u"/storia1.txt"_s;
+    QVERIFY(QFile::link(victim, planted));
+    QCOMPARE(lchown(native(planted).constData(), 1234, 1234), 0);
+
+    QString error;
+    QVERIFY(!saveStoryFile(planted, "contenuto", &error));
+    QVERIFY2(error.contains(u"«"_s + planted + u"»"_s) && error.contains(u"collegamento"_s),
+             qPrintable(error));
+    QCOMPARE(readFile(victim), QByteArray("da non toccare"));
+    QVERIFY(S_ISLNK(linkStatus(planted).st_mode));
+    QCOMPARE(entries(shared), QStringList{u"storia1.txt"_s});
+
+    const QString own = shared + u"/mia.txt"_s;
+    const QString mine = m_home->filePath(u"mia.txt"_s);
+    QVERIFY(writeFile(mine, "vecchia"));
+    QVERIFY(QFile::link(mine, own));
+    QVERIFY2(saveStoryFile(own, "nuova", &error), qPrintable(error));
+    QCOMPARE(readFile(mine), QByteArray("nuova"));
+}
+
+void TestStoryFile::controlCharactersAreRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("NUL") << u"c:\\storia"_s + QChar(0) + u"1.txt"_s;
+    QTest::newRow("line break") << u"c:\\storia\n1.txt"_s;
+    QTest::newRow("carriage return at the end") << u"c:\\storia1.txt\r"_s;
+    QTest::newRow("tab") << u"c:\\sto\tria1.txt"_s;
+    QTest::newRow("escape") << u"c:\\storia\x1b[1m.txt"_s;
+    QTest::newRow("delete") << u"c:\\storia\x7f.txt"_s;
+    QTest::newRow("C1 control") << u"c:\\storia\u0085.txt"_s;
+}
+
+void TestStoryFile::controlCharactersAreRefused()
+{
+    QFETCH(QString, typed);
+
+    QVERIFY(QDir().mkpath(documents()));
+    QString error;
+    QVERIFY(!saveStoryFile(typed, "contenuto", &error));
+    QVERIFY2(error.contains(u"caratteri di controllo"_s), qPrintable(error));
+    QVERIFY2(error.contains(u"«c:\\storia"_s) || error.contains(u"«c:\\sto"_s), qPrintable(error));
+    QCOMPARE(entries(documents()), QStringList());
+}
+
+void TestStoryFile::realPathIsReported_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inDocuments"); // null: saved where typed
+
+    QTest::newRow("relative") << u"storia.txt"_s << u"storia.txt"_s;
+    QTest::newRow("drive letter") << u"c:\\storia1.txt"_s << u"storia1.txt"_s;
+    QTest::newRow("absolute") << QString() << QString();
+}
+
+// Where the file really went; the window tells it when it differs from the box.
+void TestStoryFile::realPathIsReported()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, inDocuments);
+
+    if (typed.isNull())
+        typed = m_home->filePath(u"storia.txt"_s);
+    const QString expected = inDocuments.isNull() ? typed : documents() + u'/' + inDocuments;
+    QString error;
+    QString realPath;
+    QVERIFY2(saveStoryFile(typed, "contenuto", &error, &realPath), qPrintable(error));
+    QCOMPARE(realPath, expected);
+    QCOMPARE(readFile(expected), QByteArray("contenuto"));
+}
+
+void TestStoryFile::messagesNameTheRealCause_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("name over 255 bytes")
+        << u"c:\\"_s + QString(200, u'è') << u"il nome del file è troppo lungo"_s;
+    QTest::newRow("folder name over 255 bytes") << u"c:\\"_s + QString(256, u'a')
+            + u"\\storia.txt"_s << u"il nome di una cartella è troppo lungo"_s;
+    QTest::newRow("path over 4096 bytes") << u"c:\\"_s + u"cartella\\"_s.repeated(500)
+            + u"storia.txt"_s << u"il percorso è troppo lungo"_s;
+    QTest::newRow("a file where a folder should be")
+        << u"c:\\testo.txt\\storia.txt"_s << u"non è una cartella"_s;
+}
+
+void TestStoryFile::messagesNameTheRealCause()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+
+    QVERIFY(QDir().mkpath(documents()));
+    QVERIFY(writeFile(documents() + u"/testo.txt"_s, "testo"));
+    QString error;
+    QVERIFY(!saveStoryFile(typed, "contenuto", &error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY2(error.contains(u"«"_s + typed + u"»"_s), qPrintable(error));
+    QCOMPARE(entries(documents()), QStringList{u"testo.txt"_s});
+}
+
+// No new file can be made in the folder, but the file itself may be written:
+// the save writes it in place, as emptying and writing it would.
+void TestStoryFile::writableFileInLockedFolderIsWrittenInPlace()
+{
+    const QString folder = documents() + u"/chiusa"_s;
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + u"/storia1.txt"_s;
+    QVERIFY(writeFile(path, QByteArray(3000, 'x')));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (geteuid() == 0) {
+        if (!chattr(u"+i"_s, folder))
+            QSKIP("chattr +i is not available here, and folder permissions do not stop root");
+        m_immutable << folder;
+    }
+
+    QString error;
+    QVERIFY2(saveStoryFile(u"c:\\chiusa\\storia1.txt"_s, "la storia di oggi", &error),
+             qPrintable(error));
+    QCOMPARE(readFile(path), QByteArray("la storia di oggi"));
+    QCOMPARE(entries(folder), QStringList{u"storia1.txt"_s});
+}
+
+// A folder on a disk with no room left for a new file: the message says the
+// disk is full, and the earlier file is left whole.
+void TestStoryFile::fullFolderSaysTheDiskIsFull()
+{
+    if (geteuid() != 0)
+        QSKIP("mounting a small disk needs root");
+    const QString disk = documents() + u"/disco"_s;
+    QVERIFY(QDir().mkpath(disk));
+    if (mount("tmpfs", native(disk).constData(), "tmpfs", 0, "size=64k,nr_inodes=3") != 0)
+        QSKIP("tmpfs cannot be mounted here");
+    const auto unmount = qScopeGuard([&] { umount(native(disk).constData()); });
+
+    const QString path = disk + u"/storia1.txt"_s;
+    QVERIFY(writeFile(path, "la storia di ieri"));
+    for (int i = 0; i < 10; ++i)
+        writeFile(disk + u"/riempi%1"_s.arg(i), QByteArray(8192, 'r'));
+
+    QString error;
+    QVERIFY(!saveStoryFile(u"c:\\disco\\storia1.txt"_s, QByteArray(100000, 'n'), &error));
+    QVERIFY2(error.contains(u"«c:\\disco\\storia1.txt»"_s) && error.contains(u"il disco è pieno"_s),
+             qPrintable(error));
+    QCOMPARE(readFile(path), QByteArray("la storia di ieri"));
 }
 
 QTEST_GUILESS_MAIN(TestStoryFile)

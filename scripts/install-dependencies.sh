@@ -4,8 +4,11 @@
 # the command line. Needs root.
 set -euo pipefail
 
+# xvfb and xauth: a real X server for the tests of what only shows under X
+# (the clipboard, a missing display). qt6-translations-l10n: Qt's own texts
+# in Italian.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-liberation2
-    fonts-dejavu-core
+    fonts-dejavu-core xvfb xauth
     "$@")
 
 missing=()

@@ -21,9 +21,10 @@ echo "== normal build =="
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 echo "== sanitizer build =="
-# Leak checking covers our own allocations: leaks whose stack passes through
-# Qt's or the font libraries' own start-up allocations are suppressed.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Leak checking covers every allocation, ours included; only the named
+# library functions of leak-suppressions.txt are let off, which needs whole
+# stacks (fast_unwind_on_malloc=0), not the fast unwinder's partial ones.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0
 export LSAN_OPTIONS=suppressions=$PWD/scripts/leak-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug \

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "button.h"
+#include "line_box.h"
 #include "text_box.h"
 #include "twips.h"
 
@@ -54,7 +55,7 @@ TextBox *makeTextBox(QWidget *parent, const QString &name, const QString &text, 
 QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QString &text,
                         const QRect &place, const Look &look)
 {
-    return placed(new QLineEdit(text, parent), name, place, look);
+    return placed(new LineBox(text, parent), name, place, look);
 }
 
 QFrame *makeFrame(QWidget *parent, const QString &name, const QRect &place,

@@ -1,6 +1,14 @@
 #include "text_box.h"
 
+#include "clipboard_text.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextBlock>
 
 namespace toolkit {
 
@@ -24,7 +32,10 @@ void TextBox::setText(const QString &text)
 // change, an undo of nothing): only a real difference counts as a change.
 void TextBox::takeDocumentText()
 {
-    QString text = toPlainText();
+    // toPlainText would turn a no-break space into a space; the raw text keeps
+    // every character as entered, with U+2029 between the lines.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
     if (text == currentText)
         return;
     currentText = std::move(text);
@@ -41,6 +52,7 @@ void TextBox::setLocked(bool locked)
 
 void TextBox::setSelStart(qsizetype position)
 {
+    caretFromChange = position;
     QTextCursor cursor = textCursor();
     cursor.setPosition(
         int(qBound(qsizetype(0), position, qsizetype(document()->characterCount() - 1))));
@@ -52,7 +64,36 @@ qsizetype TextBox::selStart() const
     return textCursor().selectionStart();
 }
 
+void TextBox::userEdit(const std::function<void()> &edit)
+{
+    caretFromChange.reset();
+    edit();
+    if (const std::optional<qsizetype> caret = std::exchange(caretFromChange, std::nullopt))
+        setSelStart(*caret);
+    caretFromChange.reset();
+}
+
+void TextBox::pasteText(QClipboard::Mode mode)
+{
+    const QString text = clipboardText(mode);
+    if (isLocked() || text.isEmpty())
+        return;
+    userEdit([&] { insertPlainText(text); });
+}
+
 void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    // Qt's own paste reads the clipboard's data in place, which fails when
+    // nobody owns the clipboard: the box takes its text itself.
+    if (event->matches(QKeySequence::Paste)) {
+        pasteText();
+        event->accept();
+        return;
+    }
+    userEdit([&] { filterKey(event); });
+}
+
+void TextBox::filterKey(QKeyEvent *event)
 {
     const QString typed = event->text();
     if (!keyPressHook || typed.size() != 1) {
@@ -73,10 +114,102 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+// Dead keys, compose sequences and input methods deliver their text here,
+// past the key filter; a locked box ignores them, as it ignores keys.
+void TextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (isLocked()) {
+        event->ignore();
+        return;
+    }
+    userEdit([&] { QPlainTextEdit::inputMethodEvent(event); });
+}
+
+// Tells input methods that a locked box takes no text, so they send none.
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled && isLocked())
+        return false;
+    return QPlainTextEdit::inputMethodQuery(query);
+}
+
 void TextBox::mousePressEvent(QMouseEvent *event)
 {
     QPlainTextEdit::mousePressEvent(event);
     emit clicked();
+}
+
+// The middle button pastes the X selection: plain text only, as the keys do.
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        if (QGuiApplication::clipboard()->supportsSelection()) {
+            setTextCursor(cursorForPosition(event->position().toPoint()));
+            pasteText(QClipboard::Selection);
+        }
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+// The menu's edit actions run through the same paths as the keys.
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    const auto reroute = [&](const char *name, const std::function<void()> &edit) {
+        if (auto *action = menu->findChild<QAction *>(QLatin1String(name))) {
+            disconnect(action, nullptr, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this, edit] {
+                if (!isLocked())
+                    userEdit(edit);
+            });
+        }
+    };
+    reroute("edit-paste", [this] { pasteText(); });
+    reroute("edit-undo", [this] { undo(); });
+    reroute("edit-redo", [this] { redo(); });
+    reroute("edit-cut", [this] { cut(); });
+    reroute("edit-delete", [this] { textCursor().removeSelectedText(); });
+    menu->exec(event->globalPos());
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (isLocked()) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dragEnterEvent(event);
+}
+
+void TextBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (isLocked()) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dragMoveEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent *event)
+{
+    if (isLocked()) {
+        event->ignore();
+        return;
+    }
+    userEdit([&] { QPlainTextEdit::dropEvent(event); });
+}
+
+bool TextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !isLocked() && source && source->hasText();
+}
+
+void TextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (canInsertFromMimeData(source) && !source->text().isEmpty())
+        insertPlainText(source->text());
 }
 
 } // namespace toolkit

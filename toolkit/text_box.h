@@ -3,11 +3,18 @@
 // code, through `changed`; a change made by setText is reported inside the
 // assignment. A key-press hook may replace the character of a key before the
 // box acts on it.
+//
+// Every way the user can edit (keys, input methods and dead keys, paste,
+// drag and drop, undo and redo) goes through this class, so that a locked box
+// refuses them all, a paste takes plain text only, and a caret placed by the
+// change handler stays where it was put once the edit is over.
 #pragma once
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 
 #include <functional>
+#include <optional>
 
 namespace toolkit {
 
@@ -21,6 +28,7 @@ public:
 
     explicit TextBox(QWidget *parent = nullptr);
 
+    // The characters entered, exactly: a no-break space stays one.
     QString text() const { return currentText; }
     // Raises `changed` before returning when the text differs from the current one.
     void setText(const QString &text);
@@ -31,19 +39,37 @@ public:
     qsizetype selStart() const;
     void setKeyPressHook(KeyPressHook hook) { keyPressHook = std::move(hook); }
 
+    // Inserts the clipboard's plain text at the caret; nothing when the box is
+    // locked or the clipboard holds no text.
+    void pasteText(QClipboard::Mode mode = QClipboard::Clipboard);
+
 signals:
     void changed();
     void clicked();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void takeDocumentText();
+    void filterKey(QKeyEvent *event);
+    // Runs one edit of the user; a caret set by the change handler meanwhile
+    // is put back after the edit, which would otherwise move it.
+    void userEdit(const std::function<void()> &edit);
 
     QString currentText;
     KeyPressHook keyPressHook;
+    std::optional<qsizetype> caretFromChange;
 };
 
 } // namespace toolkit

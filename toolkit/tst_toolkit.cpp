@@ -4,7 +4,10 @@
 #include "window_slot.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +15,46 @@
 
 using namespace Qt::StringLiterals;
 using namespace toolkit;
+
+namespace {
+
+// One way a user may try to change the text of a box.
+using EditPath = std::function<void(TextBox &)>;
+
+void typeCharacter(TextBox &box, const QString &character)
+{
+    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, character, Qt::NoModifier);
+}
+
+void commitFromInputMethod(TextBox &box, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(&box, &event);
+}
+
+void pasteText(TextBox &box, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+}
+
+void dropText(TextBox &box, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint inside = box.viewport()->rect().center();
+    QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &enter);
+    QDragMoveEvent move(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &move);
+    QDropEvent drop(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &drop);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(EditPath)
 
 class TestToolkit : public QObject {
     Q_OBJECT
@@ -23,6 +66,11 @@ private slots:
     void keyPressHookReplacesTheCharacter_data();
     void keyPressHookReplacesTheCharacter();
     void lockedBoxKeepsItsTextFromTheUser();
+    void lockedBoxRefusesEveryEditPath_data();
+    void lockedBoxRefusesEveryEditPath();
+    void textIsTheCharactersEntered_data();
+    void textIsTheCharactersEntered();
+    void caretPlacedByTheChangeStaysAfterUndoAndRedo();
     void messageBoxWaitsForOk();
     void windowSlotLoadsOnceAndReloadsAfterUnload();
 };
@@ -106,6 +154,132 @@ void TestToolkit::lockedBoxKeepsItsTextFromTheUser()
     box.setSelStart(0);
     QTest::keyClicks(&box, u"x"_s);
     QCOMPARE(box.text(), u"xdal codice"_s);
+}
+
+void TestToolkit::lockedBoxRefusesEveryEditPath_data()
+{
+    QTest::addColumn<EditPath>("edit");
+
+    QTest::newRow("keys") << EditPath([](TextBox &box) { QTest::keyClicks(&box, u"xyz"_s); });
+    QTest::newRow("composed key") << EditPath([](TextBox &box) {
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_Dead_Grave, QString(), Qt::NoModifier);
+        typeCharacter(box, u"è"_s);
+    });
+    QTest::newRow("backspace and delete") << EditPath([](TextBox &box) {
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        box.setSelStart(0);
+        QTest::keyClick(&box, Qt::Key_Delete);
+    });
+    QTest::newRow("input method commit")
+        << EditPath([](TextBox &box) { commitFromInputMethod(box, u"è"_s); });
+    QTest::newRow("input method replacing text") << EditPath([](TextBox &box) {
+        QInputMethodEvent event;
+        event.setCommitString(u"é"_s, -1, 1);
+        QApplication::sendEvent(&box, &event);
+    });
+    QTest::newRow("paste") << EditPath([](TextBox &box) { pasteText(box, u"è"_s); });
+    QTest::newRow("cut") << EditPath([](TextBox &box) {
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+    });
+    QTest::newRow("drop") << EditPath([](TextBox &box) { dropText(box, u"è"_s); });
+    QTest::newRow("undo") << EditPath(
+        [](TextBox &box) { QTest::keySequence(&box, QKeySequence::Undo); });
+    QTest::newRow("redo") << EditPath(
+        [](TextBox &box) { QTest::keySequence(&box, QKeySequence::Redo); });
+}
+
+// The finished box: whatever the child tries, the text stays and no change
+// is reported, while undo and redo would have something to do.
+void TestToolkit::lockedBoxRefusesEveryEditPath()
+{
+    QFETCH(EditPath, edit);
+
+    TextBox box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    QTest::keyClicks(&box, u"F I N"_s);
+    QTest::keySequence(&box, QKeySequence::Undo);
+    QTest::keyClicks(&box, u"F I N E"_s);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keySequence(&box, QKeySequence::Undo);
+    QCOMPARE(box.text(), u"F I N E"_s);
+    QVERIFY(box.document()->isUndoAvailable() && box.document()->isRedoAvailable());
+
+    box.setLocked(true);
+    QSignalSpy changes(&box, &TextBox::changed);
+    edit(box);
+    QCOMPARE(box.text(), u"F I N E"_s);
+    QCOMPARE(box.document()->toRawText(), u"F I N E"_s);
+    QCOMPARE(changes.size(), 0);
+}
+
+void TestToolkit::textIsTheCharactersEntered_data()
+{
+    QTest::addColumn<EditPath>("enter");
+    QTest::addColumn<QString>("expected");
+
+    const QString noBreak = u"Una\u00A0tigre"_s;
+    QTest::newRow("typed no-break space") << EditPath([](TextBox &box) {
+        QTest::keyClicks(&box, u"Una"_s);
+        typeCharacter(box, QString(QChar::Nbsp));
+        QTest::keyClicks(&box, u"tigre"_s);
+    }) << noBreak;
+    QTest::newRow("pasted no-break space")
+        << EditPath([noBreak](TextBox &box) { pasteText(box, noBreak); }) << noBreak;
+    QTest::newRow("no-break space from code")
+        << EditPath([noBreak](TextBox &box) { box.setText(noBreak); }) << noBreak;
+    QTest::newRow("committed by an input method")
+        << EditPath([](TextBox &box) { commitFromInputMethod(box, u"\u00A0è"_s); }) << u"\u00A0è"_s;
+    QTest::newRow("pasted line separator")
+        << EditPath([](TextBox &box) { pasteText(box, u"a\u2028b"_s); }) << u"a\u2028b"_s;
+    QTest::newRow("pasted line break")
+        << EditPath([](TextBox &box) { pasteText(box, u"a\nb"_s); }) << u"a\nb"_s;
+}
+
+// The text of the box is what was entered, character for character: a
+// no-break space is not read back as a space.
+void TestToolkit::textIsTheCharactersEntered()
+{
+    QFETCH(EditPath, enter);
+    QFETCH(QString, expected);
+
+    TextBox box;
+    box.show();
+    QStringList seen;
+    connect(&box, &TextBox::changed, &box, [&] { seen << box.text(); });
+    enter(box);
+    QCOMPARE(box.text(), expected);
+    QCOMPARE(seen.last(), expected);
+}
+
+// The change handler puts the caret where it wants it, as the copy check does
+// after a mismatch; an undo or a redo keeps it there, nothing selected.
+void TestToolkit::caretPlacedByTheChangeStaysAfterUndoAndRedo()
+{
+    TextBox box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    connect(&box, &TextBox::changed, &box, [&] { box.setSelStart(box.text().size()); });
+
+    QTest::keyClicks(&box, u"Unx"_s);
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QCOMPARE(box.text(), u"nx"_s);
+    QCOMPARE(box.selStart(), 2);
+
+    QTest::keySequence(&box, QKeySequence::Undo);
+    QCOMPARE(box.text(), u"Unx"_s);
+    QCOMPARE(box.selStart(), 3);
+    QVERIFY(!box.textCursor().hasSelection());
+
+    box.setSelStart(0);
+    QTest::keySequence(&box, QKeySequence::Redo);
+    QCOMPARE(box.text(), u"nx"_s);
+    QCOMPARE(box.selStart(), 2);
+    QVERIFY(!box.textCursor().hasSelection());
 }
 
 void TestToolkit::messageBoxWaitsForOk()

@@ -1,0 +1,157 @@
+#include "file_replacement.h"
+
+#include "quoted_path.h"
+#include "story_file.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace output {
+namespace {
+
+// A file that outgrows the size limit (ulimit -f) raises SIGXFSZ, which ends
+// the program by default; ignored, the write fails with EFBIG and is told.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored()
+    {
+        struct sigaction ignore { };
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &previous);
+    }
+    ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &previous, nullptr); }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored &) = delete;
+    FileSizeSignalIgnored &operator=(const FileSizeSignalIgnored &) = delete;
+
+private:
+    struct sigaction previous { };
+};
+
+QString reasonFor(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("il disco è pieno");
+    case EROFS:
+        return QStringLiteral("il disco si può solo leggere");
+    case EFBIG:
+        return QStringLiteral("il file supera la grandezza consentita");
+    case EIO:
+        return QStringLiteral("il disco non ha risposto (errore di lettura o scrittura)");
+    default:
+        return QStringLiteral("errore del sistema: %1")
+            .arg(QString::fromLocal8Bit(strerror(error)));
+    }
+}
+
+bool isPermissionError(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// Writes all of contents to the open descriptor and makes sure it reached
+// the disk; the reason on failure.
+QString writeAndSync(int descriptor, const QByteArray &contents)
+{
+    QFile file;
+    if (!file.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                   QFileDevice::DontCloseHandle))
+        return reasonFor(EBADF);
+    QString reason;
+    if (!writeAllBytes(file, contents, &reason))
+        return reason;
+    if (fsync(descriptor) != 0)
+        return reasonFor(errno);
+    return {};
+}
+
+// A new file with a name of its own in `folder`; -1 and errno on failure.
+int createSiblingFile(const QByteArray &folder, QByteArray *name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = folder + "/.lettrive-"
+            + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        const int descriptor
+            = open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+QString writeInPlace(const FileTarget &target, const QByteArray &contents)
+{
+    // O_NONBLOCK: should the file have been swapped for a FIFO meanwhile, the
+    // open does not wait for a reader; the check below then refuses it.
+    const int descriptor
+        = open(target.path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return isPermissionError(errno) ? QStringLiteral("il file è protetto contro la scrittura")
+                                        : reasonFor(errno);
+    }
+    struct stat status { };
+    QString reason;
+    if (fstat(descriptor, &status) != 0 || status.st_ino != target.status.st_ino
+        || status.st_dev != target.status.st_dev)
+        reason = QStringLiteral("il file è cambiato mentre lo salvavo");
+    else if (ftruncate(descriptor, 0) != 0)
+        reason = reasonFor(errno);
+    else
+        reason = writeAndSync(descriptor, contents);
+    if (close(descriptor) != 0 && reason.isEmpty())
+        reason = reasonFor(errno);
+    return reason;
+}
+
+} // namespace
+
+QString folderNotWritable(const QByteArray &folder)
+{
+    return QStringLiteral("nella cartella %1 non si possono scrivere file")
+        .arg(quotedPath(QFile::decodeName(folder)));
+}
+
+QString replaceFileContents(const FileTarget &target, const QByteArray &contents)
+{
+    const FileSizeSignalIgnored fileSizeSignalIgnored;
+    const bool exists = target.kind == FileTarget::Kind::RegularFile;
+    if (exists && faccessat(AT_FDCWD, target.path.constData(), W_OK, AT_EACCESS) != 0) {
+        return errno == EROFS ? reasonFor(EROFS)
+                              : QStringLiteral("il file è protetto contro la scrittura");
+    }
+
+    QByteArray temporary;
+    const int descriptor = createSiblingFile(containingFolder(target.path), &temporary);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (exists && (error == EACCES || error == EPERM))
+            return writeInPlace(target, contents);
+        if (error == ENOSPC || error == EDQUOT || error == EROFS || error == EIO)
+            return reasonFor(error);
+        return folderNotWritable(containingFolder(target.path));
+    }
+    if (exists) {
+        // The owner first: changing it clears the set-user-ID bits.
+        [[maybe_unused]] const int owned
+            = fchown(descriptor, target.status.st_uid, target.status.st_gid);
+        fchmod(descriptor, target.status.st_mode & 07777);
+    }
+    QString reason = writeAndSync(descriptor, contents);
+    if (close(descriptor) != 0 && reason.isEmpty())
+        reason = reasonFor(errno);
+    if (reason.isEmpty() && rename(temporary.constData(), target.path.constData()) != 0)
+        reason = reasonFor(errno);
+    if (!reason.isEmpty())
+        unlink(temporary.constData());
+    return reason;
+}
+
+} // namespace output
