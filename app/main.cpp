@@ -1,18 +1,27 @@
+#include "application_identity.h"
+#include "command_line.h"
 #include "display_check.h"
 #include "main_menu.h"
 #include "qt_translations.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    app::setApplicationIdentity();
+    // Answered before the application object, so no display is needed.
+    if (const auto answer = app::commandLineAnswer(app::argumentList(argc, argv))) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     auto displayCheck = std::make_unique<app::DisplayCheck>();
     QApplication application(argc, argv);
     displayCheck.reset();
-    QApplication::setApplicationName(QStringLiteral("lettrive"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lettrive"));
+    QApplication::setWindowIcon(app::applicationIcon());
     toolkit::installItalianQtTranslations();
     // One style everywhere, so button faces show their colours.
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -5,7 +5,7 @@
 function(lettrive_add_test name)
     cmake_parse_arguments(TEST "X11" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${TEST_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${TEST_LIBRARIES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${TEST_LIBRARIES} lettrive::warnings)
     if(TEST_X11)
         add_test(NAME ${name}
             COMMAND xvfb-run --auto-servernum --server-args=-screen\ 0\ 1280x1024x24

@@ -150,9 +150,11 @@ bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString
     const QString path = fileSystemPath(typedPath);
     // The Documents folder stands for the drive, so it is made when missing;
     // folders typed below it must exist, as on a real drive.
-    if (path != typedPath && !QDir().mkpath(documentsFolder()))
+    if (path != typedPath && !QDir().mkpath(documentsFolder())) {
         return fail(errorMessage, typedPath,
-                    folderNotWritable(QFile::encodeName(documentsFolder())));
+                    QStringLiteral("la cartella Documenti %1 non c'è e non si può creare")
+                        .arg(quoted(QDir::toNativeSeparators(documentsFolder()))));
+    }
 
     const QByteArray encoded = QFile::encodeName(path);
     if (const QString tooLong = lengthProblem(encoded); !tooLong.isEmpty())

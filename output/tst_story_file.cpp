@@ -110,6 +110,7 @@ private slots:
     void fileSystemPath();
 
     void saveCreatesDocumentsFolder();
+    void documentsFolderCannotBeMade();
     void saveReplacesLongerFileWhole();
     void saveUnicodeFileName();
     void saveTypedPathOutsideDocuments();
@@ -267,6 +268,19 @@ void TestStoryFile::saveCreatesDocumentsFolder()
     QVERIFY2(saveStoryFile(u"c:\\storia1.txt"_s, contents, &error), qPrintable(error));
     QCOMPARE(readFile(documents() + u"/storia1.txt"_s), contents);
     QCOMPARE(QDir(documents()).entryList(QDir::Files), QStringList{u"storia1.txt"_s});
+}
+
+// A file where the Documents folder should be: the user learns that the
+// folder is missing and cannot be made, and nothing is written.
+void TestStoryFile::documentsFolderCannotBeMade()
+{
+    QVERIFY(writeFile(documents(), "non una cartella"));
+    QString error;
+    QVERIFY(!saveStoryFile(u"c:\\storia1.txt"_s, "contenuto", &error));
+    QCOMPARE(error,
+             u"Non ho potuto salvare il file «c:\\storia1.txt»: la cartella Documenti «%1» non c'è "
+             "e non si può creare."_s.arg(documents()));
+    QCOMPARE(readFile(documents()), QByteArray("non una cartella"));
 }
 
 // Replacing never extends: a shorter story over a longer file leaves exactly

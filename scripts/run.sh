@@ -1,9 +1,11 @@
 #!/bin/bash
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program in its own folder and starts
+# it; arguments go to the program. Runs as a normal user: only installing
+# missing packages needs root, which is asked for through sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target lettrive -j2
-exec build/app/lettrive
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release --target lettrive -j2
+exec build/release/app/lettrive "$@"

@@ -1,7 +1,9 @@
 #!/bin/bash
 # Installs what is missing, builds the program and runs every test twice:
 # in a normal build, and in a build with the address and undefined-behaviour
-# sanitizers. The printing tests print through a real CUPS spooler.
+# sanitizers. The printing tests print through a real CUPS spooler. Warnings
+# are errors here. The normal build is also packaged, and the package
+# installed, started and removed again (scripts/check-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,13 +14,16 @@ export LETTRIVE_REQUIRE_SPOOLER=1
 run_suite() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DLETTRIVE_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" -j2
     ctest --test-dir "$dir" --output-on-failure -j2
 }
 
 echo "== normal build =="
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== package =="
+scripts/check-package.sh build/test
 
 echo "== sanitizer build =="
 # Leak checking covers every allocation, ours included; only the named

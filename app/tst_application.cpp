@@ -1,0 +1,139 @@
+// The program as the desktop and a shell see it: --version and --help, Qt's
+// own options left to Qt, and the icon its windows show.
+#include "application_identity.h"
+#include "command_line.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString versionLine = u"lettrive " LETTRIVE_VERSION "\n"_s;
+
+// The real executable with no display of any kind to connect to.
+QProcess *startExecutable(QObject *parent, const QStringList &arguments)
+{
+    auto *process = new QProcess(parent);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    process->setProcessEnvironment(environment);
+    process->start(QStringLiteral(LETTRIVE_EXECUTABLE), arguments);
+    if (!process->waitForStarted())
+        qFatal("cannot start %s", LETTRIVE_EXECUTABLE);
+    return process;
+}
+
+} // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { app::setApplicationIdentity(); }
+    void commandLineAnswer_data();
+    void commandLineAnswer();
+    void executableAnswersWithoutDisplay_data();
+    void executableAnswersWithoutDisplay();
+    void executableLeavesQtOptionsToQt();
+    void iconIsDrawn();
+};
+
+void TestApplication::commandLineAnswer_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("answer"); // "version", "help" or empty: start as usual
+
+    QTest::newRow("plain start") << QStringList{u"lettrive"_s} << QString();
+    QTest::newRow("--version") << QStringList{u"lettrive"_s, u"--version"_s} << u"version"_s;
+    QTest::newRow("-v") << QStringList{u"lettrive"_s, u"-v"_s} << u"version"_s;
+    QTest::newRow("--help") << QStringList{u"lettrive"_s, u"--help"_s} << u"help"_s;
+    QTest::newRow("-h") << QStringList{u"lettrive"_s, u"-h"_s} << u"help"_s;
+    QTest::newRow("help wins") << QStringList{u"lettrive"_s, u"--version"_s, u"--help"_s}
+                               << u"help"_s;
+    QTest::newRow("after a Qt option")
+        << QStringList{u"lettrive"_s, u"-platform"_s, u"offscreen"_s, u"--version"_s}
+        << u"version"_s;
+    QTest::newRow("-platform") << QStringList{u"lettrive"_s, u"-platform"_s, u"offscreen"_s}
+                               << QString();
+    // One-letter bundles would read these as holding "-h" and "-v".
+    QTest::newRow("-stylesheet") << QStringList{u"lettrive"_s, u"-stylesheet"_s, u"a.qss"_s}
+                                 << QString();
+    QTest::newRow("-reverse -nograb")
+        << QStringList{u"lettrive"_s, u"-reverse"_s, u"-nograb"_s} << QString();
+    QTest::newRow("unknown option") << QStringList{u"lettrive"_s, u"--zoom=2"_s} << QString();
+    QTest::newRow("a word") << QStringList{u"lettrive"_s, u"help"_s} << QString();
+    QTest::newRow("after --") << QStringList{u"lettrive"_s, u"--"_s, u"--help"_s} << QString();
+}
+
+void TestApplication::commandLineAnswer()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, answer);
+
+    const std::optional<QString> text = app::commandLineAnswer(arguments);
+    if (answer.isEmpty()) {
+        QVERIFY2(!text, qPrintable(text.value_or(QString())));
+    } else if (answer == u"version") {
+        QCOMPARE(text, std::optional(versionLine));
+    } else {
+        QVERIFY(text);
+        QVERIFY2(text->startsWith(u"Uso: lettrive [opzioni]\n"_s), qPrintable(*text));
+        QVERIFY(text->contains(u"  -v, --version  "_s));
+        QVERIFY(text->contains(u"  -h, --help     "_s));
+        QVERIFY(text->endsWith(u'\n'));
+    }
+}
+
+void TestApplication::executableAnswersWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--version") << u"--version"_s;
+    QTest::newRow("--help") << u"--help"_s;
+}
+
+void TestApplication::executableAnswersWithoutDisplay()
+{
+    QFETCH(QString, option);
+
+    QProcess *process = startExecutable(this, {option});
+    QVERIFY(process->waitForFinished());
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(process->readAllStandardOutput()),
+             *app::commandLineAnswer({u"lettrive"_s, option}));
+    QCOMPARE(process->readAllStandardError(), QByteArray());
+}
+
+// With no display in the environment only "-platform offscreen" lets the
+// program start; it then runs its main loop instead of answering.
+void TestApplication::executableLeavesQtOptionsToQt()
+{
+    QProcess *process = startExecutable(this, {u"-platform"_s, u"offscreen"_s});
+    const bool ended = process->waitForFinished(1500);
+    const QByteArray errors = process->readAllStandardError();
+    process->kill();
+    process->waitForFinished();
+    QVERIFY2(!ended, errors.constData());
+    QCOMPARE(process->readAllStandardOutput(), QByteArray());
+}
+
+// The SVG comes out of the executable's resources through Qt's SVG plugins:
+// the dark blue of the main menu fills the square behind the sheet.
+void TestApplication::iconIsDrawn()
+{
+    const QIcon icon = app::applicationIcon();
+    QVERIFY(!icon.isNull());
+    const QImage image = icon.pixmap(64, 64).toImage();
+    QCOMPARE(image.size(), QSize(64, 64));
+    QCOMPARE(image.pixel(5, 32), qRgb(0, 0, 192));
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(image.pixel(32, 10), qRgb(255, 255, 255)); // the top of the sheet
+}
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"
