@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "text_box.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,7 @@ CollectionWindow::CollectionWindow(const catalogue::StoryCollection &collection,
     setObjectName(collection.windowName);
     setWindowTitle(collection.windowCaption);
     createControls();
+    createTypingHelp();
     createConnections();
     Form_Load();
     Timer1->start();
@@ -192,6 +194,13 @@ void CollectionWindow::createConnections()
     connect(storia2, &toolkit::TextBox::changed, this, &CollectionWindow::storia2_Change);
     storia2->setKeyPressHook([this](qint16 &code) { storia2_KeyPress(code); });
     connect(Timer1, &QTimer::timeout, this, &CollectionWindow::Timer1_Timer);
+    // Formatting only: the marks change neither text, so they run no check.
+    connect(txtTesto, &toolkit::TextBox::changed, this, &CollectionWindow::markKeylessCharacters);
+    connect(storia2, &toolkit::TextBox::changed, this, &CollectionWindow::markNextCharacter);
+    // A new width or font moves the characters under the mark.
+    connect(txtTesto->document()->documentLayout(),
+            &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &CollectionWindow::markNextCharacter);
 }
 
 } // namespace exercise

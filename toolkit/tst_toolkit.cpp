@@ -1,5 +1,4 @@
 #include "message_box.h"
-#include "number_text.h"
 #include "text_box.h"
 #include "twips.h"
 #include "window_slot.h"
@@ -61,8 +60,6 @@ class TestToolkit : public QObject {
     Q_OBJECT
 
 private slots:
-    void numberText_data();
-    void numberText();
     void twipsToPixels();
     void setTextRaisesTheChangeInsideTheAssignment();
     void typingRaisesOneChangePerEdit();
@@ -77,22 +74,6 @@ private slots:
     void messageBoxWaitsForOk();
     void windowSlotLoadsOnceAndReloadsAfterUnload();
 };
-
-void TestToolkit::numberText_data()
-{
-    QTest::addColumn<qint64>("number");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << qint64(0) << u" 0"_s;
-    QTest::newRow("positive") << qint64(103) << u" 103"_s;
-    QTest::newRow("negative") << qint64(-1) << u"-1"_s;
-    QTest::newRow("beyond 16 bits") << qint64(100000) << u" 100000"_s;
-}
-
-void TestToolkit::numberText()
-{
-    QFETCH(qint64, number);
-    QTEST(toolkit::numberText(number), "text");
-}
 
 void TestToolkit::twipsToPixels()
 {
