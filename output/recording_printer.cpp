@@ -14,37 +14,37 @@ QString number(double value)
 
 void RecordingPrinter::ScaleMode(int mode)
 {
-    m_operations << QStringLiteral("ScaleMode ") + QString::number(mode);
+    recorded << QStringLiteral("ScaleMode ") + QString::number(mode);
 }
 
 void RecordingPrinter::CurrentX(double cm)
 {
-    m_operations << QStringLiteral("CurrentX ") + number(cm);
+    recorded << QStringLiteral("CurrentX ") + number(cm);
 }
 
 void RecordingPrinter::CurrentY(double cm)
 {
-    m_operations << QStringLiteral("CurrentY ") + number(cm);
+    recorded << QStringLiteral("CurrentY ") + number(cm);
 }
 
 void RecordingPrinter::FontSize(double points)
 {
-    m_operations << QStringLiteral("FontSize ") + number(points);
+    recorded << QStringLiteral("FontSize ") + number(points);
 }
 
 void RecordingPrinter::Print(const QString &text)
 {
-    m_operations << QStringLiteral("Print ") + text;
+    recorded << QStringLiteral("Print ") + text;
 }
 
 void RecordingPrinter::Print()
 {
-    m_operations << QStringLiteral("Print");
+    recorded << QStringLiteral("Print");
 }
 
 void RecordingPrinter::EndDoc()
 {
-    m_operations << QStringLiteral("EndDoc");
+    recorded << QStringLiteral("EndDoc");
 }
 
 } // namespace output
