@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QtDebug>
 
+using namespace Qt::StringLiterals;
+
 namespace output {
 
 namespace {
@@ -59,8 +61,8 @@ bool PainterPrinter::beginIfNeeded()
     font = printFont(defaultPointSize);
     if (!painter.begin(&device)) {
         const QString file = outputFileOf(device);
-        error = file.isEmpty() ? QStringLiteral("la stampante non ha accettato il documento")
-                                 : QStringLiteral("il file «%1» non si può scrivere").arg(file);
+        error = file.isEmpty() ? u"la stampante non ha accettato il documento"_s
+                               : u"il file «%1» non si può scrivere"_s.arg(file);
         return false;
     }
     pages = 1;
@@ -131,7 +133,7 @@ void PainterPrinter::drawLine(const QString &line)
     // turning pages for ever.
     if (!line.isEmpty() && penY > 0 && penY + height > pageHeight) {
         if (!device.newPage()) {
-            error = QStringLiteral("la stampante non ha potuto cominciare una nuova pagina");
+            error = u"la stampante non ha potuto cominciare una nuova pagina"_s;
             return;
         }
         ++pages;
@@ -155,7 +157,7 @@ void PainterPrinter::drawLine(const QString &line)
 // as they are, so the document's text still says "__".
 void PainterPrinter::clipBetweenBlanks(const QString &line, double baseline)
 {
-    if (!line.contains(QStringLiteral("__")))
+    if (!line.contains(u"__"_s))
         return;
     const QFontMetricsF metrics(font, &device);
     const QRectF stroke = metrics.boundingRect(QChar(u'_'));
@@ -187,7 +189,7 @@ void PainterPrinter::EndDoc()
         return; // it never began; the reason is already set
     const bool ended = painter.end();
     if ((!ended || deviceReportsError(device)) && error.isEmpty())
-        error = QStringLiteral("la stampante non ha potuto finire il documento");
+        error = u"la stampante non ha potuto finire il documento"_s;
 }
 
 } // namespace output

@@ -1,5 +1,7 @@
 #include "recording_printer.h"
 
+using namespace Qt::StringLiterals;
+
 namespace output {
 
 namespace {
@@ -14,37 +16,37 @@ QString number(double value)
 
 void RecordingPrinter::ScaleMode(int mode)
 {
-    recorded << QStringLiteral("ScaleMode ") + QString::number(mode);
+    recorded << u"ScaleMode "_s + QString::number(mode);
 }
 
 void RecordingPrinter::CurrentX(double cm)
 {
-    recorded << QStringLiteral("CurrentX ") + number(cm);
+    recorded << u"CurrentX "_s + number(cm);
 }
 
 void RecordingPrinter::CurrentY(double cm)
 {
-    recorded << QStringLiteral("CurrentY ") + number(cm);
+    recorded << u"CurrentY "_s + number(cm);
 }
 
 void RecordingPrinter::FontSize(double points)
 {
-    recorded << QStringLiteral("FontSize ") + number(points);
+    recorded << u"FontSize "_s + number(points);
 }
 
 void RecordingPrinter::Print(const QString &text)
 {
-    recorded << QStringLiteral("Print ") + text;
+    recorded << u"Print "_s + text;
 }
 
 void RecordingPrinter::Print()
 {
-    recorded << QStringLiteral("Print");
+    recorded << u"Print"_s;
 }
 
 void RecordingPrinter::EndDoc()
 {
-    recorded << QStringLiteral("EndDoc");
+    recorded << u"EndDoc"_s;
 }
 
 } // namespace output
