@@ -153,7 +153,7 @@ bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString
     if (path != typedPath && !QDir().mkpath(documentsFolder())) {
         return fail(errorMessage, typedPath,
                     QStringLiteral("la cartella Documenti %1 non c'è e non si può creare")
-                        .arg(quoted(QDir::toNativeSeparators(documentsFolder()))));
+                        .arg(quotedPath(documentsFolder())));
     }
 
     const QByteArray encoded = QFile::encodeName(path);
