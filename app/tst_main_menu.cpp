@@ -3,13 +3,19 @@
 
 #include "collection_window.h"
 #include "collections.h"
+#include "teacher_stories.h"
 #include "text_box.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -45,8 +51,8 @@ bool isCovered(const QWidget *window, const QWidget *control)
     return top != control && !control->isAncestorOf(top);
 }
 
-const QStringList menuButtons{u"cmdPinocchio"_s, u"Command2"_s, u"Command1"_s, u"Command3"_s,
-                              u"esco"_s};
+const QStringList menuButtons{u"cmdPinocchio"_s, u"Command2"_s,     u"Command1"_s,
+                              u"Command3"_s,     u"cmdMieStorie"_s, u"esco"_s};
 
 } // namespace
 
@@ -63,6 +69,7 @@ private slots:
     void closedWindowKeepsItsRecord();
     void closingTheLastWindowEndsTheProgram();
     void escoEndsTheProgram();
+    void teacherStoriesAreReadWhenTheirWindowLoads();
 };
 
 void TestMainMenu::startsWithTheIntroductionPanel()
@@ -221,6 +228,71 @@ void TestMainMenu::escoEndsTheProgram()
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!menu.isVisible());
     QTRY_VERIFY(!menu.collectionWindow(u"brumandi"_s));
+}
+
+// Nothing of the folder is read at start; each load reads it afresh, while a
+// loaded window keeps the stories it read.
+void TestMainMenu::teacherStoriesAreReadWhenTheirWindowLoads()
+{
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", savedHome); });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString folder = catalogue::teacherStoriesFolder();
+    QVERIFY(folder.startsWith(home.path()));
+    auto write = [&folder](const QString &name, const QString &text) {
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(folder + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+
+    MainMenu menu;
+    menu.showMaximized();
+    click(&menu, u"Command4"_s);
+    QCOMPARE(control<QPushButton>(&menu, u"cmdMieStorie"_s)->text(), u"LE MIE STORIE"_s);
+    QVERIFY(!menu.collectionWindow(u"miestorie"_s));
+    QVERIFY(!QFileInfo::exists(folder));
+    const QString dragon = u"Il drago Ugo vola sopra il castello."_s;
+    write(u"Il drago.txt"_s, dragon);
+
+    click(&menu, u"cmdMieStorie"_s);
+    QWidget *window = menu.collectionWindow(u"miestorie"_s);
+    QVERIFY(window && window->isVisible());
+    QVERIFY(window->windowState() & Qt::WindowMaximized);
+    QCOMPARE(window->windowTitle(), u"LE MIE STORIE"_s);
+    QCOMPARE(control<QPushButton>(window, u"Command1"_s)->text(), u"Il drago"_s);
+    QVERIFY(!control(window, u"c1parla"_s)->isVisible());
+    click(window, u"Command1"_s);
+    QCOMPARE(control<toolkit::TextBox>(window, u"txtTesto"_s)->text(), dragon);
+
+    // The teacher changes the story and adds one while the child copies it.
+    write(u"Il drago.txt"_s, u"Il drago Ugo dorme nel castello."_s);
+    write(u"La strega.txt"_s, u"La strega Nina cucina una torta di mele."_s);
+    QTest::keyClicks(control(window, u"storia2"_s), u"Il drago"_s);
+    QCOMPARE(control<toolkit::TextBox>(window, u"txtTesto"_s)->text(), dragon);
+    click(window, u"cambio"_s);
+    QVERIFY(!control(window, u"c1parla"_s)->isVisible());
+    click(window, u"Command1"_s);
+    QCOMPARE(control<toolkit::TextBox>(window, u"txtTesto"_s)->text(), dragon);
+    qobject_cast<CollectionWindow *>(window)->Timer1_Timer();
+
+    // Loaded again: what the folder holds now, with the record kept.
+    click(window, u"esco"_s);
+    QTRY_VERIFY(!menu.collectionWindow(u"miestorie"_s));
+    click(&menu, u"cmdMieStorie"_s);
+    window = menu.collectionWindow(u"miestorie"_s);
+    QVERIFY(window);
+    QCOMPARE(control<QPushButton>(window, u"c1parla"_s)->text(), u"La strega"_s);
+    QVERIFY(control(window, u"c1parla"_s)->isVisible());
+    QVERIFY(!control(window, u"c2nome"_s)->isVisible());
+    qobject_cast<CollectionWindow *>(window)->Timer1_Timer();
+    QCOMPARE(caption(window, u"ora"_s), u"TEMPO:  Min.  0  sec.  2"_s);
+    click(window, u"Command1"_s);
+    QCOMPARE(control<toolkit::TextBox>(window, u"txtTesto"_s)->text(),
+             u"Il drago Ugo dorme nel castello."_s);
+    window->close();
 }
 
 QTEST_MAIN(TestMainMenu)
