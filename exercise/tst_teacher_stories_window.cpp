@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "pdf_document.h"
 #include "pdf_reader.h"
+#include "recording_printer.h"
 #include "story_file.h"
 #include "story_printouts.h"
 #include "teacher_stories.h"
@@ -134,6 +135,9 @@ public:
             record, catalogue::teacherStoriesFolder(),
             [this](const QString &documentName,
                    const std::function<void(output::Printer &)> &draw) {
+                output::RecordingPrinter recording;
+                draw(recording);
+                documents << recording.operations();
                 const QString path = pdfFolder.filePath(u"%1.pdf"_s.arg(pdfs.size()));
                 const output::PdfOutcome pdf = output::writePdf(path, a4(), documentName, draw);
                 if (!pdf.written)
@@ -191,6 +195,7 @@ public:
     QStringList messages;
     QTemporaryDir pdfFolder;
     QStringList pdfs;
+    QList<QStringList> documents; // each printout's operations
     std::unique_ptr<TeacherStoriesWindow> window;
 };
 
@@ -357,6 +362,14 @@ void TestTeacherStoriesWindow::collectionPrintoutHoldsOnlyTheFolderStories()
     harness.click(u"stampmaius"_s);
     QVERIFY(harness.messages.isEmpty());
     QCOMPARE(harness.pdfs.size(), 2);
+    // The three stories and nothing after them.
+    const catalogue::StoryCollection stories = catalogue::loadTeacherStories().collection;
+    std::array<QString, 3> versions;
+    for (std::size_t n = 0; n < versions.size(); ++n)
+        versions[n] = stories.stories[n].collectionVersion;
+    output::RecordingPrinter expected;
+    output::printStoryCollection(expected, u"LE MIE STORIE"_s, versions);
+    QCOMPARE(harness.documents.first(), expected.operations());
     for (int capitals = 0; capitals < 2; ++capitals) {
         QStringList lines = checkedPdfLines(harness.pdfs[capitals]);
         QCOMPARE(lines.takeFirst(), u"LE MIE STORIE"_s);
