@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "main_menu.h"
+#include "qt_translations.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     displayCheck.reset();
     QApplication::setWindowIcon(app::applicationIcon());
+    toolkit::installItalianQtTranslations();
     // One style everywhere, so button faces show their colours.
     QApplication::setStyle(QStringLiteral("Fusion"));
 

@@ -76,12 +76,12 @@ const StoryTexts &pinocchioStories()
         // 8
         StoryText{
             .buttonCaption = u"La medicina amara",
-            .copyText = u"Pinocchio prese di malavoglia il bicchiere in mano, lo annusò, fece una smorfia e disse: - Che schifo, sa di fiele! - Ma quando vide entrare quattro conigli neri con una bara sulle spalle, si spaventò e la bevve tutta d'un fiato.",
+            .copyText = u"Pinocchio prese di malavoglia il bicchiere in mano, lo annusò, fece una smorfia e disse: - Che schifo, sa di fiele! - Ma quando vide entrare quattro conigli neri con una bara sulle spalle, si spaventò e lo bevve tutto d'un fiato.",
             .printVersion = u"Pinocchio prese di malavoglia il bicchiere in mano, lo\r"
                             u"           annusò, fece una smorfia e disse: - Che schifo, sa di fiele!\r"
                             u"          - Ma quando vide entrare quattro conigli neri con una bara\r"
-                            u"           sulle spalle, si spaventò e la bevve tutta d'un fiato.",
-            .fileVersion = u"Pinocchio prese di malavoglia il bicchiere in mano,    lo annusò,    fece una smorfia e disse: - Che schifo, sa di fiele!    - Ma quando vide entrare quattro conigli neri con una bara sulle spalle, si spaventò e la bevve tutta d'un fiato.",
+                            u"           sulle spalle, si spaventò e lo bevve tutto d'un fiato.",
+            .fileVersion = u"Pinocchio prese di malavoglia il bicchiere in mano,    lo annusò,    fece una smorfia e disse: - Che schifo, sa di fiele!    - Ma quando vide entrare quattro conigli neri con una bara sulle spalle, si spaventò e lo bevve tutto d'un fiato.",
         },
         // 9
         StoryText{

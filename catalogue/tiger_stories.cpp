@@ -67,12 +67,12 @@ const StoryTexts &tigerStories()
         // 8
         StoryText{
             .buttonCaption = u"Il timoniere",
-            .copyText = u"Il timoniere, un bel tipo di dayaco, alto e muscoloso, teneva la barra con mano sicura e non perdeva d'occhio la corrente. - Attenti ai banchi di sabbia, - disse piano. - Qui l'acqua inganna chiunque. Mezz'ora dopo la barca era già entrata in un canale stretto e buio.",
+            .copyText = u"Il timoniere, un bel tipo di dayaco, alto e muscoloso, teneva la barra con mano sicura e non perdeva d'occhio la corrente. - Attenti ai banchi di sabbia, - disse piano. - Qui l'acqua inganna tutti. - Mezz'ora dopo la barca era già entrata in un canale stretto e scuro.",
             .printVersion = u"         Il timoniere, un bel tipo di dayaco, alto e muscoloso, teneva la\r"
                             u"            barra con mano sicura e non perdeva d'occhio la corrente. - Attenti\r"
-                            u"            ai banchi di sabbia, - disse piano. - Qui l'acqua inganna chiunque.\r"
-                            u"            Mezz 'ora dopo la barca era già entrata in un canale stretto e buio.",
-            .fileVersion = u"Il timoniere, un bel tipo di dayaco, alto e muscoloso, teneva la barra con mano sicura e non perdeva d'occhio la corrente. - Attenti ai banchi di sabbia, - disse piano. - Qui l'acqua inganna chiunque. Mezz 'ora dopo la barca era già entrata in un canale stretto e buio.",
+                            u"            ai banchi di sabbia, - disse piano. - Qui l'acqua inganna tutti. -\r"
+                            u"            Mezz 'ora dopo la barca era già entrata in un canale stretto e scuro.",
+            .fileVersion = u"Il timoniere, un bel tipo di dayaco, alto e muscoloso, teneva la barra con mano sicura e non perdeva d'occhio la corrente. - Attenti ai banchi di sabbia, - disse piano. - Qui l'acqua inganna tutti. - Mezz 'ora dopo la barca era già entrata in un canale stretto e scuro.",
         },
         // 9
         StoryText{

@@ -62,11 +62,11 @@ const StoryTexts &wishStories()
         // 6
         StoryText{
             .buttonCaption = u"IL SERPENTE",
-            .copyText = u"C'era una volta un bambino che voleva un serpente. Il babbo lo portava allo zoo per vedere i serpenti verdi. Il custode gli fece accarezzare un serpente buono e il bambino disse: - Ti vengo a trovare ogni domenica!",
+            .copyText = u"C'era una volta un bambino che voleva un serpente. Il babbo lo portava allo zoo a vedere i serpenti. Un giorno il custode gli fece accarezzare un serpente buono e il bambino disse: - Vengo a trovarti ogni domenica!",
             .printVersion = u"C'era una volta un bambino che voleva un serpente. Il\r"
-                            u"             babbo lo portava allo zoo per vedere i serpenti verdi.\r"
-                            u"             Il custode gli fece accarezzare un serpente buono e\r"
-                            u"             il bambino disse: - Ti vengo a trovare ogni domenica!",
+                            u"             babbo lo portava allo zoo a vedere i serpenti. Un giorno\r"
+                            u"             il custode gli fece accarezzare un serpente buono e\r"
+                            u"             il bambino disse: - Vengo a trovarti ogni domenica!",
             .collectionFirstLine = u"C 'era una volta un bambino che voleva un serpente. Il",
         },
         // 7
@@ -84,26 +84,26 @@ const StoryTexts &wishStories()
         // 8
         StoryText{
             .buttonCaption = u"LA TIGRE",
-            .copyText = u"C'era un bambino che voleva una tigre in giardino. La mamma gli disse che una tigre ha bisogno della foresta. Allora disegnò una tigre a righe nere e la appese al muro. Ogni sera le dava la buonanotte e sognava di correre con lei.",
+            .copyText = u"C'era un bambino che voleva una tigre in giardino. La mamma disse che una tigre ha bisogno della foresta. Allora lui disegnò una tigre a righe nere e la appese al muro. Ogni sera le dava la buonanotte e sognava di correre con lei.",
             .printVersion = u"C'era un bambino che voleva una tigre in\r"
-                            u"             giardino. La mamma gli disse che una tigre ha\r"
-                            u"            bisogno della foresta. Allora disegnò una tigre\r"
+                            u"             giardino. La mamma disse che una tigre ha\r"
+                            u"            bisogno della foresta. Allora lui disegnò una tigre\r"
                             u"             a righe nere e la appese al muro. Ogni sera le\r"
                             u"             dava la buonanotte e sognava di correre con lei.",
             .collectionFirstLine = u"C 'era un bambino che voleva una tigre in",
-            .fileVersion = u"C 'era un bambino che voleva una tigre in giardino. La mamma gli disse che una tigre ha bisogno della foresta. Allora disegnò una tigre a righe nere e la appese al muro. Ogni sera le dava la buonanotte e sognava di correre con lei.",
+            .fileVersion = u"C 'era un bambino che voleva una tigre in giardino. La mamma disse che una tigre ha bisogno della foresta. Allora lui disegnò una tigre a righe nere e la appese al muro. Ogni sera le dava la buonanotte e sognava di correre con lei.",
         },
         // 9
         StoryText{
             .buttonCaption = u"LE STELLE",
-            .copyText = u"Un bambino voleva essere un re e voleva tutte le stelle. Una sera andò in balcone con un cestino e disse alla luna: - Voglio le stelle nel mio cestino! La luna rispose: - Sono di tutti i bambini. Se le prendi tu, gli altri restano al buio. Lui pensò e disse: - Voglio che restino in cielo, e io sarò il re che le guarda. Da quella notte è il re delle stelle.",
+            .copyText = u"Un bambino voleva essere un re e voleva tutte le stelle. Una sera andò sul balcone col cestino e disse alla luna: - Voglio le stelle nel mio cestino! - La luna rispose: - Sono di tutti i bambini. Se le prendi tu, gli altri stanno al buio. - Lui ci pensò e disse: - Voglio che restino in cielo, e io sarò il re che le guarda. - Da allora è il re delle stelle.",
             .printVersion = u"Un bambino voleva essere un re e voleva tutte le stelle.\r"
-                            u"            Una sera andò in balcone con un cestino e disse alla luna:\r"
-                            u"             -- Voglio le stelle nel mio cestino! La luna rispose: - Sono\r"
-                            u"             di tutti i bambini. Se le prendi tu, gli altri restano al buio.\r"
-                            u"             Lui pensò e disse: -Voglio che restino in cielo, e io sarò\r"
-                            u"             il re che le guarda. Da quella notte è il re delle stelle.",
-            .fileVersion = u"Un bambino voleva essere un re e voleva tutte le stelle. Una sera andò in balcone con un cestino e disse alla luna: - Voglio le stelle nel mio cestino! La luna rispose: - Sono di tutti i bambini. Se le prendi tu, gli altri restano al buio. Lui pensò e disse: -Voglio che restino in cielo, e io sarò il re che le guarda. Da quella notte è il re delle stelle.",
+                            u"            Una sera andò sul balcone col cestino e disse alla luna:\r"
+                            u"             -- Voglio le stelle nel mio cestino! - La luna rispose: - Sono\r"
+                            u"             di tutti i bambini. Se le prendi tu, gli altri stanno al buio. -\r"
+                            u"             Lui ci pensò e disse: -Voglio che restino in cielo, e io sarò\r"
+                            u"             il re che le guarda. - Da allora è il re delle stelle.",
+            .fileVersion = u"Un bambino voleva essere un re e voleva tutte le stelle. Una sera andò sul balcone col cestino e disse alla luna: - Voglio le stelle nel mio cestino! - La luna rispose: - Sono di tutti i bambini. Se le prendi tu, gli altri stanno al buio. - Lui ci pensò e disse: -Voglio che restino in cielo, e io sarò il re che le guarda. - Da allora è il re delle stelle.",
         },
         // 10
         StoryText{

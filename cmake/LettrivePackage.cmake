@@ -30,5 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # windows' layout was measured with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2")
+# Qt's own texts (context menus, standard buttons) in Italian; without them
+# they stay in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

@@ -5,6 +5,7 @@
 #include "collections.h"
 #include "text_box.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ CollectionWindow::CollectionWindow(const catalogue::StoryCollection &collection,
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
     Timer1->setInterval(1000);
+    createTypingHelp();
     createConnections();
     Form_Load();
     Timer1->start();
@@ -67,6 +69,7 @@ void CollectionWindow::findControls()
     cmdFileStampa = control<Button>(u"cmdFileStampa"_s);
     altrotesto = control<Button>(u"altrotesto"_s);
     ora = control<QLabel>(u"ora"_s);
+    keyHint = control<QLabel>(u"keyHint"_s);
 }
 
 void CollectionWindow::createConnections()
@@ -93,6 +96,13 @@ void CollectionWindow::createConnections()
     connect(storia2, &toolkit::TextBox::changed, this, &CollectionWindow::storia2_Change);
     storia2->setKeyPressHook([this](qint16 &code) { storia2_KeyPress(code); });
     connect(Timer1, &QTimer::timeout, this, &CollectionWindow::Timer1_Timer);
+    // Formatting only: the marks change neither text, so they run no check.
+    connect(txtTesto, &toolkit::TextBox::changed, this, &CollectionWindow::markKeylessCharacters);
+    connect(storia2, &toolkit::TextBox::changed, this, &CollectionWindow::markNextCharacter);
+    // A new width or font moves the characters under the mark.
+    connect(txtTesto->document()->documentLayout(),
+            &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &CollectionWindow::markNextCharacter);
 }
 
 } // namespace exercise

@@ -19,6 +19,10 @@
 //                          in capitals
 //   CmdFile, cmdFileStampa, salva, paroleFile  the story text file
 //   Timer1_Timer           the clock `ora`, once a second
+//
+// Beyond those, the window helps with the typing: the model box marks the
+// next character to copy and the characters that have no key on the Italian
+// keyboard, and the label `keyHint` says how to type the latter.
 #pragma once
 
 #include "story_window.h"
@@ -60,6 +64,7 @@ public:
 private:
     void findControls();
     void createConnections();
+    void createTypingHelp();
 
     // Story menu and exercise (collection_window_states.cpp)
     void Form_Load();
@@ -93,6 +98,10 @@ private:
     void cmdDueLettere_Click();
     void cmdb_Click(int index);
     void toglidueLettere();
+
+    // Help with the typing (collection_window_typing_help.cpp)
+    void markKeylessCharacters();
+    void markNextCharacter();
 
     // Printouts and the text file (collection_window_output.cpp)
     void CmdstampaUNA_Click();
@@ -143,6 +152,8 @@ private:
     toolkit::Button *altrotesto = nullptr;
     QLabel *ora = nullptr;
     QTimer *Timer1 = nullptr;
+    QLabel *keyHint = nullptr;
+    QWidget *nextCharacterMark = nullptr; // over the model box's next character to copy
 };
 
 } // namespace exercise

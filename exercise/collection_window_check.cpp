@@ -4,6 +4,7 @@
 
 #include "button.h"
 #include "captions.h"
+#include "copy_check.h"
 #include "message_box.h"
 #include "text_box.h"
 
@@ -27,30 +28,27 @@ void CollectionWindow::storia2_Change()
     erroreParolalab->hide();
     giustolab->hide();
     // Lengths are not limited to 16 bits: a long paste is counted as it is.
-    const qsizetype storyLength = record.modelText.size();
-    const QString typed = storia2->text();
-    const qsizetype typedLength = typed.size();
+    const CopyComparison check = compareCopy(record.modelText, storia2->text());
     lunghezzaTesto->show();
-    lunghezzaTesto->setText(counterCaption(storyLength, typedLength));
-    record.expectedPrefix = record.modelText.left(typedLength);
+    lunghezzaTesto->setText(counterCaption(check.storyLength, check.typedLength));
+    record.expectedPrefix = check.expectedPrefix;
 
-    bool mismatch = false;
-    if (typed != record.expectedPrefix) {
+    const bool mismatch = !check.matches;
+    if (mismatch) {
         giustolab->hide();
         countOneMore(record.errorCount);
         toolkit::showMessage(this, u" A T T E N Z I O N E "_s, storia2);
         storia2->setFocus();
-        mismatch = true;
     } else {
         giusto();
     }
     // erroreParola may run this check again, nested; this run keeps its own
-    // lengths and mismatch flag.
+    // comparison.
     if (mismatch) {
         erroreParola();
         giustolab->hide();
     }
-    if (!mismatch && typedLength == storyLength)
+    if (check.complete())
         finishExercise();
 }
 

@@ -101,6 +101,8 @@ toolkit::Layout collectionWindowLayout(const catalogue::StoryCollection &collect
          at(120, 495, 8295, 375), L{12, Weight::Bold, mint, QColor(0, 0, 255)}, hidden, u"Ricopia il testo nella casella gialla"_s},
         {u"txtTesto"_s, Kind::TextBox, QString(), variant.modelBox, L{13.5}, hidden, u"Testo da copiare"_s},
         {u"storia2"_s, Kind::TextBox, u" "_s, at(120, 4200, 8295, 2895), L{13.5, Weight::Regular, QColor(255, 255, 128)}, hidden, u"Scrivi qui"_s},
+        // How to type the characters without a key: right above the typing box and as wide.
+        {u"keyHint"_s, Kind::Label, QString(), at(120, 3840, 8295, 360), L{12, Weight::Regular, keylessColour}, hidden},
     };
     // clang-format on
     for (std::size_t index = 0; index < storyButtonPlaces.size(); ++index) {

@@ -4,7 +4,13 @@
 #include "layout.h"
 #include "story.h"
 
+#include <QColor>
+
 namespace exercise {
+
+// The tint of the characters that have no key, in the model box and in the
+// line `keyHint` that tells how to type them.
+inline const QColor keylessColour{255, 214, 160};
 
 // The controls of the window showing `collection`, with the places and
 // fonts of that window and the captions of its stories.

@@ -4,7 +4,7 @@
 
 #include "button.h"
 #include "captions.h"
-#include "mask_vowels.h"
+#include "masking.h"
 #include "text_box.h"
 
 #include <QGroupBox>
@@ -85,19 +85,11 @@ void CollectionWindow::toglidueLettere()
 {
     txtTesto->setText(QString());
     record.maskedText.clear();
-    const QChar first = record.firstLetter.toLower().front();
-    const QChar second = record.secondLetter.toLower().front();
-    for (QChar c : record.modelText) {
-        if (c == first) {
-            c = u'_';
-            countOneMore(record.firstLetterHits);
-        }
-        if (c == second) {
-            c = u'_';
-            countOneMore(record.secondLetterHits);
-        }
-        record.maskedText.append(c);
-    }
+    const LetterMasking masking
+        = maskLetters(record.modelText, record.firstLetter.front(), record.secondLetter.front());
+    record.maskedText = masking.text;
+    record.firstLetterHits = clampedCount(masking.firstLetterHits);
+    record.secondLetterHits = clampedCount(masking.secondLetterHits);
     Frame1->hide();
     record.letterPicks = 0;
     txtTesto->setText(QString());

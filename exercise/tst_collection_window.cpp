@@ -2,14 +2,16 @@
 // keys typed into the real boxes, and what the controls show read back.
 #include "collection_window.h"
 
+#include "captions.h"
 #include "collections.h"
-#include "mask_vowels.h"
+#include "masking.h"
 #include "message_box.h"
 #include "number_text.h"
 #include "recording_printer.h"
 #include "story_file.h"
 #include "story_printouts.h"
 #include "text_box.h"
+#include "typing_help.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -72,6 +74,31 @@ public:
     }
     TextBox *typingBox() const { return control<TextBox>(u"storia2"_s); }
     TextBox *modelBox() const { return control<TextBox>(u"txtTesto"_s); }
+    // The characters that the model box marks as having no key.
+    QList<qsizetype> keylessMarks() const
+    {
+        QList<qsizetype> positions;
+        for (const QTextEdit::ExtraSelection &mark : modelBox()->extraSelections()) {
+            if (mark.cursor.selectedText().size() != 1)
+                qFatal("a mark that covers no single character");
+            positions << mark.cursor.selectionStart();
+        }
+        return positions;
+    }
+    // The character under the next-character mark; -1 when there is none.
+    qsizetype nextCharacterMark() const
+    {
+        auto *mark = control(u"nextCharacterMark"_s);
+        if (!mark->isVisible())
+            return -1;
+        const QPoint leftEdge = mark->geometry().topLeft() + QPoint(1, mark->height() / 2);
+        const QTextCursor under = modelBox()->cursorForPosition(leftEdge);
+        const QRect caret = modelBox()->cursorRect(under);
+        // The mark covers that character, from its left edge.
+        if (caret.left() != mark->x() || caret.top() != mark->y())
+            return -2;
+        return under.position();
+    }
     QString caption(const QString &label) const { return control<QLabel>(label)->text(); }
     bool visible(const QString &name) const { return control(name)->isVisible(); }
 
@@ -180,6 +207,11 @@ private slots:
     void letterPicker();
     void letterRemovalInTheFinishedState();
     void reopeningThePickerStartsAgain();
+
+    void nextCharacterMark_data();
+    void nextCharacterMark();
+    void keyHint_data();
+    void keyHint();
 
     void singleStoryPrintout();
     void failedPrintoutKeepsTheButton();
@@ -603,7 +635,7 @@ void TestCollectionWindow::badPastes()
     const qsizetype typed = harness.typingBox()->text().size();
     QVERIFY(harness.caption(u"lunghezzaTesto"_s)
                 .contains(u"hai scritto  %1 caratteri, mancano  %2 "_s.arg(typed).arg(
-                    toolkit::numberText(103 - typed))));
+                    exercise::numberText(103 - typed))));
     QCOMPARE(harness.typingBox()->selStart(), qMin<qsizetype>(typed, 103));
 }
 
@@ -799,6 +831,144 @@ void TestCollectionWindow::reopeningThePickerStartsAgain()
     QCOMPARE(harness.caption(u"Label2"_s), u"prima lettera T Scegli la seconda lettera"_s);
     harness.pickLetters(u"O"_s);
     QCOMPARE(harness.caption(u"lbtolte"_s), u"Mancano le lettere   T (2) e O(2)"_s);
+}
+
+void TestCollectionWindow::nextCharacterMark_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<int>("storyNumber");
+    QTest::addColumn<QString>("keyless");
+    QTest::newRow("Form2 1") << u"Form2"_s << 1 << QString();
+    QTest::newRow("brumandi 3") << u"brumandi"_s << 3 << u"í"_s;
+    QTest::newRow("TESTIBAMBINI 3") << u"TESTIBAMBINI"_s << 3 << u"’"_s;
+}
+
+void TestCollectionWindow::nextCharacterMark()
+{
+    QFETCH(QString, windowName);
+    QFETCH(int, storyNumber);
+    QFETCH(QString, keyless);
+    Harness harness(collectionNamed(windowName));
+    const QString story = harness.collection.story(storyNumber).copyText;
+    QList<qsizetype> keylessPositions;
+    for (qsizetype at = story.indexOf(keyless); !keyless.isEmpty() && at >= 0;
+         at = story.indexOf(keyless, at + 1))
+        keylessPositions << at;
+    QCOMPARE(keylessPositions.isEmpty(), keyless.isEmpty());
+    auto counterFor
+        = [&](qsizetype typed) { return exercise::counterCaption(story.size(), typed); };
+
+    QCOMPARE(harness.nextCharacterMark(), -1); // the story menu
+    harness.startStory(storyNumber);
+    QCOMPARE(harness.keylessMarks(), keylessPositions);
+    QCOMPARE(harness.nextCharacterMark(), 0);
+
+    harness.type(story.left(3));
+    QCOMPARE(harness.nextCharacterMark(), 3);
+    // The mark tints the character's cell, and the character shows through.
+    const QImage cell = harness.modelBox()
+                            ->viewport()
+                            ->grab(harness.control(u"nextCharacterMark"_s)->geometry())
+                            .toImage();
+    bool tinted = false;
+    bool inked = false;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const QColor colour = cell.pixelColor(x, y);
+            tinted |= colour.blue() > colour.red() + 30;
+            inked |= colour.lightness() < 100;
+        }
+    }
+    QVERIFY(tinted);
+    QCOMPARE(inked, story[3] != u' ');
+
+    // A wrong character: the mark stays on the one expected there.
+    harness.type(u"#"_s);
+    QCOMPARE(harness.record.errorCount, 1);
+    QCOMPARE(harness.messages, QStringList{notice});
+    QCOMPARE(harness.caption(u"lunghezzaTesto"_s), counterFor(4));
+    QCOMPARE(harness.nextCharacterMark(), 3);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Backspace);
+    QCOMPARE(harness.caption(u"lunghezzaTesto"_s), counterFor(3));
+    harness.type(story.mid(3, 60));
+    QCOMPARE(harness.nextCharacterMark(), 63); // on a later line
+    QCOMPARE(harness.record.errorCount, 1);
+
+    // The marks are formatting only.
+    QCOMPARE(harness.modelBox()->text(), story);
+    QCOMPARE(harness.modelBox()->toPlainText(), story);
+    QCOMPARE(harness.typingBox()->text(), story.left(63));
+    QCOMPARE(harness.keylessMarks(), keylessPositions);
+
+    // A masking starts the copy again from the first character.
+    harness.click(u"vocalino"_s);
+    QCOMPARE(harness.nextCharacterMark(), 0);
+    QCOMPARE(harness.keylessMarks(), keylessPositions);
+
+    // Once the whole story is typed nothing is left to copy.
+    harness.type(story);
+    QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
+    QCOMPARE(harness.nextCharacterMark(), -1);
+    QCOMPARE(harness.record.errorCount, 1);
+
+    // Clicks on the model still reach it and move the caret to the typing box.
+    harness.click(u"cambio"_s);
+    harness.startStory(storyNumber);
+    harness.typingBox()->clearFocus();
+    QTest::mouseClick(harness.modelBox()->viewport(), Qt::LeftButton, {},
+                      harness.control(u"nextCharacterMark"_s)->geometry().center());
+    QTRY_VERIFY(harness.typingBox()->hasFocus());
+    QCOMPARE(harness.nextCharacterMark(), 0);
+    QCOMPARE(harness.keylessMarks(), keylessPositions);
+}
+
+void TestCollectionWindow::keyHint_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<int>("storyNumber");
+    QTest::addColumn<bool>("helped");
+    QTest::newRow("brumandi 3") << u"brumandi"_s << 3 << true;
+    QTest::newRow("brumandi 6") << u"brumandi"_s << 6 << true;
+    QTest::newRow("TESTIBAMBINI 3") << u"TESTIBAMBINI"_s << 3 << true;
+    QTest::newRow("brumandi 1") << u"brumandi"_s << 1 << false;
+    QTest::newRow("TESTIBAMBINI 4") << u"TESTIBAMBINI"_s << 4 << false;
+    QTest::newRow("Form2 4") << u"Form2"_s << 4 << false;
+}
+
+void TestCollectionWindow::keyHint()
+{
+    QFETCH(QString, windowName);
+    QFETCH(int, storyNumber);
+    QFETCH(bool, helped);
+    Harness harness(collectionNamed(windowName));
+    auto *hint = harness.control<QLabel>(u"keyHint"_s);
+    QVERIFY(!hint->isVisible());
+
+    harness.startStory(storyNumber);
+    const QString story = harness.record.modelText;
+    QCOMPARE(hint->isVisible(), helped);
+    if (helped) {
+        QCOMPARE(hint->text(), exercise::typingHint(story, exercise::thisKeyboardSystem()));
+        // Each system's line fits on the label, between the model and the typing box.
+        for (auto system : {exercise::KeyboardSystem::Linux, exercise::KeyboardSystem::Windows})
+            QVERIFY(hint->fontMetrics().horizontalAdvance(exercise::typingHint(story, system))
+                    <= hint->contentsRect().width());
+        QVERIFY(hint->geometry().bottom() < harness.typingBox()->geometry().top());
+        QVERIFY(hint->geometry().top() > harness.modelBox()->geometry().bottom());
+    }
+    harness.click(u"vocalino"_s);
+    QCOMPARE(hint->isVisible(), helped);
+
+    // The letter picker covers the line as it covers the boxes.
+    harness.click(u"cmdDueLettere"_s);
+    auto *picker = harness.control(u"Frame1"_s);
+    QWidget *onTop = harness.window->childAt(hint->geometry().center());
+    QVERIFY(onTop == picker || picker->isAncestorOf(onTop));
+    harness.pickLetters(u"AE"_s);
+    QCOMPARE(hint->isVisible(), helped);
+
+    harness.click(u"cambio"_s);
+    QVERIFY(!hint->isVisible());
 }
 
 void TestCollectionWindow::singleStoryPrintout()

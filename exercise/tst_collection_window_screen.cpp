@@ -138,6 +138,7 @@ private slots:
     void namesAndRoles();
     void onlyVisibleControlsAreExposed();
     void rightAndWrongAreAlerts();
+    void keyHintIsReadWhereItShows();
 
     void noticeIsReadableAndLeavesTheTypingBoxInSight_data();
     void noticeIsReadableAndLeavesTheTypingBoxInSight();
@@ -305,7 +306,7 @@ void TestCollectionWindowScreen::namesAndRoles()
         else
             continue; // the parts Qt builds inside its own controls
         QVERIFY2(accessibleRole(control) == expected, qPrintable(name));
-        const bool blankAtLoad = name == u"ora" || name == u"lunghezzaTesto";
+        const bool blankAtLoad = name == u"ora" || name == u"lunghezzaTesto" || name == u"keyHint";
         if (!blankAtLoad)
             QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(name));
     }
@@ -368,6 +369,24 @@ void TestCollectionWindowScreen::rightAndWrongAreAlerts()
     QVERIFY(exposedChildren(&harness.window).contains(u"erroreParolalab"_s));
     QVERIFY(!exposedChildren(&harness.window).contains(u"giustolab"_s));
     QCOMPARE(accessibleName(wrong), u"errore"_s);
+}
+
+// In a story with a character that has no key, the line that tells how to
+// type it stands right above the typing box, as wide, and is read out.
+void TestCollectionWindowScreen::keyHintIsReadWhereItShows()
+{
+    Harness harness(u"brumandi"_s, 1.3);
+    QTest::mouseClick(harness.control<QPushButton>(u"c2nome"_s), Qt::LeftButton); // story 3: í
+    auto *hint = harness.control<QLabel>(u"keyHint"_s);
+    QVERIFY(hint->isVisible());
+    QVERIFY(!hint->text().isEmpty());
+    const QRect typingBox = harness.typingBox()->geometry();
+    QVERIFY(qAbs(hint->geometry().bottom() + 1 - typingBox.top()) <= 1);
+    QCOMPARE(hint->geometry().left(), typingBox.left());
+    QCOMPARE(hint->width(), typingBox.width());
+    QCOMPARE(accessibleRole(hint), QAccessible::StaticText);
+    QCOMPARE(accessibleName(hint), hint->text().simplified());
+    QVERIFY(exposedChildren(&harness.window).contains(u"keyHint"_s));
 }
 
 void TestCollectionWindowScreen::noticeIsReadableAndLeavesTheTypingBoxInSight_data()

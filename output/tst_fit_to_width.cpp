@@ -3,7 +3,7 @@
 // printable area, no line is wrapped or lost, and positions shrink by the
 // same scale as the letters.
 #include "collections.h"
-#include "mask_vowels.h"
+#include "masking.h"
 #include "pdf_document.h"
 #include "pdf_reader.h"
 #include "story_printouts.h"

@@ -6,8 +6,10 @@
 set -euo pipefail
 
 # xvfb and xauth: a real X server for the tests of what only shows under X
-# (the clipboard, a missing display).
-packages=(cmake ninja-build g++ qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core xvfb xauth
+# (the clipboard, a missing display). qt6-translations-l10n: Qt's own texts
+# in Italian.
+packages=(cmake ninja-build g++ qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-liberation2
+    fonts-dejavu-core xvfb xauth
     "$@")
 
 missing=()

@@ -1,6 +1,5 @@
 #include "designed_window.h"
 #include "message_box.h"
-#include "number_text.h"
 #include "spoken_text.h"
 #include "text_box.h"
 #include "twips.h"
@@ -64,8 +63,6 @@ class TestToolkit : public QObject {
     Q_OBJECT
 
 private slots:
-    void numberText_data();
-    void numberText();
     void zoomedRect_data();
     void zoomedRect();
     void touchingControlsStayTouching();
@@ -88,22 +85,6 @@ private slots:
     void designedWindowFromItsLayout();
     void designedWindowKeepsItsPlacesWhenEmpty();
 };
-
-void TestToolkit::numberText_data()
-{
-    QTest::addColumn<qint64>("number");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << qint64(0) << u" 0"_s;
-    QTest::newRow("positive") << qint64(103) << u" 103"_s;
-    QTest::newRow("negative") << qint64(-1) << u"-1"_s;
-    QTest::newRow("beyond 16 bits") << qint64(100000) << u" 100000"_s;
-}
-
-void TestToolkit::numberText()
-{
-    QFETCH(qint64, number);
-    QTEST(toolkit::numberText(number), "text");
-}
 
 void TestToolkit::zoomedRect_data()
 {

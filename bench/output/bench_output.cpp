@@ -10,7 +10,7 @@
 // Usage: bench_output [repetitions]   (default 30)
 #include "collections.h"
 #include "fit_to_width.h"
-#include "mask_vowels.h"
+#include "masking.h"
 #include "painter_printer.h"
 #include "pdf_document.h"
 #include "story_file.h"

@@ -3,11 +3,12 @@
 // bare: a plain Qt window, the baseline; label: the same with one line of
 // text in the program's font, the least any window with text costs (it
 // loads the font configuration); menu: the main menu as the program
-// shows it; four: the main menu and then all four collection windows.
+// shows it, Qt's Italian texts loaded; four: the main menu and then all four collection windows.
 // Prints the milliseconds from the given start until the last window is on
 // screen, and the resident memory then, in kB.
 #include "controls.h"
 #include "main_menu.h"
+#include "qt_translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
         bare.showMaximized();
         waitUntilShown(bare);
     } else {
+        toolkit::installItalianQtTranslations(); // as the program starts
         menu = new app::MainMenu;
         menu->showMaximized();
         waitUntilShown(*menu);

@@ -1,7 +1,7 @@
 // Typing benchmark: the cost of one keystroke in the typing box at the end of
-// the longest story, with the copy check and its labels, against the same
-// box with nothing connected, measured in one run; and the cost of pasting
-// 100,000 characters.
+// the longest story, with the copy check, its labels and the model's
+// next-character mark, against the same box with nothing connected, measured
+// in one run; and the cost of pasting 100,000 characters.
 #include "collection_window.h"
 
 #include "collections.h"

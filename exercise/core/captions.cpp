@@ -3,7 +3,6 @@
 #include "number_text.h"
 
 using namespace Qt::StringLiterals;
-using toolkit::numberText;
 
 namespace exercise {
 

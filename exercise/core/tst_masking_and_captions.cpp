@@ -1,5 +1,6 @@
 #include "captions.h"
-#include "mask_vowels.h"
+#include "masking.h"
+#include "number_text.h"
 
 #include <QTest>
 
@@ -12,6 +13,10 @@ class TestMaskingAndCaptions : public QObject {
 private slots:
     void maskVowels_data();
     void maskVowels();
+    void maskLetters_data();
+    void maskLetters();
+    void numberText_data();
+    void numberText();
     void counterCaption_data();
     void counterCaption();
     void clockCaption_data();
@@ -43,6 +48,64 @@ void TestMaskingAndCaptions::maskVowels()
     const QString masked = exercise::maskVowels(source, period);
     QTEST(masked, "masked");
     QCOMPARE(masked.size(), source.size());
+}
+
+void TestMaskingAndCaptions::maskLetters_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QChar>("first");
+    QTest::addColumn<QChar>("second");
+    QTest::addColumn<QString>("masked");
+    QTest::addColumn<qsizetype>("firstHits");
+    QTest::addColumn<qsizetype>("secondHits");
+
+    QTest::newRow("A then M") << u"Anna ama la mamma e Marta"_s << QChar(u'A') << QChar(u'M')
+                              << u"Ann_ ___ l_ _____ e M_rt_"_s << qsizetype(8) << qsizetype(4);
+    QTest::newRow("E then T") << u"Il gatto e la volpe"_s << QChar(u'E') << QChar(u'T')
+                              << u"Il ga__o _ la volp_"_s << qsizetype(2) << qsizetype(2);
+    QTest::newRow("accents and capitals stay") << u"È è é e E"_s << QChar(u'E') << QChar(u'Z')
+                                               << u"È è é _ E"_s << qsizetype(1) << qsizetype(0);
+    QTest::newRow("only as a capital") << u"Ugo e Ada"_s << QChar(u'U') << QChar(u'D')
+                                       << u"Ugo e A_a"_s << qsizetype(0) << qsizetype(1);
+    QTest::newRow("not in the text")
+        << u"ciao"_s << QChar(u'X') << QChar(u'K') << u"ciao"_s << qsizetype(0) << qsizetype(0);
+    QTest::newRow("given in lower case") << u"rosa rossa"_s << QChar(u's') << QChar(u'r')
+                                         << u"_o_a _o__a"_s << qsizetype(3) << qsizetype(2);
+    QTest::newRow("line breaks and indents kept")
+        << u"  mela\r  lime"_s << QChar(u'M') << QChar(u'L') << u"  _e_a\r  _i_e"_s << qsizetype(2)
+        << qsizetype(2);
+    QTest::newRow("same letter twice counts once")
+        << u"tutto"_s << QChar(u'T') << QChar(u'T') << u"_u__o"_s << qsizetype(3) << qsizetype(0);
+    QTest::newRow("empty") << QString() << QChar(u'A') << QChar(u'B') << QString() << qsizetype(0)
+                           << qsizetype(0);
+}
+
+void TestMaskingAndCaptions::maskLetters()
+{
+    QFETCH(QString, source);
+    QFETCH(QChar, first);
+    QFETCH(QChar, second);
+    const exercise::LetterMasking masking = exercise::maskLetters(source, first, second);
+    QTEST(masking.text, "masked");
+    QTEST(masking.firstLetterHits, "firstHits");
+    QTEST(masking.secondLetterHits, "secondHits");
+    QCOMPARE(masking.text.size(), source.size());
+}
+
+void TestMaskingAndCaptions::numberText_data()
+{
+    QTest::addColumn<qint64>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << qint64(0) << u" 0"_s;
+    QTest::newRow("positive") << qint64(103) << u" 103"_s;
+    QTest::newRow("negative") << qint64(-1) << u"-1"_s;
+    QTest::newRow("beyond 16 bits") << qint64(100000) << u" 100000"_s;
+}
+
+void TestMaskingAndCaptions::numberText()
+{
+    QFETCH(qint64, number);
+    QTEST(exercise::numberText(number), "text");
 }
 
 void TestMaskingAndCaptions::counterCaption_data()

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace toolkit {
+namespace exercise {
 
 // A number as a caption shows it: one leading space when zero or positive,
 // a leading "-" when negative (" 3", "-1").
@@ -11,4 +11,4 @@ inline QString numberText(qint64 number)
     return number < 0 ? QString::number(number) : u' ' + QString::number(number);
 }
 
-} // namespace toolkit
+} // namespace exercise

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -37,6 +38,11 @@ inline void countOneMore(qint16 &counter)
 {
     if (counter < std::numeric_limits<qint16>::max())
         ++counter;
+}
+
+inline qint16 clampedCount(qsizetype count)
+{
+    return qint16(std::min<qsizetype>(count, std::numeric_limits<qint16>::max()));
 }
 
 } // namespace exercise
