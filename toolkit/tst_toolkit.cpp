@@ -5,6 +5,7 @@
 #include "twips.h"
 #include "window_slot.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -82,6 +83,7 @@ private slots:
     void caretPlacedByTheChangeStaysAfterUndoAndRedo();
     void messageBoxWaitsForOk();
     void windowSlotLoadsOnceAndReloadsAfterUnload();
+    void windowGoesWithItsSlot();
     void designedWindowFromItsLayout();
     void designedWindowKeepsItsPlacesWhenEmpty();
 };
@@ -415,6 +417,20 @@ void TestToolkit::windowSlotLoadsOnceAndReloadsAfterUnload()
     QCOMPARE(loads, 2);
     unload(slot.loadedWindow());
     QTRY_VERIFY(!slot.isLoaded());
+}
+
+// A loaded window works on what the slot's owner keeps for it, so it must not
+// outlive the slot.
+void TestToolkit::windowGoesWithItsSlot()
+{
+    QPointer<QWidget> window;
+    {
+        WindowSlot slot([] { return new QWidget; });
+        slot.show();
+        window = slot.loadedWindow();
+        QVERIFY(window);
+    }
+    QVERIFY(window.isNull());
 }
 
 namespace {
