@@ -99,7 +99,12 @@ public:
         qunsetenv("XDG_CONFIG_HOME");
         qputenv("HOME", QFile::encodeName(dir.path()));
     }
-    ~Home() { qputenv("HOME", savedHome); }
+    ~Home()
+    {
+        qputenv("HOME", savedHome);
+        if (!savedConfig.isNull())
+            qputenv("XDG_CONFIG_HOME", savedConfig);
+    }
 
     QString documents() const
     {
@@ -121,6 +126,7 @@ public:
 
 private:
     const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
     QTemporaryDir dir;
 };
 
@@ -199,19 +205,22 @@ public:
     std::unique_ptr<TeacherStoriesWindow> window;
 };
 
-// Every word of the PDF inside the printable area of its page; its lines.
-QStringList checkedPdfLines(const QString &path)
+// The printed lines of the PDF; in `problem`, a word outside the printable
+// area of its page, or why the file could not be read.
+QStringList pdfLinesInsidePage(const QString &path, QString *problem)
 {
     const testsupport::PdfWords words = testsupport::pdfWords(path);
     if (words.words.isEmpty())
-        qFatal("no words in %s: %s", qPrintable(path), qPrintable(testsupport::lastPdfError()));
+        *problem = u"no words in %1: %2"_s.arg(path, testsupport::lastPdfError());
     const QRectF printable = a4().paintRect(QPageLayout::Point);
     for (const testsupport::PdfWord &word : words.words) {
-        if (word.xMin < printable.left() - tolerance || word.xMax > printable.right() + tolerance
-            || word.yMin < printable.top() - tolerance
-            || word.yMax > printable.bottom() + tolerance)
-            qFatal("«%s» outside the page: %.2f-%.2f, %.2f-%.2f", qPrintable(word.text), word.xMin,
-                   word.xMax, word.yMin, word.yMax);
+        const QRectF box(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax));
+        if (!printable.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(box))
+            *problem = u"«%1» outside the page: %2-%3, %4-%5 pt"_s.arg(word.text)
+                           .arg(word.xMin)
+                           .arg(word.xMax)
+                           .arg(word.yMin)
+                           .arg(word.yMax);
     }
     return testsupport::pdfLines(words);
 }
@@ -334,7 +343,9 @@ void TestTeacherStoriesWindow::storyCopiedPrintedAndSaved()
                                  harness.record.outputOneInThree, harness.record.outputNoVowels})
         for (const QString &line : block.split(u'\r'))
             expected << line.simplified();
-    QCOMPARE(checkedPdfLines(harness.pdfs.first()), expected);
+    QString problem;
+    QCOMPARE(pdfLinesInsidePage(harness.pdfs.first(), &problem), expected);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // Saved in Documents as "MIE_storia1.txt", in Windows-1252.
     harness.click(u"CmdFile"_s);
@@ -371,7 +382,9 @@ void TestTeacherStoriesWindow::collectionPrintoutHoldsOnlyTheFolderStories()
     output::printStoryCollection(expected, u"LE MIE STORIE"_s, versions);
     QCOMPARE(harness.documents.first(), expected.operations());
     for (int capitals = 0; capitals < 2; ++capitals) {
-        QStringList lines = checkedPdfLines(harness.pdfs[capitals]);
+        QString problem;
+        QStringList lines = pdfLinesInsidePage(harness.pdfs[capitals], &problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(lines.takeFirst(), u"LE MIE STORIE"_s);
         for (const QString &line : lines)
             QVERIFY2(line.size() <= catalogue::teacherPrintLineWidth, qPrintable(line));
