@@ -1,6 +1,7 @@
 #include "pdf_reader.h"
 
-#include <QProcess>
+#include "process_run.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -18,17 +19,9 @@ QString lastError;
 // Runs a poppler tool; its standard output, or a null string on failure.
 QString run(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        lastError = QStringLiteral("%1 %2 failed: %3 %4")
-                        .arg(program, arguments.join(u' '), process.errorString(),
-                             QString::fromUtf8(process.readAllStandardError()));
-        return {};
-    }
-    lastError.clear();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    const ProcessRun tool = runProcess(program, arguments);
+    lastError = tool.failure;
+    return tool.succeeded() ? tool.output : QString();
 }
 
 QString unescaped(QString text)

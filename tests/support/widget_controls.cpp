@@ -1,0 +1,27 @@
+#include "widget_controls.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace testsupport {
+
+bool click(const QWidget *window, const QString &button)
+{
+    auto *target = control<QPushButton>(window, button);
+    if (!target)
+        return false;
+    if (!target->isVisible()) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 is hidden").arg(button)), __FILE__, __LINE__);
+        return false;
+    }
+    QTest::mouseClick(target, Qt::LeftButton);
+    return true;
+}
+
+QString caption(const QWidget *window, const QString &label)
+{
+    const auto *found = control<QLabel>(window, label);
+    return found ? found->text() : QString();
+}
+
+} // namespace testsupport
