@@ -1,5 +1,6 @@
 #include "file_replacement.h"
 
+#include "file_size_signal.h"
 #include "quoted_path.h"
 #include "story_file.h"
 
@@ -7,31 +8,12 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace output {
 namespace {
-
-// A file that outgrows the size limit (ulimit -f) raises SIGXFSZ, which ends
-// the program by default; ignored, the write fails with EFBIG and is told.
-class FileSizeSignalIgnored {
-public:
-    FileSizeSignalIgnored()
-    {
-        struct sigaction ignore { };
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &previous);
-    }
-    ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &previous, nullptr); }
-    FileSizeSignalIgnored(const FileSizeSignalIgnored &) = delete;
-    FileSizeSignalIgnored &operator=(const FileSizeSignalIgnored &) = delete;
-
-private:
-    struct sigaction previous { };
-};
 
 QString reasonFor(int error)
 {

@@ -1,5 +1,6 @@
 #include "pdf_document.h"
 
+#include "file_size_signal.h"
 #include "fit_to_width.h"
 #include "painter_printer.h"
 #include "quoted_path.h"
@@ -42,6 +43,7 @@ PdfOutcome drawInto(QSaveFile &file, const QPageLayout &layout, const QString &t
 PdfOutcome writePdf(const QString &path, const QPageLayout &layout, const QString &title,
                     const std::function<void(Printer &)> &draw)
 {
+    const FileSizeSignalIgnored fileSizeSignalIgnored;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         QFile::remove(path);

@@ -219,8 +219,9 @@ void TestPrintJob::documentLeftOpenIsEnded()
 void TestPrintJob::fullDiskIsAFailure()
 {
     QVERIFY(QDir().mkpath(documents()));
-    // Past the limit a write fails with EFBIG instead of killing the process.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // The signal's default action ends the process at the limit, as it
+    // would end the program: the printout must fail cleanly all the same.
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_DFL);
     rlimit normal{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &normal), 0);
     rlimit small = normal;
@@ -228,6 +229,7 @@ void TestPrintJob::fullDiskIsAFailure()
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     const PrintOutcome outcome = printDocument(u"Storie"_s, storyPage(u"STORIE"_s));
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &normal), 0);
+    std::signal(SIGXFSZ, savedHandler);
 
     QVERIFY(!outcome.produced);
     QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita: "_s)
