@@ -56,6 +56,9 @@ struct SmallWindow {
 void TestTestSupport::controlsAreFoundClickedAndRead()
 {
     SmallWindow small;
+    QVERIFY(showActive(&small.window));
+    small.shown.setFocus();
+    QCOMPARE(focusedName(), u"avanti"_s);
     QSignalSpy clicks(&small.shown, &QPushButton::clicked);
     QCOMPARE(control<QPushButton>(&small.window, u"avanti"_s), &small.shown);
     QVERIFY(click(&small.window, u"avanti"_s));

@@ -1,5 +1,6 @@
 #include "widget_controls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,6 +23,23 @@ QString caption(const QWidget *window, const QString &label)
 {
     const auto *found = control<QLabel>(window, label);
     return found ? found->text() : QString();
+}
+
+bool showActive(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    if (QTest::qWaitForWindowActive(window))
+        return true;
+    QTest::qFail(qPrintable(QStringLiteral("%1 did not become active").arg(window->objectName())),
+                 __FILE__, __LINE__);
+    return false;
+}
+
+QString focusedName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
 }
 
 } // namespace testsupport

@@ -25,4 +25,11 @@ bool click(const QWidget *window, const QString &button);
 // The text the named label shows.
 QString caption(const QWidget *window, const QString &label);
 
+// Shows the window and waits until it is the active one, as a window the
+// user has just opened; false, with the test failed, when it never becomes so.
+bool showActive(QWidget *window);
+
+// The objectName of the control with the keyboard focus; empty when none has it.
+QString focusedName();
+
 } // namespace testsupport
