@@ -1,14 +1,20 @@
 // MainMenu (Form1): the window the program starts with. An introduction
 // panel (Frame1, "Avanti") covers the menu until the child moves on; then one
 // button opens each story collection window and "Esco" ends the program.
+//
+//   Command4_Click        "Avanti": takes the panel away
+//   cmdPinocchio_Click, Command2_Click, Command1_Click, Command3_Click
+//                         show the collection window that the catalogue
+//                         gives the button (its `menuButton`)
+//   esco_Click            ends the program at once
+//
 // The menu keeps each collection window's record, so a window closed with
 // its own "Esco" is found as it was when it is opened again.
 #pragma once
 
+#include "designed_window.h"
 #include "story_window.h"
 #include "window_slot.h"
-
-#include <QWidget>
 
 #include <map>
 #include <memory>
@@ -22,7 +28,7 @@ class Button;
 
 namespace app {
 
-class MainMenu : public QWidget {
+class MainMenu : public toolkit::DesignedWindow {
     Q_OBJECT
 
 public:
@@ -35,15 +41,24 @@ private:
     // One collection window: its record and the window while it is loaded.
     struct Collection {
         explicit Collection(const QString &windowName);
+        QString windowName;
         exercise::StoryWindow record;
         toolkit::WindowSlot slot;
     };
 
-    void createControls();
+    void findControls();
     void createConnections();
-    void Command4_Click();
-    void showCollection(const QString &windowName);
+    void setMenuCovered(bool covered);
 
+    void Command4_Click();
+    void cmdPinocchio_Click();
+    void Command2_Click();
+    void Command1_Click();
+    void Command3_Click();
+    void esco_Click();
+    void showCollectionOf(const toolkit::Button *menuButton);
+
+    // By the name of the collection's menu button.
     std::map<QString, std::unique_ptr<Collection>> collections;
 
     QLabel *creditTitle = nullptr;

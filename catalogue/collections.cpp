@@ -102,17 +102,32 @@ const std::array<QString, 10> &storyButtonNames()
     return names;
 }
 
+namespace {
+
+std::size_t headingIndex(const QString &windowName)
+{
+    for (std::size_t index = 0; index < std::size(headings); ++index)
+        if (windowName == QStringView(headings[index].windowName))
+            return index;
+    throw std::invalid_argument("no story collection for this window name");
+}
+
+} // namespace
+
 const StoryCollection &collection(const QString &windowName)
 {
     static std::array<std::optional<StoryCollection>, 4> built;
-    for (std::size_t index = 0; index < built.size(); ++index) {
-        if (windowName != QStringView(headings[index].windowName))
-            continue;
-        if (!built[index])
-            built[index] = build(headings[index]);
-        return *built[index];
-    }
-    throw std::invalid_argument("no story collection for this window name");
+    const std::size_t index = headingIndex(windowName);
+    if (!built[index])
+        built[index] = build(headings[index]);
+    return *built[index];
+}
+
+MenuButton menuButton(const QString &windowName)
+{
+    const CollectionHeading &heading = headings[headingIndex(windowName)];
+    return {QString::fromUtf16(heading.menuButtonName),
+            QString::fromUtf16(heading.menuButtonCaption)};
 }
 
 } // namespace catalogue

@@ -249,6 +249,8 @@ void TestCatalogue::collections()
     QTEST(found.windowCaption, "windowCaption");
     QTEST(found.menuButton.name, "menuButtonName");
     QTEST(found.menuButton.caption, "menuButtonCaption");
+    QTEST(catalogue::menuButton(windowName).name, "menuButtonName");
+    QTEST(catalogue::menuButton(windowName).caption, "menuButtonCaption");
     QTEST(found.fileNamePrefix, "fileNamePrefix");
     QTEST(found.singleStoryHeader, "singleStoryHeader");
     QTEST(found.collectionHeader, "collectionHeader");

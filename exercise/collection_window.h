@@ -27,10 +27,9 @@
 
 #include "story_window.h"
 
+#include "designed_window.h"
 #include "print_job.h"
 #include "story.h"
-
-#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -48,7 +47,7 @@ class TextBox;
 
 namespace exercise {
 
-class CollectionWindow : public QWidget {
+class CollectionWindow : public toolkit::DesignedWindow {
     Q_OBJECT
 
 public:
@@ -63,7 +62,7 @@ public:
     void Timer1_Timer();
 
 private:
-    void createControls();
+    void findControls();
     void createConnections();
     void createTypingHelp();
 
@@ -73,6 +72,7 @@ private:
     void partenza();
     void partenza2();
     void ricomincio();
+    std::span<toolkit::Button *const> storiesOneToThree() const;
     std::span<toolkit::Button *const> storiesFourToTen() const;
     void cambio_Click();
     void altrotesto_Click();
@@ -127,17 +127,8 @@ private:
     QLabel *ricopio = nullptr;
     toolkit::TextBox *txtTesto = nullptr;
     toolkit::TextBox *storia2 = nullptr;
-    toolkit::Button *Command1 = nullptr;
-    toolkit::Button *c1parla = nullptr;
-    toolkit::Button *c2nome = nullptr;
-    toolkit::Button *c3grillo = nullptr;
-    toolkit::Button *c4pulcino = nullptr;
-    toolkit::Button *c5colombo = nullptr;
-    toolkit::Button *c6mangia = nullptr;
-    toolkit::Button *c7medicina = nullptr;
-    toolkit::Button *c8faine = nullptr;
-    toolkit::Button *c9bambino = nullptr;
-    std::array<toolkit::Button *, 10> storyButtons{}; // the ten above, story 1 first
+    // Command1, c1parla, c2nome ... c9bambino: story 1 first.
+    std::array<toolkit::Button *, 10> storyButtons{};
     QGroupBox *Frame1 = nullptr;
     std::array<toolkit::Button *, 26> cmdb{};
     QLabel *Label1 = nullptr;

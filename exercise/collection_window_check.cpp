@@ -37,7 +37,7 @@ void CollectionWindow::storia2_Change()
     if (mismatch) {
         giustolab->hide();
         countOneMore(record.errorCount);
-        toolkit::showMessage(this, u" A T T E N Z I O N E "_s);
+        toolkit::showMessage(this, u" A T T E N Z I O N E "_s, storia2);
         storia2->setFocus();
     } else {
         giusto();

@@ -15,6 +15,8 @@ namespace exercise {
 void CollectionWindow::Form_Load()
 {
     txtTesto->hide();
+    // The child's first key should pick a story, never close the window.
+    storyButtons.front()->setFocus();
 }
 
 void CollectionWindow::storyButton_Click(int storyNumber)
@@ -27,7 +29,13 @@ void CollectionWindow::storyButton_Click(int storyNumber)
     partenza2();
 }
 
-// c3grillo to c9bambino: the buttons that the steps below handle together.
+// Command1, c1parla and c2nome, then c3grillo to c9bambino: the groups of
+// story buttons that the steps below handle together.
+std::span<toolkit::Button *const> CollectionWindow::storiesOneToThree() const
+{
+    return std::span(storyButtons).first(3);
+}
+
 std::span<toolkit::Button *const> CollectionWindow::storiesFourToTen() const
 {
     return std::span(storyButtons).subspan(3);
@@ -38,9 +46,8 @@ void CollectionWindow::partenza()
     stampmaius->hide();
     stampare->hide();
     record.errorCount = 0;
-    Command1->hide();
-    c1parla->hide();
-    c2nome->hide();
+    for (QWidget *button : storiesOneToThree())
+        button->hide();
     ricopio->show();
     for (QWidget *button : storiesFourToTen())
         button->hide();
@@ -81,8 +88,10 @@ void CollectionWindow::ricomincio()
         control->hide();
     TxtNomeFile->setText(record.fileName);
     senzavocali->hide();
-    for (QWidget *control : {stampmaius, stampare, Command1, c1parla, c2nome})
-        control->show();
+    stampmaius->show();
+    stampare->show();
+    for (QWidget *button : storiesOneToThree())
+        button->show();
     ricopio->hide();
     for (QWidget *button : storiesFourToTen())
         button->show();
@@ -91,6 +100,7 @@ void CollectionWindow::ricomincio()
          std::initializer_list<QWidget *>{storia2, altrotesto, txtTesto, giustolab, erroreParolalab,
                                           lunghezzaTesto, errorinumero, lbtolte})
         control->hide();
+    storyButtons.front()->setFocus();
 }
 
 void CollectionWindow::cambio_Click()

@@ -3,10 +3,10 @@
 // the typing box that tells how to type those.
 #include "collection_window.h"
 
-#include "controls.h"
+#include "appearance.h"
+#include "collection_window_layout.h"
 #include "copy_check.h"
 #include "text_box.h"
-#include "twips.h"
 #include "typing_help.h"
 
 #include <QGroupBox>
@@ -19,7 +19,6 @@ using namespace Qt::StringLiterals;
 namespace exercise {
 namespace {
 
-const QColor keylessColour(255, 214, 160);
 // Translucent, so the character shows through.
 const QColor nextCharacterColour(70, 140, 255, 80);
 
@@ -27,15 +26,6 @@ const QColor nextCharacterColour(70, 140, 255, 80);
 
 void CollectionWindow::createTypingHelp()
 {
-    // Right above the typing box and as wide, in the gap below the model.
-    const QRect typingBox = storia2->geometry();
-    const int height = toolkit::twipsToPixels(360);
-    keyHint = toolkit::makeLabel(this, u"keyHint"_s, QString(), QRect(),
-                                 {12, toolkit::Weight::Regular, keylessColour});
-    keyHint->setGeometry(typingBox.left(), typingBox.top() - height, typingBox.width(), height);
-    keyHint->hide();
-    keyHint->stackUnder(Frame1); // the letter picker covers it as it covers the boxes
-
     // A tinted cell over the next character rather than a text format: moving
     // it repaints two character cells instead of whole lines of the model.
     nextCharacterMark = new QWidget(txtTesto->viewport());

@@ -7,6 +7,8 @@ namespace toolkit {
 
 Button::Button(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
 {
+    // Enter presses the button with the focus, as Space does.
+    setAutoDefault(true);
 }
 
 void Button::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 // A command button whose caption wraps within its width, as long captions of
 // the windows need, and shows its background colour as its face colour.
+// Space and Enter press it when it has the focus.
 #pragma once
 
 #include <QPushButton>

@@ -1,83 +1,73 @@
 #include "controls.h"
 
 #include "button.h"
+#include "label.h"
 #include "line_box.h"
 #include "text_box.h"
 #include "twips.h"
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace toolkit {
 namespace {
 
-template <typename Control>
-Control *placed(Control *control, const QString &name, const QRect &place, const Look &look)
+QWidget *makeWidget(QWidget *parent, const ControlSpec &spec)
 {
-    control->setObjectName(name);
-    control->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
-    control->setFont(legacyFont(look.points, look.weight));
-    if (look.background)
-        setBackground(control, *look.background);
-    if (look.text)
-        setTextColour(control, *look.text);
-    return control;
+    switch (spec.kind) {
+    case Kind::Button:
+        return new Button(spec.caption, parent);
+    case Kind::Label:
+        return new Label(spec.caption, parent);
+    case Kind::TextBox: {
+        auto *box = new TextBox(parent);
+        box->setText(spec.caption);
+        return box;
+    }
+    case Kind::LineEdit:
+        return new LineBox(spec.caption, parent);
+    case Kind::Panel: {
+        auto *panel = new QFrame(parent);
+        panel->setFrameShape(QFrame::Box);
+        return panel;
+    }
+    case Kind::GroupFrame: {
+        auto *frame = new QGroupBox(spec.caption, parent);
+        frame->setFlat(spec.caption.isEmpty());
+        frame->setAutoFillBackground(true); // it covers the controls beneath it
+        return frame;
+    }
+    }
+    Q_UNREACHABLE();
 }
 
 } // namespace
 
-Button *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
-                   const Look &look)
+QWidget *makeControl(QWidget *parent, const ControlSpec &spec)
 {
-    return placed(new Button(caption, parent), name, place, look);
+    QWidget *control = makeWidget(parent, spec);
+    control->setObjectName(spec.name);
+    if (spec.look.background)
+        setBackground(control, *spec.look.background);
+    if (spec.look.systemBackground) {
+        control->setAutoFillBackground(true);
+        control->setBackgroundRole(QPalette::Button);
+    }
+    if (spec.look.text)
+        setTextColour(control, *spec.look.text);
+    if (!spec.accessibleName.isEmpty())
+        control->setAccessibleName(spec.accessibleName);
+    if (auto *label = qobject_cast<Label *>(control))
+        label->setAnnounced(spec.announced);
+    if (!spec.shownAtLoad)
+        control->hide();
+    return control;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
-                  const Look &look)
+void placeControl(QWidget *control, const ControlSpec &spec, double factor, QPoint origin)
 {
-    auto *label = placed(new QLabel(caption, parent), name, place, look);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-TextBox *makeTextBox(QWidget *parent, const QString &name, const QString &text, const QRect &place,
-                     const Look &look)
-{
-    auto *box = placed(new TextBox(parent), name, place, look);
-    box->setText(text);
-    return box;
-}
-
-QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QString &text,
-                        const QRect &place, const Look &look)
-{
-    return placed(new LineBox(text, parent), name, place, look);
-}
-
-QFrame *makeFrame(QWidget *parent, const QString &name, const QRect &place,
-                  const QColor &background)
-{
-    auto *frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::Box);
-    frame->setObjectName(name);
-    frame->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
-    setBackground(frame, background);
-    return frame;
-}
-
-QGroupBox *makeCaptionedFrame(QWidget *parent, const QString &name, const QRect &place,
-                              const std::optional<QString> &caption)
-{
-    auto *frame = new QGroupBox(caption.value_or(QString()), parent);
-    frame->setObjectName(name);
-    frame->setFlat(!caption);
-    frame->setAutoFillBackground(true); // it covers the controls beneath it
-    frame->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
-    return frame;
+    control->setGeometry(zoomedRect(spec.place, factor).translated(origin));
+    control->setFont(legacyFont(spec.look.points * factor, spec.look.weight));
 }
 
 } // namespace toolkit

@@ -1,28 +1,94 @@
 #include "message_box.h"
 
+#include "appearance.h"
+#include "designed_window.h"
+#include "spoken_text.h"
+
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+
+#include <array>
 
 namespace toolkit {
 namespace {
+
 MessageResponder &responder()
 {
     static MessageResponder current;
     return current;
 }
+
+// The message box, placed once its size is known, which is when it shows.
+class MessageBox : public QMessageBox {
+public:
+    MessageBox(QWidget *parent, const QString &text, const QWidget *keepUncovered)
+        : QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                      QMessageBox::Ok, parent),
+          keepUncovered(keepUncovered)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!keepUncovered || !keepUncovered->isVisible())
+            return;
+        const QRect kept(keepUncovered->mapToGlobal(QPoint(0, 0)), keepUncovered->size());
+        const QScreen *screen = keepUncovered->screen();
+        const QRect frame = frameGeometry();
+        const QPoint frameTopLeft = placeClearOf(frame.size(), kept, screen->availableGeometry());
+        move(frameTopLeft + (pos() - frame.topLeft()));
+    }
+
+private:
+    QPointer<const QWidget> keepUncovered;
+};
+
 } // namespace
 
-void showMessage(QWidget *parent, const QString &text)
+void showMessage(QWidget *parent, const QString &text, const QWidget *keepUncovered)
 {
     if (responder()) {
         responder()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent);
+    MessageBox box(parent, text, keepUncovered);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setWindowModality(Qt::ApplicationModal);
+    box.setFont(legacyFont(messagePoints * zoomFactorOf(parent), Weight::Bold));
+    // A screen reader reads the words, not the letters of a spaced-out text.
+    box.setAccessibleName(spokenText(text));
+    if (auto *message = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        message->setAccessibleName(spokenText(text));
     box.exec();
+}
+
+QPoint placeClearOf(QSize box, const QRect &keepUncovered, const QRect &area)
+{
+    constexpr int gap = 8;
+    const int centredLeft = keepUncovered.center().x() - box.width() / 2;
+    const int centredTop = keepUncovered.center().y() - box.height() / 2;
+    const std::array candidates{
+        QPoint(centredLeft, keepUncovered.top() - gap - box.height()),
+        QPoint(centredLeft, keepUncovered.bottom() + 1 + gap),
+        QPoint(keepUncovered.right() + 1 + gap, centredTop),
+        QPoint(keepUncovered.left() - gap - box.width(), centredTop),
+    };
+    for (QPoint topLeft : candidates) {
+        // Slid along the edge it stands by, to stay within the area.
+        QRect placed(topLeft, box);
+        placed.moveLeft(std::clamp(placed.left(), area.left(),
+                                   std::max(area.left(), area.right() + 1 - box.width())));
+        placed.moveTop(std::clamp(placed.top(), area.top(),
+                                  std::max(area.top(), area.bottom() + 1 - box.height())));
+        if (area.contains(placed) && !placed.intersects(keepUncovered))
+            return placed.topLeft();
+    }
+    return area.center() - QPoint(box.width() / 2, box.height() / 2);
 }
 
 void setMessageResponder(MessageResponder newResponder)

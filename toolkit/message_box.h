@@ -2,6 +2,9 @@
 // program goes through showMessage, so tests can answer it.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -10,9 +13,19 @@ class QWidget;
 
 namespace toolkit {
 
+// The message text's size at zoom factor 1: large enough for a child to read.
+constexpr double messagePoints = 18;
+
 // Shows the text under the program's title and returns when OK is pressed.
 // Meanwhile the windows are redrawn and timers run, but no input reaches them.
-void showMessage(QWidget *parent, const QString &text);
+// The text grows with the zoom of the parent's window; the box opens where
+// it leaves `keepUncovered` in sight, when one is given and there is room.
+void showMessage(QWidget *parent, const QString &text, const QWidget *keepUncovered = nullptr);
+
+// Where a box of that size goes so as not to cover `keepUncovered`, all in
+// screen coordinates: centred above it, else below, else beside it, within
+// `area`; the centre of `area` when there is no such room.
+QPoint placeClearOf(QSize box, const QRect &keepUncovered, const QRect &area);
 
 // While set, showMessage hands its text to the responder instead of opening
 // the box, as if OK had been pressed at once. Pass nullptr to restore the box.

@@ -1,14 +1,18 @@
+#include "designed_window.h"
 #include "message_box.h"
+#include "spoken_text.h"
 #include "text_box.h"
 #include "twips.h"
 #include "window_slot.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -60,7 +64,13 @@ class TestToolkit : public QObject {
     Q_OBJECT
 
 private slots:
-    void twipsToPixels();
+    void zoomedRect_data();
+    void zoomedRect();
+    void touchingControlsStayTouching();
+    void spokenText_data();
+    void spokenText();
+    void placeClearOf_data();
+    void placeClearOf();
     void setTextRaisesTheChangeInsideTheAssignment();
     void typingRaisesOneChangePerEdit();
     void keyPressHookReplacesTheCharacter_data();
@@ -73,12 +83,90 @@ private slots:
     void caretPlacedByTheChangeStaysAfterUndoAndRedo();
     void messageBoxWaitsForOk();
     void windowSlotLoadsOnceAndReloadsAfterUnload();
+    void windowGoesWithItsSlot();
+    void designedWindowFromItsLayout();
+    void designedWindowKeepsItsPlacesWhenEmpty();
 };
 
-void TestToolkit::twipsToPixels()
+void TestToolkit::zoomedRect_data()
 {
-    QCOMPARE(toolkit::twipsToPixels(1440), 96);
-    QCOMPARE(twipsRect(120, 940, 8400, 2895), QRect(8, 62, 560, 193));
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("an inch at factor 1") << QRect(0, 0, 1440, 1440) << 1.0 << QRect(0, 0, 96, 96);
+    QTest::newRow("edges rounded") << QRect(120, 940, 8400, 2895) << 1.0 << QRect(8, 63, 560, 193);
+    QTest::newRow("factor 2") << QRect(120, 940, 8400, 2895) << 2.0 << QRect(16, 125, 1120, 386);
+    QTest::newRow("shrunk") << QRect(4560, 4080, 2655, 1095) << 0.5 << QRect(152, 136, 89, 37);
+}
+
+void TestToolkit::zoomedRect()
+{
+    QFETCH(QRect, twips);
+    QFETCH(double, factor);
+    QTEST(toolkit::zoomedRect(twips, factor), "pixels");
+}
+
+void TestToolkit::touchingControlsStayTouching()
+{
+    // Two buttons side by side in the design share an edge at any factor.
+    const QRect left(0, 0, 2415, 495);
+    const QRect right(2415, 0, 2415, 495);
+    for (double factor : {0.61, 1.0, 1.37, 2.9})
+        QCOMPARE(toolkit::zoomedRect(left, factor).right() + 1,
+                 toolkit::zoomedRect(right, factor).left());
+}
+
+void TestToolkit::spokenText_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("notice") << u" A T T E N Z I O N E "_s << u"ATTENZIONE"_s;
+    QTest::newRow("end") << u"F I N E "_s << u"FINE"_s;
+    QTest::newRow("instruction")
+        << u"           R i c o p i a  i l   t e s t o  n e l l a  c a s e l l a  g i a l l a"_s
+        << u"Ricopia il testo nella casella gialla"_s;
+    QTest::newRow("title") << u"P I N O C C H I O di FERRANDOLI"_s << u"PINOCCHIO di FERRANDOLI"_s;
+    QTest::newRow("plain words") << u"togli 1 vocale su 3 "_s << u"togli 1 vocale su 3"_s;
+    QTest::newRow("runs of spaces") << u"              giusto"_s << u"giusto"_s;
+    QTest::newRow("single letters far apart")
+        << u"Mancano le lettere   A (3) e B(2)"_s << u"Mancano le lettere A (3) e B(2)"_s;
+    QTest::newRow("prose with one-letter words")
+        << u"Un programma per imparare a copiare e a ricostruire i testi"_s
+        << u"Un programma per imparare a copiare e a ricostruire i testi"_s;
+    QTest::newRow("blank") << u"  "_s << QString();
+}
+
+void TestToolkit::spokenText()
+{
+    QFETCH(QString, caption);
+    QTEST(toolkit::spokenText(caption), "spoken");
+}
+
+void TestToolkit::placeClearOf_data()
+{
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QRect>("kept");
+    QTest::addColumn<QPoint>("placed");
+    const QRect typingBox(8, 280, 553, 193); // in a 800 x 600 area
+    QTest::newRow("above") << QSize(300, 120) << typingBox << QPoint(134, 152);
+    QTest::newRow("below, no room above")
+        << QSize(300, 120) << QRect(8, 60, 553, 193) << QPoint(134, 261);
+    QTest::newRow("beside, too tall for above or below")
+        << QSize(200, 300) << QRect(8, 150, 553, 300) << QPoint(569, 149);
+    QTest::newRow("no room: centred")
+        << QSize(300, 300) << QRect(0, 0, 800, 600) << QPoint(249, 149);
+}
+
+void TestToolkit::placeClearOf()
+{
+    QFETCH(QSize, box);
+    QFETCH(QRect, kept);
+    QFETCH(QPoint, placed);
+    const QRect area(0, 0, 800, 600);
+    const QPoint topLeft = toolkit::placeClearOf(box, kept, area);
+    QCOMPARE(topLeft, placed);
+    if (kept != area)
+        QVERIFY(!QRect(topLeft, box).intersects(kept));
 }
 
 void TestToolkit::setTextRaisesTheChangeInsideTheAssignment()
@@ -329,6 +417,79 @@ void TestToolkit::windowSlotLoadsOnceAndReloadsAfterUnload()
     QCOMPARE(loads, 2);
     unload(slot.loadedWindow());
     QTRY_VERIFY(!slot.isLoaded());
+}
+
+// A loaded window works on what the slot's owner keeps for it, so it must not
+// outlive the slot.
+void TestToolkit::windowGoesWithItsSlot()
+{
+    QPointer<QWidget> window;
+    {
+        WindowSlot slot([] { return new QWidget; });
+        slot.show();
+        window = slot.loadedWindow();
+        QVERIFY(window);
+    }
+    QVERIFY(window.isNull());
+}
+
+namespace {
+
+// Two buttons in a frame below a label: the frame's are placed within it.
+Layout smallDesign()
+{
+    return {{
+        {u"title"_s, Kind::Label, u"T i t o l o"_s, {120, 120, 3000, 300}},
+        {u"box"_s, Kind::GroupFrame, QString(), {120, 600, 3000, 1500}, {}, true, u"Scelte"_s},
+        {u"yes"_s,
+         Kind::Button,
+         u"Sì"_s,
+         {120, 240, 1200, 450},
+         {13.5, Weight::Bold},
+         true,
+         {},
+         u"box"_s},
+        {u"no"_s, Kind::Button, u"No"_s, {1500, 240, 1200, 450}, {13.5}, false, {}, u"box"_s},
+        {u"name"_s, Kind::LineEdit, u"x"_s, {120, 2220, 3000, 300}},
+    }};
+}
+
+} // namespace
+
+void TestToolkit::designedWindowFromItsLayout()
+{
+    DesignedWindow window(smallDesign());
+    QCOMPARE(window.layout().designSize(), QSize(3240, 2640)); // and the 120 margin
+    QCOMPARE(window.designedSize(), QSize(216, 176));
+    window.resize(432, 500); // twice as wide: factor 2, centred vertically
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.zoomFactor(), 2.0);
+    auto *yes = window.control<QPushButton>(u"yes"_s);
+    QCOMPARE(yes->parentWidget(), window.control<QWidget>(u"box"_s));
+    QCOMPARE(yes->geometry(), QRect(16, 32, 160, 60)); // within the frame, not shifted
+    QCOMPARE(window.control<QWidget>(u"title"_s)->geometry(), QRect(16, 74 + 16, 400, 40));
+    QCOMPARE(yes->font().pointSizeF(), 27.0);
+    QVERIFY(yes->font().bold());
+    QVERIFY(!window.control<QWidget>(u"no"_s)->isVisible());
+    QCOMPARE(window.control<QWidget>(u"box"_s)->accessibleName(), u"Scelte"_s);
+    // Tab visits the controls that take the focus, in the layout's order.
+    QCOMPARE(yes->nextInFocusChain(), window.control<QWidget>(u"no"_s));
+    QCOMPARE(window.control<QWidget>(u"no"_s)->nextInFocusChain(),
+             window.control<QWidget>(u"name"_s));
+}
+
+void TestToolkit::designedWindowKeepsItsPlacesWhenEmpty()
+{
+    DesignedWindow window(smallDesign());
+    window.resize(window.designedSize());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect before = window.control<QWidget>(u"yes"_s)->geometry();
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+    window.resize(0, 0);
+    QCOMPARE(window.zoomFactor(), 1.0);
+    QCOMPARE(window.control<QWidget>(u"yes"_s)->geometry(), before);
 }
 
 QTEST_MAIN(TestToolkit)

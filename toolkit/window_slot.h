@@ -16,6 +16,11 @@ public:
     using Loader = std::function<QWidget *()>;
 
     explicit WindowSlot(Loader loader) : loader(std::move(loader)) { }
+    // A loaded window works on what the slot's owner keeps for it, so it
+    // goes with the slot.
+    ~WindowSlot() { delete window.data(); }
+    WindowSlot(const WindowSlot &) = delete;
+    WindowSlot &operator=(const WindowSlot &) = delete;
 
     // Not modal: returns as soon as the window is on screen, maximised.
     void show();

@@ -49,11 +49,12 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QWidget bare;
+    const toolkit::ControlSpec label{QStringLiteral("label"), toolkit::Kind::Label,
+                                     QStringLiteral("Lettrive"), QRect(600, 360, 4215, 375)};
     app::MainMenu *menu = nullptr;
     if (mode == "bare" || mode == "label") {
         if (mode == "label")
-            toolkit::makeLabel(&bare, QStringLiteral("label"), QStringLiteral("Lettrive"),
-                               QRect(600, 360, 4215, 375), {12});
+            toolkit::placeControl(toolkit::makeControl(&bare, label), label, 1, QPoint());
         bare.showMaximized();
         waitUntilShown(bare);
     } else {
@@ -62,6 +63,7 @@ int main(int argc, char *argv[])
         menu->showMaximized();
         waitUntilShown(*menu);
         if (mode == "four") {
+            menu->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
             for (const char *button : {"cmdPinocchio", "Command2", "Command1", "Command3"})
                 menu->findChild<QPushButton *>(QString::fromLatin1(button))->click();
             for (const char *window : {"Form2", "TESTIBAMBINI", "brumandi", "voglio"})

@@ -1,0 +1,278 @@
+// The main menu on screen: its design at the designed size and zoomed, the
+// keyboard while the introduction panel covers the menu, and what a screen
+// reader is told.
+#include "main_menu.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using app::MainMenu;
+
+namespace {
+
+struct Designed {
+    QString name;
+    QRect twips;
+    double points = 0; // 0: no font of its own
+    bool bold = false;
+    std::optional<QColor> background = std::nullopt;
+    bool inPanel = false;
+};
+
+// clang-format off
+const QList<Designed> designedControls{
+    {u"Frame1"_s, {120, 1200, 11175, 6855}, 0, false, QColor(255, 192, 192)},
+    {u"lbscopo"_s, {480, 1080, 3735, 2055}, 13.5, false, std::nullopt, true},
+    {u"Command4"_s, {4560, 4080, 2655, 1095}, 18, false, QColor(128, 255, 128), true},
+    {u"cmdPinocchio"_s, {840, 2880, 2295, 735}, 13.5, false, QColor(255, 192, 128)},
+    {u"Command2"_s, {840, 3600, 2295, 735}, 13.5, false, QColor(255, 255, 192)},
+    {u"Command1"_s, {840, 4320, 2295, 735}, 13.5, false, QColor(255, 224, 192)},
+    {u"Command3"_s, {3960, 2880, 2295, 735}, 13.5, true, QColor(255, 255, 192)},
+    {u"esco"_s, {7680, 2880, 2295, 615}, 13.5, true, QColor(192, 192, 255)},
+    {u"creditTitle"_s, {600, 360, 4215, 375}, 12, false},
+    {u"creditNote"_s, {5160, 360, 6375, 735}, 12, true, QColor(255, 255, 192)},
+};
+// clang-format on
+
+const QStringList menuButtons{u"cmdPinocchio"_s, u"Command2"_s, u"Command1"_s, u"Command3"_s,
+                              u"esco"_s};
+
+bool standsAt(const QRect &pixels, const QRect &twips, double factor, QPoint origin = {})
+{
+    const double scale = factor / 15;
+    auto near = [](int actual, double expected) { return qAbs(actual - expected) <= 1.0; };
+    return near(pixels.left(), origin.x() + twips.left() * scale)
+        && near(pixels.top(), origin.y() + twips.top() * scale)
+        && near(pixels.left() + pixels.width(), origin.x() + (twips.left() + twips.width()) * scale)
+        && near(pixels.top() + pixels.height(),
+                origin.y() + (twips.top() + twips.height()) * scale);
+}
+
+QString describe(const QWidget *control)
+{
+    QString text;
+    QDebug(&text) << control->objectName() << control->geometry() << control->font().pointSizeF();
+    return text;
+}
+
+struct ShownMenu {
+    ShownMenu()
+    {
+        menu.show();
+        QApplication::setActiveWindow(&menu);
+        if (!QTest::qWaitForWindowActive(&menu))
+            qFatal("the menu did not become active");
+    }
+    QString focused() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    void press(Qt::Key key) const { QTest::keyClick(menu.windowHandle(), key); }
+    QWidget *control(const QString &name) const { return menu.findChild<QWidget *>(name); }
+    QStringList exposed() const
+    {
+        QAccessibleInterface *window
+            = QAccessible::queryAccessibleInterface(const_cast<MainMenu *>(&menu));
+        QStringList names;
+        for (int index = 0; index < window->childCount(); ++index)
+            names << window->child(index)->object()->objectName();
+        return names;
+    }
+
+    MainMenu menu;
+};
+
+} // namespace
+
+class TestMainMenuScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(u"Fusion"_s); }
+    void everyControlAsDesigned();
+    void zoomFillsTheWindow_data();
+    void zoomFillsTheWindow();
+    void restoredItStandsCentredAtItsDesignedSize();
+    void coveredMenuTakesNoKeys();
+    void avantiByKey_data();
+    void avantiByKey();
+    void menuByKeyboard();
+    void screenReaderHearsWhatIsSeen();
+};
+
+void TestMainMenuScreen::everyControlAsDesigned()
+{
+    MainMenu menu;
+    menu.resize(menu.designedSize());
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QCOMPARE(menu.zoomFactor(), 1.0);
+    QCOMPARE(menu.palette().color(QPalette::Window), QColor(0, 0, 192));
+    for (const Designed &control : designedControls) {
+        auto *widget = menu.findChild<QWidget *>(control.name);
+        QVERIFY2(widget, qPrintable(control.name));
+        QCOMPARE(widget->parentWidget()->objectName(), control.inPanel ? u"Frame1"_s : u"Form1"_s);
+        QVERIFY2(standsAt(widget->geometry(), control.twips, 1), qPrintable(describe(widget)));
+        if (control.points > 0) {
+            QCOMPARE(widget->font().pointSizeF(), control.points);
+            QCOMPARE(widget->font().bold(), control.bold);
+        }
+        if (control.background) {
+            const auto role
+                = qobject_cast<QAbstractButton *>(widget) ? QPalette::Button : QPalette::Window;
+            QCOMPARE(widget->palette().color(role), *control.background);
+        }
+    }
+    // The purpose text stands on the system's button face, within the panel.
+    auto *purpose = menu.findChild<QLabel *>(u"lbscopo"_s);
+    QVERIFY(purpose->autoFillBackground());
+    QCOMPARE(purpose->palette().color(purpose->backgroundRole()),
+             QApplication::palette().color(QPalette::Button));
+}
+
+void TestMainMenuScreen::zoomFillsTheWindow_data()
+{
+    QTest::addColumn<QSize>("client");
+    for (QSize client : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160),
+                         QSize(640, 480)})
+        QTest::addRow("%dx%d", client.width(), client.height()) << client;
+}
+
+void TestMainMenuScreen::zoomFillsTheWindow()
+{
+    QFETCH(QSize, client);
+    MainMenu menu;
+    menu.resize(client);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const QSize designed = menu.designedSize();
+    const double factor = std::min(double(client.width()) / designed.width(),
+                                   double(client.height()) / designed.height());
+    QVERIFY(qAbs(menu.zoomFactor() - factor) < 1e-9);
+    const QSize drawn(qRound(designed.width() * factor), qRound(designed.height() * factor));
+    QVERIFY(qAbs(drawn.width() - client.width()) <= 1
+            || qAbs(drawn.height() - client.height()) <= 1);
+    const QPoint origin((client.width() - drawn.width()) / 2,
+                        (client.height() - drawn.height()) / 2);
+    for (const Designed &control : designedControls) {
+        auto *widget = menu.findChild<QWidget *>(control.name);
+        QVERIFY2(standsAt(widget->geometry(), control.twips, factor,
+                          control.inPanel ? QPoint() : origin),
+                 qPrintable(describe(widget)));
+        QVERIFY(menu.rect().contains(QRect(widget->mapTo(&menu, QPoint()), widget->size())));
+        if (control.points > 0)
+            QVERIFY(qFuzzyCompare(widget->font().pointSizeF(), control.points * factor));
+    }
+}
+
+void TestMainMenuScreen::restoredItStandsCentredAtItsDesignedSize()
+{
+    MainMenu menu;
+    const QRect screenArea = menu.screen()->availableGeometry();
+    const QSize expected = menu.designedSize().scaled(
+        menu.designedSize().boundedTo(screenArea.size()), Qt::KeepAspectRatio);
+    QCOMPARE(menu.size(), expected);
+    QVERIFY(screenArea.contains(menu.geometry()));
+    QVERIFY(qAbs(menu.geometry().center().x() - screenArea.center().x()) <= 1);
+    // Maximised, it zooms to whatever room the window gets.
+    menu.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(menu.windowState() & Qt::WindowMaximized);
+    QTRY_VERIFY(menu.size() != expected);
+    const double factor = std::min(double(menu.width()) / menu.designedSize().width(),
+                                   double(menu.height()) / menu.designedSize().height());
+    QVERIFY(qAbs(menu.zoomFactor() - factor) < 1e-9);
+}
+
+// The old fault: Tab three times and Space opened a collection from under
+// the panel.
+void TestMainMenuScreen::coveredMenuTakesNoKeys()
+{
+    ShownMenu shown;
+    QCOMPARE(shown.focused(), u"Command4"_s);
+    for (int step = 0; step < 3; ++step) {
+        shown.press(Qt::Key_Tab);
+        QCOMPARE(shown.focused(), u"Command4"_s);
+    }
+    for (const QString &name : menuButtons) {
+        QVERIFY(!shown.control(name)->isEnabled());
+        QVERIFY(!(shown.control(name)->focusPolicy() & Qt::TabFocus)
+                || !shown.control(name)->isEnabled());
+    }
+    for (const QString &windowName : {u"Form2"_s, u"TESTIBAMBINI"_s, u"brumandi"_s, u"voglio"_s})
+        QVERIFY(!shown.menu.collectionWindow(windowName));
+}
+
+void TestMainMenuScreen::avantiByKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestMainMenuScreen::avantiByKey()
+{
+    QFETCH(int, key);
+    ShownMenu shown;
+    shown.press(Qt::Key(key));
+    QVERIFY(!shown.control(u"Frame1"_s)->isVisible());
+    for (const QString &name : menuButtons)
+        QVERIFY(shown.control(name)->isEnabled());
+    QCOMPARE(shown.focused(), u"cmdPinocchio"_s);
+}
+
+void TestMainMenuScreen::menuByKeyboard()
+{
+    ShownMenu shown;
+    shown.press(Qt::Key_Return);
+    QStringList visited{shown.focused()};
+    for (int step = 0; step < 5; ++step) {
+        shown.press(Qt::Key_Tab);
+        visited << shown.focused();
+    }
+    QCOMPARE(visited, menuButtons + QStringList{u"cmdPinocchio"_s});
+    shown.press(Qt::Key_Tab); // to "STORIE DEI BAMBINI"
+    shown.press(Qt::Key_Return);
+    QWidget *window = shown.menu.collectionWindow(u"TESTIBAMBINI"_s);
+    QVERIFY(window && window->isVisible());
+    // It opens with the focus on its first story, never on its "Esco".
+    QCOMPARE(window->focusWidget()->objectName(), u"Command1"_s);
+    window->close();
+}
+
+void TestMainMenuScreen::screenReaderHearsWhatIsSeen()
+{
+    ShownMenu shown;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&shown.menu);
+    QCOMPARE(window->text(QAccessible::Name), u"LETTRIVE DA LEGGERE E DA SCRIVERE"_s);
+    // The buttons under the panel are not there for a screen reader either.
+    QCOMPARE(shown.exposed(), (QStringList{u"creditTitle"_s, u"creditNote"_s, u"Frame1"_s}));
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(shown.control(u"Frame1"_s));
+    QCOMPARE(panel->childCount(), 2);
+    QCOMPARE(panel->text(QAccessible::Name), u"Presentazione"_s);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(shown.control(u"lbscopo"_s))->text(QAccessible::Name),
+        u"IMPARARE L'USO DELLA TASTIERA - RICOPIARE TESTI - RICOSTRUIRE TESTI"_s);
+    QAccessibleInterface *avanti
+        = QAccessible::queryAccessibleInterface(shown.control(u"Command4"_s));
+    QCOMPARE(avanti->role(), QAccessible::PushButton);
+    QCOMPARE(avanti->text(QAccessible::Name), u"Avanti"_s);
+
+    shown.press(Qt::Key_Space);
+    QCOMPARE(shown.exposed(), (QStringList{u"creditTitle"_s, u"creditNote"_s} + menuButtons));
+    for (const QString &name : menuButtons) {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(shown.control(name));
+        QCOMPARE(button->role(), QAccessible::PushButton);
+        QCOMPARE(button->text(QAccessible::Name),
+                 static_cast<QAbstractButton *>(shown.control(name))->text());
+    }
+}
+
+QTEST_MAIN(TestMainMenuScreen)
+#include "tst_main_menu_screen.moc"

@@ -1,0 +1,230 @@
+// The collection window's design on screen: every control where the design
+// puts it, with its font and colours, at the designed size and zoomed to the
+// screens children use.
+#include "collection_window.h"
+
+#include "collections.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using exercise::CollectionWindow;
+
+namespace {
+
+// One control as the design gives it, for brumandi, TESTIBAMBINI and voglio.
+struct Designed {
+    QString name;
+    QRect twips;
+    double points = 0; // 0: no font of its own
+    bool bold = false;
+    std::optional<QColor> background = std::nullopt;
+    std::optional<QColor> text = std::nullopt;
+    bool inPicker = false;
+};
+
+QList<Designed> designedControls()
+{
+    const QColor pink(255, 192, 192);
+    const QColor mint(192, 255, 192);
+    // clang-format off
+    QList<Designed> controls{
+        {u"vocalino"_s, {0, 0, 2415, 495}, 12, true},
+        {u"senzavocali"_s, {2520, 0, 2415, 495}, 13.5, false},
+        {u"cmdDueLettere"_s, {5040, 0, 2055, 495}, 13.5, true},
+        {u"cambio"_s, {7200, 0, 1815, 495}, 13.5, true, QColor(255, 224, 192)},
+        {u"esco"_s, {9120, 0, 1815, 495}, 13.5, true, QColor(192, 192, 255)},
+        {u"ricopio"_s, {120, 495, 8295, 375}, 12, true, mint, QColor(0, 0, 255)},
+        {u"txtTesto"_s, {120, 940, 8400, 2895}, 13.5, false},
+        {u"storia2"_s, {120, 4200, 8295, 2895}, 13.5, false, QColor(255, 255, 128)},
+        {u"Command1"_s, {100, 720, 2175, 1095}, 13.5, true, pink},
+        {u"c1parla"_s, {100, 1680, 2175, 975}, 13.5, true, mint},
+        {u"c2nome"_s, {100, 2640, 2175, 975}, 13.5, false, pink},
+        {u"c3grillo"_s, {100, 3600, 2175, 1095}, 13.5, true, mint},
+        {u"c4pulcino"_s, {100, 4680, 2175, 1095}, 13.5, true, pink},
+        {u"c5colombo"_s, {4320, 720, 2415, 975}, 13.5, true, mint},
+        {u"c6mangia"_s, {4320, 1680, 2415, 975}, 13.5, true, pink},
+        {u"c7medicina"_s, {4320, 2640, 2415, 975}, 13.5, true, mint},
+        {u"c8faine"_s, {4320, 3600, 2415, 1095}, 13.5, true, pink},
+        {u"c9bambino"_s, {4320, 4680, 2415, 1215}, 13.5, true, mint},
+        {u"Frame1"_s, {480, 2280, 6975, 4455}},
+        {u"Label1"_s, {240, 3360, 6015, 855}, 13.5, true, std::nullopt, std::nullopt, true},
+        {u"Label2"_s, {4320, 600, 2295, 1935}, 13.5, true, pink, std::nullopt, true},
+        {u"stampare"_s, {8520, 600, 3135, 615}, 12, true, QColor(192, 255, 255)},
+        {u"stampmaius"_s, {8520, 1200, 3135, 615}, 12, true, QColor(192, 192, 0)},
+        {u"lbtolte"_s, {8520, 600, 2400, 1000}, 13.5, false, QColor(128, 255, 128)},
+        {u"giustolab"_s, {8520, 1800, 3135, 495}, 13.5, false, QColor(255, 255, 255)},
+        {u"erroreParolalab"_s, {8520, 2280, 3135, 615}, 13.5, false, QColor(255, 128, 128)},
+        {u"errorinumero"_s, {8520, 2880, 2655, 855}, 13.5, false},
+        {u"erroricopia"_s, {8640, 2880, 2535, 615}, 12, false},
+        {u"TxtNomeFile"_s, {6720, 3600, 4335, 495}, 12, true},
+        {u"lunghezzaTesto"_s, {8880, 4200, 2535, 2655}, 12, true, std::nullopt,
+         QColor(64, 64, 64)},
+        {u"CmdstampaUNA"_s, {8520, 4560, 2655, 975}, 12, true},
+        {u"CmdFile"_s, {8520, 5880, 2655, 1215}, 12, false},
+        {u"cmdFileStampa"_s, {8520, 5880, 2655, 1455}, 13.5, false},
+        {u"altrotesto"_s, {600, 7200, 3255, 615}, 12, false, QColor(255, 192, 128)},
+        {u"ora"_s, {4320, 7200, 3015, 615}, 12, false},
+    };
+    // clang-format on
+    for (int index = 0; index < 26; ++index)
+        controls.append({u"cmdb(%1)"_s.arg(index),
+                         {240 + 720 * (index / 8), 240 + 360 * (index % 8), 735, 375},
+                         12,
+                         true,
+                         std::nullopt,
+                         std::nullopt,
+                         true});
+    return controls;
+}
+
+// The same control in the named window, after the table of differences.
+Designed inWindow(Designed control, const QString &windowName)
+{
+    if (control.name == u"c6mangia" && (windowName == u"brumandi" || windowName == u"TESTIBAMBINI"))
+        control.points = 12;
+    if (windowName != u"Form2" || control.inPicker)
+        return control;
+    if (control.name == u"txtTesto")
+        control.twips = {240, 940, 8295, 2895};
+    else if (control.twips.left() == 100) // the left column of story buttons
+        control.twips.moveLeft(120);
+    else
+        control.twips.translate(120, 0);
+    return control;
+}
+
+QPalette::ColorRole backgroundRole(const QWidget *control)
+{
+    if (qobject_cast<const QAbstractButton *>(control))
+        return QPalette::Button;
+    if (qobject_cast<const QAbstractScrollArea *>(control))
+        return QPalette::Base;
+    return QPalette::Window;
+}
+
+// Each edge within a pixel of where `twips` puts it at that factor.
+bool standsAt(const QRect &pixels, const QRect &twips, double factor, QPoint origin = {})
+{
+    const double scale = factor / 15;
+    auto near = [](int actual, double expected) { return qAbs(actual - expected) <= 1.0; };
+    return near(pixels.left(), origin.x() + twips.left() * scale)
+        && near(pixels.top(), origin.y() + twips.top() * scale)
+        && near(pixels.left() + pixels.width(), origin.x() + (twips.left() + twips.width()) * scale)
+        && near(pixels.top() + pixels.height(),
+                origin.y() + (twips.top() + twips.height()) * scale);
+}
+
+QString describe(const QWidget *control)
+{
+    QString text;
+    QDebug(&text) << control->objectName() << control->geometry() << control->font().pointSizeF()
+                  << control->font().bold();
+    return text;
+}
+
+} // namespace
+
+class TestCollectionWindowLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(u"Fusion"_s); }
+    void everyControlAsDesigned_data();
+    void everyControlAsDesigned();
+    void zoomFillsTheScreen_data();
+    void zoomFillsTheScreen();
+};
+
+void TestCollectionWindowLayout::everyControlAsDesigned_data()
+{
+    QTest::addColumn<QString>("windowName");
+    for (const QString &name : catalogue::windowNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestCollectionWindowLayout::everyControlAsDesigned()
+{
+    QFETCH(QString, windowName);
+    exercise::StoryWindow record;
+    CollectionWindow window(catalogue::collection(windowName), record);
+    window.resize(window.designedSize());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.zoomFactor(), 1.0);
+
+    const QPalette systemColours = QApplication::palette();
+    for (const Designed &designed : designedControls()) {
+        const Designed control = inWindow(designed, windowName);
+        auto *widget = window.findChild<QWidget *>(control.name);
+        QVERIFY2(widget, qPrintable(control.name));
+        QVERIFY2(standsAt(widget->geometry(), control.twips, 1), qPrintable(describe(widget)));
+        QCOMPARE(widget->parentWidget()->objectName(), control.inPicker ? u"Frame1"_s : windowName);
+        if (control.points > 0) {
+            QVERIFY2(widget->font().pointSizeF() == control.points, qPrintable(describe(widget)));
+            QVERIFY2(widget->font().bold() == control.bold, qPrintable(describe(widget)));
+        }
+        const QPalette::ColorRole role = backgroundRole(widget);
+        QCOMPARE(widget->palette().color(role),
+                 control.background.value_or(systemColours.color(role)));
+        if (qobject_cast<QLabel *>(widget))
+            QCOMPARE(widget->autoFillBackground(), control.background.has_value());
+        QCOMPARE(widget->palette().color(QPalette::WindowText),
+                 control.text.value_or(systemColours.color(QPalette::WindowText)));
+    }
+}
+
+void TestCollectionWindowLayout::zoomFillsTheScreen_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QSize>("client");
+    for (const QString &name : {u"Form2"_s, u"voglio"_s})
+        for (QSize client : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080),
+                             QSize(3840, 2160), QSize(640, 480)})
+            QTest::addRow("%s %dx%d", qPrintable(name), client.width(), client.height())
+                << name << client;
+}
+
+// The design keeps its proportions, fills the window in one dimension and is
+// centred in the other; every control and its text grows with it.
+void TestCollectionWindowLayout::zoomFillsTheScreen()
+{
+    QFETCH(QString, windowName);
+    QFETCH(QSize, client);
+    exercise::StoryWindow record;
+    CollectionWindow window(catalogue::collection(windowName), record);
+    const QSize designed = window.designedSize();
+    window.resize(client);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), client);
+
+    const double factor = std::min(double(client.width()) / designed.width(),
+                                   double(client.height()) / designed.height());
+    QVERIFY(qAbs(window.zoomFactor() - factor) < 1e-9);
+    const QSize drawn(qRound(designed.width() * factor), qRound(designed.height() * factor));
+    QVERIFY(qAbs(drawn.width() - client.width()) <= 1
+            || qAbs(drawn.height() - client.height()) <= 1);
+    const QPoint origin((client.width() - drawn.width()) / 2,
+                        (client.height() - drawn.height()) / 2);
+
+    for (const Designed &designed : designedControls()) {
+        const Designed control = inWindow(designed, windowName);
+        auto *widget = window.findChild<QWidget *>(control.name);
+        QVERIFY2(standsAt(widget->geometry(), control.twips, factor,
+                          control.inPicker ? QPoint() : origin),
+                 qPrintable(describe(widget)));
+        QVERIFY2(window.rect().contains(QRect(widget->mapTo(&window, QPoint()), widget->size())),
+                 qPrintable(describe(widget)));
+        if (control.points > 0)
+            QVERIFY2(qFuzzyCompare(widget->font().pointSizeF(), control.points * factor),
+                     qPrintable(describe(widget)));
+    }
+}
+
+QTEST_MAIN(TestCollectionWindowLayout)
+#include "tst_collection_window_layout.moc"

@@ -1,0 +1,447 @@
+// The collection window for a child who uses the keyboard or a screen
+// reader: where the focus goes, what Tab visits, what the focus ring shows,
+// what the accessibility interfaces tell, and the notice at a mismatch.
+#include "collection_window.h"
+
+#include "collections.h"
+#include "focus_ring.h"
+#include "message_box.h"
+#include "text_box.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using exercise::CollectionWindow;
+using toolkit::TextBox;
+
+namespace {
+
+const QString notice = u" A T T E N Z I O N E "_s;
+
+// A window of one collection, shown and active, driven by real key events.
+struct Harness {
+    explicit Harness(const QString &windowName, double zoom = 1)
+        : collection(catalogue::collection(windowName)),
+          window(collection, record)
+    {
+        window.resize(window.designedSize() * zoom);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("the window did not become active");
+    }
+
+    template <typename Control = QWidget> Control *control(const QString &name) const
+    {
+        auto *found = window.findChild<Control *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    TextBox *typingBox() const { return control<TextBox>(u"storia2"_s); }
+    QString focused() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    // A key as the window system delivers it, to whatever has the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
+    void type(const QString &text) const
+    {
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, typingBox(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+    }
+    // The controls Tab visits from the focus on, until it comes back.
+    QStringList tabCycle() const
+    {
+        const QString start = focused();
+        QStringList visited;
+        do {
+            press(Qt::Key_Tab);
+            visited << focused();
+        } while (visited.last() != start && visited.size() < 100);
+        return visited;
+    }
+    void finishStory() const
+    {
+        const QString rest = record.modelText.mid(typingBox()->text().size());
+        toolkit::setMessageResponder([](const QString &) {});
+        type(rest);
+        toolkit::setMessageResponder(nullptr);
+    }
+
+    const catalogue::StoryCollection &collection;
+    exercise::StoryWindow record;
+    CollectionWindow window;
+};
+
+QStringList names(const QStringList &storyButtonNames, qsizetype from, qsizetype count)
+{
+    return storyButtonNames.mid(from, count);
+}
+
+const QStringList storyButtons(catalogue::storyButtonNames().begin(),
+                               catalogue::storyButtonNames().end());
+
+QStringList exposedChildren(QWidget *window)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window);
+    QStringList exposed;
+    for (int index = 0; index < accessible->childCount(); ++index) {
+        QAccessibleInterface *child = accessible->child(index);
+        exposed << child->object()->objectName();
+        if (accessible->indexOfChild(child) != index)
+            qFatal("%s is not found at its own index", qPrintable(exposed.last()));
+        if (child->parent()->object() != window)
+            qFatal("%s does not name its parent", qPrintable(exposed.last()));
+    }
+    return exposed;
+}
+
+QString accessibleName(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+QAccessible::Role accessibleRole(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->role();
+}
+
+} // namespace
+
+class TestCollectionWindowScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(u"Fusion"_s); }
+
+    void opensWithTheFocusOnTheFirstStory_data();
+    void opensWithTheFocusOnTheFirstStory();
+    void tabVisitsTheVisibleControlsInReadingOrder_data();
+    void tabVisitsTheVisibleControlsInReadingOrder();
+    void backToTheMenuByKeyboard();
+    void focusRingShowsInEveryState_data();
+    void focusRingShowsInEveryState();
+
+    void namesAndRoles_data();
+    void namesAndRoles();
+    void onlyVisibleControlsAreExposed();
+    void rightAndWrongAreAlerts();
+    void keyHintIsReadWhereItShows();
+
+    void noticeIsReadableAndLeavesTheTypingBoxInSight_data();
+    void noticeIsReadableAndLeavesTheTypingBoxInSight();
+};
+
+void TestCollectionWindowScreen::opensWithTheFocusOnTheFirstStory_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<int>("key");
+    for (const QString &name : catalogue::windowNames()) {
+        QTest::addRow("%s Space", qPrintable(name)) << name << int(Qt::Key_Space);
+        QTest::addRow("%s Enter", qPrintable(name)) << name << int(Qt::Key_Return);
+    }
+}
+
+// The child's first key starts story 1 and puts the caret in the typing box;
+// it never closes the window.
+void TestCollectionWindowScreen::opensWithTheFocusOnTheFirstStory()
+{
+    QFETCH(QString, windowName);
+    QFETCH(int, key);
+    Harness harness(windowName);
+    QCOMPARE(harness.focused(), u"Command1"_s);
+    harness.press(Qt::Key(key));
+    QVERIFY(harness.window.isVisible());
+    QCOMPARE(harness.control<TextBox>(u"txtTesto"_s)->text(), harness.collection.story(1).copyText);
+    QCOMPARE(harness.focused(), u"storia2"_s);
+    harness.type(harness.collection.story(1).copyText.left(3));
+    QCOMPARE(harness.typingBox()->text(), harness.collection.story(1).copyText.left(3));
+}
+
+void TestCollectionWindowScreen::tabVisitsTheVisibleControlsInReadingOrder_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("cycle");
+    const QStringList topRow{u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s, u"cambio"_s,
+                             u"esco"_s};
+    QTest::newRow("story menu") << u"menu"_s
+                                << names(storyButtons, 1, 9)
+            + QStringList{u"stampare"_s, u"stampmaius"_s, u"esco"_s, u"Command1"_s};
+    QTest::newRow("exercise") << u"exercise"_s << topRow + QStringList{u"txtTesto"_s, u"storia2"_s};
+    QTest::newRow("finished") << u"finished"_s
+                              << QStringList{u"erroricopia"_s, u"TxtNomeFile"_s, u"CmdstampaUNA"_s,
+                                             u"CmdFile"_s, u"altrotesto"_s}
+            + topRow + QStringList{u"txtTesto"_s, u"storia2"_s};
+}
+
+void TestCollectionWindowScreen::tabVisitsTheVisibleControlsInReadingOrder()
+{
+    QFETCH(QString, state);
+    Harness harness(u"brumandi"_s);
+    if (state != u"menu")
+        harness.press(Qt::Key_Space);
+    if (state == u"finished")
+        harness.finishStory();
+    QTEST(harness.tabCycle(), "cycle");
+    // Shift+Tab goes back the same way.
+    const QStringList forward = harness.tabCycle();
+    QStringList backward;
+    for (qsizetype step = 0; step < forward.size(); ++step) {
+        harness.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << harness.focused();
+    }
+    QStringList forwardReversed(forward.rbegin() + 1, forward.rend());
+    forwardReversed << forward.last();
+    QCOMPARE(backward, forwardReversed);
+}
+
+void TestCollectionWindowScreen::backToTheMenuByKeyboard()
+{
+    Harness harness(u"voglio"_s);
+    harness.press(Qt::Key_Space); // story 1
+    for (int step = 0; step < 4; ++step) // to "Ricomincio"
+        harness.press(Qt::Key_Tab);
+    QCOMPARE(harness.focused(), u"cambio"_s);
+    harness.press(Qt::Key_Return);
+    QVERIFY(harness.control(u"Command1"_s)->isVisible());
+    QCOMPARE(harness.focused(), u"Command1"_s);
+}
+
+void TestCollectionWindowScreen::focusRingShowsInEveryState_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("story button") << u"menu"_s << 1.0;
+    QTest::newRow("typing box") << u"exercise"_s << 1.0;
+    QTest::newRow("locked typing box") << u"finished"_s << 1.0;
+    QTest::newRow("pressed button, zoomed") << u"pressed"_s << 1.6;
+}
+
+// A white band outside a black band, both thick, all around the control.
+void TestCollectionWindowScreen::focusRingShowsInEveryState()
+{
+    QFETCH(QString, state);
+    QFETCH(double, zoom);
+    Harness harness(u"Form2"_s, zoom);
+    if (state != u"menu" && state != u"pressed")
+        harness.press(Qt::Key_Space);
+    if (state == u"finished")
+        harness.finishStory();
+    if (state == u"pressed")
+        QTest::keyPress(harness.window.windowHandle(), Qt::Key_Space);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    auto *ring = harness.window.findChild<toolkit::FocusRing *>();
+    QVERIFY(ring && ring->isVisible());
+    const int band = toolkit::FocusRing::bandWidth(harness.window.zoomFactor());
+    QVERIFY(band >= 2);
+    const QRect control(focused->mapTo(&harness.window, QPoint()), focused->size());
+    QCOMPARE(ring->geometry(), control.adjusted(-2 * band, -2 * band, 2 * band, 2 * band));
+
+    // Drawn at the screen's own density, not scaled up from fewer pixels.
+    const QImage shot = harness.window.grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    QCOMPARE(ratio, harness.window.devicePixelRatio());
+    auto colourAt = [&](int x, int y) { return shot.pixelColor(QPoint(x, y) * ratio); };
+    for (int inset = 0; inset < band; ++inset) {
+        for (QPoint side : {QPoint(control.center().x(), control.top() - 2 * band + inset),
+                            QPoint(control.left() - 2 * band + inset, control.center().y()),
+                            QPoint(control.center().x(), control.bottom() + 2 * band - inset),
+                            QPoint(control.right() + 2 * band - inset, control.center().y())}) {
+            if (!harness.window.rect().contains(side))
+                continue;
+            QCOMPARE(colourAt(side.x(), side.y()), QColor(Qt::white));
+        }
+        QCOMPARE(colourAt(control.center().x(), control.top() - band + inset), QColor(Qt::black));
+        QCOMPARE(colourAt(control.left() - band + inset, control.center().y()), QColor(Qt::black));
+    }
+    if (state == u"pressed")
+        QTest::keyRelease(harness.window.windowHandle(), Qt::Key_Space);
+}
+
+void TestCollectionWindowScreen::namesAndRoles_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("spokenTitle");
+    QTest::newRow("Form2") << u"Form2"_s << u"PINOCCHIO di FERRANDOLI"_s;
+    QTest::newRow("brumandi") << u"brumandi"_s << u"LE DUE TIGRI di BRUMANDI"_s;
+}
+
+void TestCollectionWindowScreen::namesAndRoles()
+{
+    QFETCH(QString, windowName);
+    Harness harness(windowName);
+    QTEST(accessibleName(&harness.window), "spokenTitle");
+    QCOMPARE(accessibleRole(&harness.window), QAccessible::Window);
+
+    // Every control, shown or not, says what it is.
+    const QList<QWidget *> controls = harness.window.findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        if (qobject_cast<toolkit::FocusRing *>(control) || control->objectName().isEmpty())
+            continue;
+        const QString name = control->objectName();
+        QAccessible::Role expected = QAccessible::NoRole;
+        if (qobject_cast<QPushButton *>(control))
+            expected = QAccessible::PushButton;
+        else if (qobject_cast<TextBox *>(control) || qobject_cast<QLineEdit *>(control))
+            expected = QAccessible::EditableText;
+        else if (name == u"giustolab" || name == u"erroreParolalab")
+            expected = QAccessible::AlertMessage;
+        else if (qobject_cast<QLabel *>(control))
+            expected = QAccessible::StaticText;
+        else if (name == u"Frame1")
+            expected = QAccessible::Grouping;
+        else
+            continue; // the parts Qt builds inside its own controls
+        QVERIFY2(accessibleRole(control) == expected, qPrintable(name));
+        const bool blankAtLoad = name == u"ora" || name == u"lunghezzaTesto" || name == u"keyHint";
+        if (!blankAtLoad)
+            QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(name));
+    }
+    QCOMPARE(accessibleName(harness.control(u"txtTesto"_s)), u"Testo da copiare"_s);
+    QCOMPARE(accessibleName(harness.control(u"storia2"_s)), u"Scrivi qui"_s);
+    QCOMPARE(accessibleName(harness.control(u"ricopio"_s)),
+             u"Ricopia il testo nella casella gialla"_s);
+    QCOMPARE(accessibleName(harness.control(u"giustolab"_s)), u"giusto"_s);
+    QCOMPARE(accessibleName(harness.control(u"Command1"_s)),
+             harness.collection.story(1).buttonCaption);
+
+    harness.press(Qt::Key_Space);
+    harness.finishStory();
+    QCOMPARE(harness.control<QLabel>(u"lunghezzaTesto"_s)->text(), u"F I N E "_s);
+    QCOMPARE(accessibleName(harness.control(u"lunghezzaTesto"_s)), u"FINE"_s);
+}
+
+void TestCollectionWindowScreen::onlyVisibleControlsAreExposed()
+{
+    Harness harness(u"TESTIBAMBINI"_s);
+    QCOMPARE(exposedChildren(&harness.window),
+             (QStringList{u"esco"_s} + storyButtons
+              + QStringList{u"stampare"_s, u"stampmaius"_s, u"lunghezzaTesto"_s, u"ora"_s}));
+    QVERIFY(QAccessible::queryAccessibleInterface(harness.typingBox())->state().invisible);
+
+    harness.press(Qt::Key_Space);
+    QCOMPARE(
+        exposedChildren(&harness.window),
+        (QStringList{u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s, u"cambio"_s, u"esco"_s,
+                     u"ricopio"_s, u"txtTesto"_s, u"storia2"_s, u"lunghezzaTesto"_s, u"ora"_s}));
+    QTest::mouseClick(harness.control<QPushButton>(u"cmdDueLettere"_s), Qt::LeftButton);
+    QVERIFY(exposedChildren(&harness.window).contains(u"Frame1"_s));
+    QAccessibleInterface *picker
+        = QAccessible::queryAccessibleInterface(harness.control(u"Frame1"_s));
+    QCOMPARE(picker->childCount(), 28); // 26 letters and the two labels
+}
+
+// "giusto" and "errore" are alerts: a screen reader's bridge speaks an alert
+// when it comes into sight. (Qt sends no accessibility events at all where no
+// screen reader listens, as here, so the events themselves cannot be seen.)
+void TestCollectionWindowScreen::rightAndWrongAreAlerts()
+{
+    Harness harness(u"brumandi"_s);
+    harness.press(Qt::Key_Space); // "- Sandokan, ..."
+    QWidget *right = harness.control(u"giustolab"_s);
+    QWidget *wrong = harness.control(u"erroreParolalab"_s);
+    QCOMPARE(accessibleRole(right), QAccessible::AlertMessage);
+    QCOMPARE(accessibleRole(wrong), QAccessible::AlertMessage);
+    QVERIFY(QAccessible::queryAccessibleInterface(right)->state().invisible);
+
+    harness.type(u"-"_s);
+    QVERIFY(!QAccessible::queryAccessibleInterface(right)->state().invisible);
+    QVERIFY(exposedChildren(&harness.window).contains(u"giustolab"_s));
+    QCOMPARE(accessibleName(right), u"giusto"_s);
+
+    toolkit::setMessageResponder([](const QString &) {});
+    harness.type(u" s"_s);
+    toolkit::setMessageResponder(nullptr);
+    QVERIFY(!QAccessible::queryAccessibleInterface(wrong)->state().invisible);
+    QVERIFY(exposedChildren(&harness.window).contains(u"erroreParolalab"_s));
+    QVERIFY(!exposedChildren(&harness.window).contains(u"giustolab"_s));
+    QCOMPARE(accessibleName(wrong), u"errore"_s);
+}
+
+// In a story with a character that has no key, the line that tells how to
+// type it stands right above the typing box, as wide, and is read out.
+void TestCollectionWindowScreen::keyHintIsReadWhereItShows()
+{
+    Harness harness(u"brumandi"_s, 1.3);
+    QTest::mouseClick(harness.control<QPushButton>(u"c2nome"_s), Qt::LeftButton); // story 3: í
+    auto *hint = harness.control<QLabel>(u"keyHint"_s);
+    QVERIFY(hint->isVisible());
+    QVERIFY(!hint->text().isEmpty());
+    const QRect typingBox = harness.typingBox()->geometry();
+    QVERIFY(qAbs(hint->geometry().bottom() + 1 - typingBox.top()) <= 1);
+    QCOMPARE(hint->geometry().left(), typingBox.left());
+    QCOMPARE(hint->width(), typingBox.width());
+    QCOMPARE(accessibleRole(hint), QAccessible::StaticText);
+    QCOMPARE(accessibleName(hint), hint->text().simplified());
+    QVERIFY(exposedChildren(&harness.window).contains(u"keyHint"_s));
+}
+
+void TestCollectionWindowScreen::noticeIsReadableAndLeavesTheTypingBoxInSight_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("designed size") << 1.0;
+    QTest::newRow("smaller") << 0.8;
+    QTest::newRow("larger") << 1.2;
+}
+
+void TestCollectionWindowScreen::noticeIsReadableAndLeavesTheTypingBoxInSight()
+{
+    QFETCH(double, zoom);
+    Harness harness(u"brumandi"_s, zoom);
+    harness.press(Qt::Key_Space);
+    const double factor = harness.window.zoomFactor();
+    struct Seen {
+        bool opened = false;
+        QString text, spoken;
+        QAccessible::Role role = QAccessible::NoRole;
+        Qt::WindowModality modality = Qt::NonModal;
+        double points = 0;
+        QList<QMessageBox::StandardButton> buttons;
+        QRect frame, typingBox;
+    } seen;
+    QTimer::singleShot(300, &harness.window, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.opened = true;
+        seen.text = box->text();
+        seen.spoken = accessibleName(box);
+        seen.role = accessibleRole(box);
+        seen.modality = box->windowModality();
+        seen.points = box->findChild<QLabel *>(u"qt_msgbox_label"_s)->font().pointSizeF();
+        for (QAbstractButton *button : box->buttons())
+            seen.buttons << box->standardButton(button);
+        seen.frame = box->frameGeometry();
+        seen.typingBox
+            = QRect(harness.typingBox()->mapToGlobal(QPoint()), harness.typingBox()->size());
+        box->button(QMessageBox::Ok)->click();
+    });
+    harness.type(u"x"_s);
+    QVERIFY(seen.opened);
+    QCOMPARE(seen.text, notice);
+    QCOMPARE(seen.spoken, u"ATTENZIONE"_s);
+    QCOMPARE(seen.role, QAccessible::AlertMessage);
+    QCOMPARE(seen.modality, Qt::ApplicationModal);
+    QCOMPARE(seen.buttons, QList{QMessageBox::Ok});
+    QVERIFY(seen.points >= 18 * factor - 0.01);
+    QVERIFY2(!seen.frame.intersects(seen.typingBox),
+             qPrintable(u"%1 over %2"_s.arg(QDebug::toString(seen.frame),
+                                            QDebug::toString(seen.typingBox))));
+    QCOMPARE(harness.record.errorCount, 1);
+}
+
+QTEST_MAIN(TestCollectionWindowScreen)
+#include "tst_collection_window_screen.moc"
