@@ -111,12 +111,7 @@ public:
     void startStory(int number) const { click(collection.story(number).buttonName); }
 
     // Types each character as a key of its own, accents and all.
-    void type(const QString &text) const
-    {
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, typingBox(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-    }
+    void type(const QString &text) const { testsupport::typeCharacters(typingBox(), text); }
     void paste(const QString &text) const
     {
         QApplication::clipboard()->setText(text);

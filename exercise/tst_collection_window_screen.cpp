@@ -48,12 +48,7 @@ struct Harness {
     {
         QTest::keyClick(window.windowHandle(), key, modifiers);
     }
-    void type(const QString &text) const
-    {
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, typingBox(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-    }
+    void type(const QString &text) const { typeCharacters(typingBox(), text); }
     // The controls Tab visits from the focus on, until it comes back.
     QStringList tabCycle() const
     {

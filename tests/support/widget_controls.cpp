@@ -25,6 +25,12 @@ QString caption(const QWidget *window, const QString &label)
     return found ? found->text() : QString();
 }
 
+void typeCharacters(QWidget *control, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 bool showActive(QWidget *window)
 {
     window->show();

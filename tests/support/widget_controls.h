@@ -25,6 +25,10 @@ bool click(const QWidget *window, const QString &button);
 // The text the named label shows.
 QString caption(const QWidget *window, const QString &label);
 
+// Types each character of text into the control as a key of its own, with
+// the character but no key code, as a keyboard delivers accented letters.
+void typeCharacters(QWidget *control, const QString &text);
+
 // Shows the window and waits until it is the active one, as a window the
 // user has just opened; false, with the test failed, when it never becomes so.
 bool showActive(QWidget *window);
