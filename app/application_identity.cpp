@@ -2,13 +2,15 @@
 
 #include <QGuiApplication>
 
+using namespace Qt::StringLiterals;
+
 namespace app {
 
 void setApplicationIdentity()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("lettrive"));
+    QCoreApplication::setApplicationName(u"lettrive"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(LETTRIVE_VERSION));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Lettrive"));
+    QGuiApplication::setApplicationDisplayName(u"Lettrive"_s);
     // Desktops match windows to the installed entry by this id (on Wayland
     // it is the app id), which shows the entry's name and icon for them.
     QGuiApplication::setDesktopFileName(QStringLiteral(LETTRIVE_APP_ID));
@@ -16,7 +18,7 @@ void setApplicationIdentity()
 
 QIcon applicationIcon()
 {
-    return QIcon(QStringLiteral(":/icons/lettrive.svg"));
+    return QIcon(u":/icons/lettrive.svg"_s);
 }
 
 } // namespace app

@@ -3,22 +3,24 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+using namespace Qt::StringLiterals;
+
 namespace app {
 
 namespace {
 
 QString helpText()
 {
-    return QStringLiteral("Uso: lettrive [opzioni]\n"
-                          "\n"
-                          "Lettrive da leggere e da scrivere: esercizi per la scuola primaria per\n"
-                          "imparare l'uso della tastiera, ricopiare testi e ricostruire testi.\n"
-                          "\n"
-                          "Opzioni:\n"
-                          "  -h, --help     mostra questo aiuto ed esce\n"
-                          "  -v, --version  mostra la versione ed esce\n"
-                          "\n"
-                          "Valgono anche le opzioni comuni dei programmi Qt, come -platform.\n");
+    return u"Uso: lettrive [opzioni]\n"
+           "\n"
+           "Lettrive da leggere e da scrivere: esercizi per la scuola primaria per\n"
+           "imparare l'uso della tastiera, ricopiare testi e ricostruire testi.\n"
+           "\n"
+           "Opzioni:\n"
+           "  -h, --help     mostra questo aiuto ed esce\n"
+           "  -v, --version  mostra la versione ed esce\n"
+           "\n"
+           "Valgono anche le opzioni comuni dei programmi Qt, come -platform.\n"_s;
 }
 
 } // namespace
@@ -29,8 +31,8 @@ std::optional<QString> commandLineAnswer(const QStringList &arguments)
     // "-platform", "-stylesheet" and the like are Qt's words, not bundles of
     // one-letter options that could hide an "h" or a "v".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
+    const QCommandLineOption version(QStringList{u"v"_s, u"version"_s});
     parser.addOptions({help, version});
     // Unknown options are Qt's or stray ones, as before: not an error here.
     parser.parse(arguments);
@@ -38,8 +40,8 @@ std::optional<QString> commandLineAnswer(const QStringList &arguments)
     if (parser.isSet(help))
         return helpText();
     if (parser.isSet(version)) {
-        return QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                             QCoreApplication::applicationVersion());
+        return u"%1 %2\n"_s.arg(QCoreApplication::applicationName(),
+                                QCoreApplication::applicationVersion());
     }
     return std::nullopt;
 }

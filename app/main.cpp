@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char *argv[])
 {
     app::setApplicationIdentity();
@@ -24,7 +26,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(app::applicationIcon());
     toolkit::installItalianQtTranslations();
     // One style everywhere, so button faces show their colours.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(u"Fusion"_s);
 
     app::MainMenu menu;
     menu.showMaximized();

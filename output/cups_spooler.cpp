@@ -10,6 +10,8 @@
 #include <QPageSize>
 #include <QSizeF>
 
+using namespace Qt::StringLiterals;
+
 namespace output {
 
 namespace {
@@ -79,7 +81,7 @@ template <typename Function> void resolve(QLibrary &library, const char *symbol,
 const CupsLibrary &cups()
 {
     static const CupsLibrary loaded = [] {
-        QLibrary library(QStringLiteral("cups"), 2);
+        QLibrary library(u"cups"_s, 2);
         CupsLibrary functions;
         resolve(library, "cupsGetNamedDest", functions.getNamedDest);
         resolve(library, "cupsFreeDests", functions.freeDests);
@@ -148,7 +150,7 @@ public:
                   QString *error) override
     {
         if (!cups().complete()) {
-            *error = QStringLiteral("il servizio di stampa CUPS non è installato");
+            *error = u"il servizio di stampa CUPS non è installato"_s;
             return 0;
         }
         const int job

@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace output {
 namespace {
 
@@ -20,16 +22,15 @@ QString reasonFor(int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("il disco è pieno");
+        return u"il disco è pieno"_s;
     case EROFS:
-        return QStringLiteral("il disco si può solo leggere");
+        return u"il disco si può solo leggere"_s;
     case EFBIG:
-        return QStringLiteral("il file supera la grandezza consentita");
+        return u"il file supera la grandezza consentita"_s;
     case EIO:
-        return QStringLiteral("il disco non ha risposto (errore di lettura o scrittura)");
+        return u"il disco non ha risposto (errore di lettura o scrittura)"_s;
     default:
-        return QStringLiteral("errore del sistema: %1")
-            .arg(QString::fromLocal8Bit(strerror(error)));
+        return u"errore del sistema: %1"_s.arg(QString::fromLocal8Bit(strerror(error)));
     }
 }
 
@@ -76,14 +77,14 @@ QString writeInPlace(const FileTarget &target, const QByteArray &contents)
     const int descriptor
         = open(target.path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        return isPermissionError(errno) ? QStringLiteral("il file è protetto contro la scrittura")
+        return isPermissionError(errno) ? u"il file è protetto contro la scrittura"_s
                                         : reasonFor(errno);
     }
     struct stat status { };
     QString reason;
     if (fstat(descriptor, &status) != 0 || status.st_ino != target.status.st_ino
         || status.st_dev != target.status.st_dev)
-        reason = QStringLiteral("il file è cambiato mentre lo salvavo");
+        reason = u"il file è cambiato mentre lo salvavo"_s;
     else if (ftruncate(descriptor, 0) != 0)
         reason = reasonFor(errno);
     else
@@ -97,8 +98,8 @@ QString writeInPlace(const FileTarget &target, const QByteArray &contents)
 
 QString folderNotWritable(const QByteArray &folder)
 {
-    return QStringLiteral("nella cartella %1 non si possono scrivere file")
-        .arg(quotedPath(QFile::decodeName(folder)));
+    return u"nella cartella %1 non si possono scrivere file"_s.arg(
+        quotedPath(QFile::decodeName(folder)));
 }
 
 QString replaceFileContents(const FileTarget &target, const QByteArray &contents)
@@ -106,8 +107,7 @@ QString replaceFileContents(const FileTarget &target, const QByteArray &contents
     const FileSizeSignalIgnored fileSizeSignalIgnored;
     const bool exists = target.kind == FileTarget::Kind::RegularFile;
     if (exists && faccessat(AT_FDCWD, target.path.constData(), W_OK, AT_EACCESS) != 0) {
-        return errno == EROFS ? reasonFor(EROFS)
-                              : QStringLiteral("il file è protetto contro la scrittura");
+        return errno == EROFS ? reasonFor(EROFS) : u"il file è protetto contro la scrittura"_s;
     }
 
     QByteArray temporary;

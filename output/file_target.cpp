@@ -9,6 +9,8 @@
 #include <cstring>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace output {
 namespace {
 
@@ -32,17 +34,17 @@ FileTarget lookupFailure(const QByteArray &path, int error)
 {
     switch (error) {
     case ENOTDIR:
-        return unreachable(QStringLiteral("una parte del percorso non è una cartella"));
+        return unreachable(u"una parte del percorso non è una cartella"_s);
     case EACCES:
-        return unreachable(QStringLiteral("non hai il permesso di aprire la cartella %1")
-                               .arg(quoted(containingFolder(path))));
+        return unreachable(
+            u"non hai il permesso di aprire la cartella %1"_s.arg(quoted(containingFolder(path))));
     case ELOOP:
-        return unreachable(QStringLiteral("il percorso gira in tondo tra collegamenti"));
+        return unreachable(u"il percorso gira in tondo tra collegamenti"_s);
     case ENAMETOOLONG:
-        return unreachable(QStringLiteral("il percorso è troppo lungo"));
+        return unreachable(u"il percorso è troppo lungo"_s);
     default:
         return unreachable(
-            QStringLiteral("errore del sistema: %1").arg(QString::fromLocal8Bit(strerror(error))));
+            u"errore del sistema: %1"_s.arg(QString::fromLocal8Bit(strerror(error))));
     }
 }
 
@@ -71,13 +73,12 @@ FileTarget findFileTarget(const QByteArray &start)
                 return lookupFailure(path, error);
             struct stat folder { };
             if (stat(containingFolder(path).constData(), &folder) != 0) {
-                return errno == ENOENT ? unreachable(QStringLiteral("la cartella %1 non esiste")
-                                                         .arg(quoted(containingFolder(path))))
+                return errno == ENOENT ? unreachable(
+                           u"la cartella %1 non esiste"_s.arg(quoted(containingFolder(path))))
                                        : lookupFailure(containingFolder(path), errno);
             }
             if (!S_ISDIR(folder.st_mode)) {
-                return unreachable(
-                    QStringLiteral("%1 non è una cartella").arg(quoted(containingFolder(path))));
+                return unreachable(u"%1 non è una cartella"_s.arg(quoted(containingFolder(path))));
             }
             target.kind = FileTarget::Kind::NewFile;
             return target;

@@ -19,18 +19,18 @@ constexpr double cmPerInch = 2.54;
 class LineMeter : public Printer {
 public:
     explicit LineMeter(const QPaintDevice &device)
-        : m_device(device),
-          m_dotsPerCm(device.logicalDpiX() / cmPerInch),
-          m_metrics(printFont(12), &device)
+        : device(device),
+          dotsPerCm(device.logicalDpiX() / cmPerInch),
+          metrics(printFont(12), &device)
     {
     }
 
     void ScaleMode(int) override { }
-    void CurrentX(double cm) override { m_x = cm; }
+    void CurrentX(double cm) override { penX = cm; }
     void CurrentY(double) override { }
     void FontSize(double points) override
     {
-        m_metrics = QFontMetricsF(printFont(points), &m_device);
+        metrics = QFontMetricsF(printFont(points), &device);
     }
     void Print(const QString &text) override
     {
@@ -39,32 +39,32 @@ public:
             while (!visible.isEmpty() && visible.back().isSpace())
                 visible.chop(1);
             if (!visible.isEmpty())
-                m_widest = std::max(m_widest, m_x + rightEnd(visible.toString()) / m_dotsPerCm);
-            m_x = 0;
+                widestCm = std::max(widestCm, penX + rightEnd(visible.toString()) / dotsPerCm);
+            penX = 0;
         }
     }
-    void Print() override { m_x = 0; }
+    void Print() override { penX = 0; }
     void EndDoc() override { }
 
-    double widest() const { return m_widest; }
+    double widest() const { return widestCm; }
 
 private:
     // The pen's advance, or further where the last letter's ink reaches past
     // it (only the last letter's outline is looked at: outlines are slow).
     double rightEnd(const QString &line) const
     {
-        const double advance = m_metrics.horizontalAdvance(line);
+        const double advance = metrics.horizontalAdvance(line);
         const QChar last = line.back();
-        const double lastAdvance = m_metrics.horizontalAdvance(last);
-        const double lastInk = m_metrics.tightBoundingRect(QString(last)).right();
+        const double lastAdvance = metrics.horizontalAdvance(last);
+        const double lastInk = metrics.tightBoundingRect(QString(last)).right();
         return advance - lastAdvance + std::max(lastAdvance, lastInk);
     }
 
-    const QPaintDevice &m_device;
-    const double m_dotsPerCm;
-    QFontMetricsF m_metrics;
-    double m_x = 0;
-    double m_widest = 0;
+    const QPaintDevice &device;
+    const double dotsPerCm;
+    QFontMetricsF metrics;
+    double penX = 0;
+    double widestCm = 0;
 };
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QtDebug>
 
+using namespace Qt::StringLiterals;
+
 namespace output {
 
 namespace {
@@ -34,41 +36,41 @@ bool deviceReportsError(const QPagedPaintDevice &device)
 } // namespace
 
 PainterPrinter::PainterPrinter(QPagedPaintDevice &device, double scale)
-    : m_device(device),
-      m_scale(scale > 0 && scale < 1 ? scale : 1),
-      m_font(printFont(defaultPointSize))
+    : device(device),
+      scale(scale > 0 && scale < 1 ? scale : 1),
+      font(printFont(defaultPointSize))
 {
 }
 
 PainterPrinter::~PainterPrinter()
 {
-    if (m_documentOpen)
+    if (documentOpen)
         EndDoc();
 }
 
 bool PainterPrinter::beginIfNeeded()
 {
-    if (m_documentOpen)
+    if (documentOpen)
         return !failed();
 
-    m_documentOpen = true;
-    m_error.clear();
-    m_pages = 0;
-    m_x = 0;
-    m_y = 0;
-    m_font = printFont(defaultPointSize);
-    if (!m_painter.begin(&m_device)) {
-        const QString file = outputFileOf(m_device);
-        m_error = file.isEmpty() ? QStringLiteral("la stampante non ha accettato il documento")
-                                 : QStringLiteral("il file «%1» non si può scrivere").arg(file);
+    documentOpen = true;
+    error.clear();
+    pages = 0;
+    penX = 0;
+    penY = 0;
+    font = printFont(defaultPointSize);
+    if (!painter.begin(&device)) {
+        const QString file = outputFileOf(device);
+        error = file.isEmpty() ? u"la stampante non ha accettato il documento"_s
+                               : u"il file «%1» non si può scrivere"_s.arg(file);
         return false;
     }
-    m_pages = 1;
-    m_dotsPerCm = m_device.logicalDpiY() / cmPerInch;
-    m_pageHeight = m_device.pageLayout().paintRectPixels(m_device.logicalDpiY()).height() / m_scale;
-    m_painter.setTransform(QTransform::fromScale(m_scale, m_scale));
-    m_painter.setFont(m_font);
-    m_painter.setPen(Qt::black);
+    pages = 1;
+    dotsPerCm = device.logicalDpiY() / cmPerInch;
+    pageHeight = device.pageLayout().paintRectPixels(device.logicalDpiY()).height() / scale;
+    painter.setTransform(QTransform::fromScale(scale, scale));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
     return true;
 }
 
@@ -84,26 +86,26 @@ void PainterPrinter::ScaleMode(int mode)
 void PainterPrinter::CurrentX(double cm)
 {
     if (beginIfNeeded())
-        m_x = cm * m_dotsPerCm;
+        penX = cm * dotsPerCm;
 }
 
 void PainterPrinter::CurrentY(double cm)
 {
     if (beginIfNeeded())
-        m_y = cm * m_dotsPerCm;
+        penY = cm * dotsPerCm;
 }
 
 void PainterPrinter::FontSize(double points)
 {
     if (!beginIfNeeded())
         return;
-    m_font.setPointSizeF(points);
-    m_painter.setFont(m_font);
+    font.setPointSizeF(points);
+    painter.setFont(font);
 }
 
 double PainterPrinter::lineHeight() const
 {
-    return QFontMetricsF(m_font, &m_device).lineSpacing();
+    return QFontMetricsF(font, &device).lineSpacing();
 }
 
 void PainterPrinter::Print(const QString &text)
@@ -118,8 +120,8 @@ void PainterPrinter::Print()
 {
     if (!beginIfNeeded())
         return;
-    m_x = 0;
-    m_y += lineHeight();
+    penX = 0;
+    penY += lineHeight();
 }
 
 void PainterPrinter::drawLine(const QString &line)
@@ -129,25 +131,25 @@ void PainterPrinter::drawLine(const QString &line)
     const double height = lineHeight();
     // A line taller than the whole page is drawn where it is rather than
     // turning pages for ever.
-    if (!line.isEmpty() && m_y > 0 && m_y + height > m_pageHeight) {
-        if (!m_device.newPage()) {
-            m_error = QStringLiteral("la stampante non ha potuto cominciare una nuova pagina");
+    if (!line.isEmpty() && penY > 0 && penY + height > pageHeight) {
+        if (!device.newPage()) {
+            error = u"la stampante non ha potuto cominciare una nuova pagina"_s;
             return;
         }
-        ++m_pages;
-        m_y = 0;
-        m_painter.setTransform(QTransform::fromScale(m_scale, m_scale));
+        ++pages;
+        penY = 0;
+        painter.setTransform(QTransform::fromScale(scale, scale));
     }
     if (!line.isEmpty()) {
         // Drawn at a point, not in a rectangle: leading spaces stay and
         // nothing is wrapped.
-        const double baseline = m_y + QFontMetricsF(m_font, &m_device).ascent();
+        const double baseline = penY + QFontMetricsF(font, &device).ascent();
         clipBetweenBlanks(line, baseline);
-        m_painter.drawText(QPointF(m_x, baseline), line);
-        m_painter.setClipping(false);
+        painter.drawText(QPointF(penX, baseline), line);
+        painter.setClipping(false);
     }
-    m_x = 0;
-    m_y += height;
+    penX = 0;
+    penY += height;
 }
 
 // Where two underscores touch, a thin strip around the stroke is left out of
@@ -155,39 +157,39 @@ void PainterPrinter::drawLine(const QString &line)
 // as they are, so the document's text still says "__".
 void PainterPrinter::clipBetweenBlanks(const QString &line, double baseline)
 {
-    if (!line.contains(QStringLiteral("__")))
+    if (!line.contains(u"__"_s))
         return;
-    const QFontMetricsF metrics(m_font, &m_device);
+    const QFontMetricsF metrics(font, &device);
     const QRectF stroke = metrics.boundingRect(QChar(u'_'));
     const double gap = blankGapShare * metrics.horizontalAdvance(QChar(u'_'));
     const double height = metrics.lineSpacing();
 
     QPainterPath visible;
     visible.setFillRule(Qt::OddEvenFill);
-    visible.addRect(QRectF(m_x - height, baseline - 2 * height,
+    visible.addRect(QRectF(penX - height, baseline - 2 * height,
                            metrics.horizontalAdvance(line) + 2 * height, 4 * height));
     for (qsizetype i = 1; i < line.size(); ++i) {
         if (line[i] != u'_' || line[i - 1] != u'_')
             continue;
-        const double between = m_x + metrics.horizontalAdvance(line.left(i));
+        const double between = penX + metrics.horizontalAdvance(line.left(i));
         // The stroke and as much again above and below it.
         visible.addRect(QRectF(between - gap, baseline + stroke.top() - stroke.height(), 2 * gap,
                                3 * stroke.height()));
     }
-    m_painter.setClipPath(visible);
+    painter.setClipPath(visible);
 }
 
 void PainterPrinter::EndDoc()
 {
     // Nothing was printed since the last EndDoc: there is no document to end.
-    if (!m_documentOpen)
+    if (!documentOpen)
         return;
-    m_documentOpen = false;
-    if (!m_painter.isActive())
+    documentOpen = false;
+    if (!painter.isActive())
         return; // it never began; the reason is already set
-    const bool ended = m_painter.end();
-    if ((!ended || deviceReportsError(m_device)) && m_error.isEmpty())
-        m_error = QStringLiteral("la stampante non ha potuto finire il documento");
+    const bool ended = painter.end();
+    if ((!ended || deviceReportsError(device)) && error.isEmpty())
+        error = u"la stampante non ha potuto finire il documento"_s;
 }
 
 } // namespace output

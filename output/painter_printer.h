@@ -46,12 +46,12 @@ public:
     // Whether the current (or last ended) document failed: the device could
     // not begin it, start a page or finish it. Operations after a failure do
     // nothing until EndDoc; the next document tries again.
-    bool failed() const { return !m_error.isEmpty(); }
+    bool failed() const { return !error.isEmpty(); }
     // Why, in Italian, as a part of a sentence for the user.
-    QString errorString() const { return m_error; }
+    QString errorString() const { return error; }
 
     // Pages begun in the current (or last ended) document.
-    int pageCount() const { return m_pages; }
+    int pageCount() const { return pages; }
 
 private:
     bool beginIfNeeded();
@@ -59,19 +59,19 @@ private:
     void clipBetweenBlanks(const QString &line, double baseline);
     double lineHeight() const;
 
-    QPagedPaintDevice &m_device;
-    const double m_scale;
-    QPainter m_painter;
-    QFont m_font;
-    bool m_documentOpen = false;
-    double m_dotsPerCm = 0;
+    QPagedPaintDevice &device;
+    const double scale;
+    QPainter painter;
+    QFont font;
+    bool documentOpen = false;
+    double dotsPerCm = 0;
     // Page height in the unscaled units the document is drawn in.
-    double m_pageHeight = 0;
+    double pageHeight = 0;
     // Position in unscaled device pixels.
-    double m_x = 0;
-    double m_y = 0;
-    int m_pages = 0;
-    QString m_error;
+    double penX = 0;
+    double penY = 0;
+    int pages = 0;
+    QString error;
 };
 
 } // namespace output

@@ -11,6 +11,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+using namespace Qt::StringLiterals;
+
 namespace output {
 
 namespace {
@@ -23,7 +25,7 @@ PdfOutcome drawInto(QSaveFile &file, const QPageLayout &layout, const QString &t
     QPdfWriter writer(&file);
     writer.setPageLayout(layout);
     writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Lettrive"));
+    writer.setCreator(u"Lettrive"_s);
 
     PdfOutcome outcome;
     outcome.scale = fitScale(draw, writer);
@@ -34,7 +36,7 @@ PdfOutcome drawInto(QSaveFile &file, const QPageLayout &layout, const QString &t
     if (painterPrinter.failed())
         outcome.error = painterPrinter.errorString();
     else if (outcome.pages == 0)
-        outcome.error = QStringLiteral("il documento era vuoto");
+        outcome.error = u"il documento era vuoto"_s;
     return outcome;
 }
 
@@ -47,7 +49,7 @@ PdfOutcome writePdf(const QString &path, const QPageLayout &layout, const QStrin
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         QFile::remove(path);
-        return {false, QStringLiteral("il file %1 non si può creare").arg(quotedPath(path))};
+        return {false, u"il file %1 non si può creare"_s.arg(quotedPath(path))};
     }
     PdfOutcome outcome = drawInto(file, layout, title, draw);
     if (!outcome.error.isEmpty()) {
@@ -60,9 +62,8 @@ PdfOutcome writePdf(const QString &path, const QPageLayout &layout, const QStrin
     const qint64 written = file.pos();
     if (!file.commit() || written <= 0 || QFileInfo(path).size() != written) {
         QFile::remove(path);
-        outcome.error = QStringLiteral("il file %1 non è stato scritto per intero (il disco "
-                                       "potrebbe essere pieno)")
-                            .arg(quotedPath(path));
+        outcome.error = u"il file %1 non è stato scritto per intero (il disco "
+                        "potrebbe essere pieno)"_s.arg(quotedPath(path));
         return outcome;
     }
     outcome.written = true;

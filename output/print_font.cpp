@@ -1,10 +1,12 @@
 #include "print_font.h"
 
+using namespace Qt::StringLiterals;
+
 namespace output {
 
 QFont printFont(double points)
 {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font(u"Sans Serif"_s);
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Normal);
     // Children copy these letters one by one: no ligatures such as "fi"

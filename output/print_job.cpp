@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 namespace output {
 
 namespace {
@@ -23,14 +25,14 @@ using Draw = std::function<void(Printer &)>;
 
 QString failure(const QString &reason)
 {
-    return QStringLiteral("La stampa non è riuscita: %1.").arg(reason);
+    return u"La stampa non è riuscita: %1."_s.arg(reason);
 }
 
 PrintOutcome notAnswering()
 {
     return {false,
-            failure(QStringLiteral("il servizio di stampa del computer non risponde. "
-                                   "Riprova tra qualche istante"))};
+            failure(u"il servizio di stampa del computer non risponde. "
+                    "Riprova tra qualche istante"_s)};
 }
 
 // A4 with the narrow border of a real printer: lines that begin at x = 0 do
@@ -55,7 +57,7 @@ QString fileNameFrom(const QString &documentName)
     while (name.startsWith(u'.'))
         name.remove(0, 1);
     name = name.simplified();
-    return name.isEmpty() ? QStringLiteral("Stampa") : name;
+    return name.isEmpty() ? u"Stampa"_s : name;
 }
 
 struct Submission {
@@ -72,8 +74,8 @@ PrintOutcome printToQueue(const std::shared_ptr<Spooler> &spooler, const PrintQu
     // Owned by the hand-off too: a hand-off given up on may still read it.
     const auto spool = std::make_shared<QTemporaryDir>();
     if (!spool->isValid())
-        return {false, failure(QStringLiteral("non c'è spazio per preparare il documento"))};
-    const QString path = spool->filePath(QStringLiteral("stampa.pdf"));
+        return {false, failure(u"non c'è spazio per preparare il documento"_s)};
+    const QString path = spool->filePath(u"stampa.pdf"_s);
     const PdfOutcome pdf
         = writePdf(path, queue.pageLayout.isValid() ? queue.pageLayout : defaultPageLayout(),
                    documentName, draw);
@@ -98,14 +100,13 @@ PrintOutcome printToQueue(const std::shared_ptr<Spooler> &spooler, const PrintQu
         return notAnswering();
     if (submitted->job == 0) {
         return {false,
-                failure(QStringLiteral("la stampante %1 non ha accettato il documento (%2)")
-                            .arg(quotedPath(name), submitted->error))};
+                failure(u"la stampante %1 non ha accettato il documento (%2)"_s.arg(
+                    quotedPath(name), submitted->error))};
     }
     if (queue.paused) {
         return {true,
-                QStringLiteral("La stampante %1 è in pausa: il foglio uscirà quando la "
-                               "stampante verrà riattivata.")
-                    .arg(quotedPath(name))};
+                u"La stampante %1 è in pausa: il foglio uscirà quando la "
+                "stampante verrà riattivata."_s.arg(quotedPath(name))};
     }
     return {true, {}};
 }
@@ -115,22 +116,21 @@ PrintOutcome printToPdfFile(const QString &documentName, const Draw &draw)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         return {false,
-                failure(QStringLiteral("non c'è una stampante e la cartella %1 non si può creare")
-                            .arg(quotedPath(folder)))};
+                failure(u"non c'è una stampante e la cartella %1 non si può creare"_s.arg(
+                    quotedPath(folder)))};
     }
     const QString path = reservePdfFile(folder, documentName, QDateTime::currentDateTime());
     if (path.isEmpty()) {
         return {false,
-                failure(QStringLiteral("non c'è una stampante e nella cartella %1 non si "
-                                       "può scrivere un file")
-                            .arg(quotedPath(folder)))};
+                failure(u"non c'è una stampante e nella cartella %1 non si "
+                        "può scrivere un file"_s.arg(quotedPath(folder)))};
     }
     const PdfOutcome pdf = writePdf(path, defaultPageLayout(), documentName, draw);
     if (!pdf.written)
         return {false, failure(pdf.error)};
-    return {true,
-            QStringLiteral("Non c'è una stampante: la stampa è stata salvata nel file %1.")
-                .arg(quotedPath(path))};
+    return {
+        true,
+        u"Non c'è una stampante: la stampa è stata salvata nel file %1."_s.arg(quotedPath(path))};
 }
 
 } // namespace
@@ -152,18 +152,16 @@ PrintOutcome printDocumentTo(const std::shared_ptr<Spooler> &spooler, const QStr
         return printToQueue(spooler, **found, documentName, draw);
     if (queue.isEmpty())
         return printToPdfFile(documentName, draw);
-    return {false, failure(QStringLiteral("la stampante %1 non c'è").arg(quotedPath(queue)))};
+    return {false, failure(u"la stampante %1 non c'è"_s.arg(quotedPath(queue)))};
 }
 
 QString reservePdfFile(const QString &folder, const QString &documentName, const QDateTime &when)
 {
-    const QString stem = QStringLiteral("%1 del %2 ore %3")
-                             .arg(fileNameFrom(documentName), when.toString(u"dd-MM-yyyy"),
-                                  when.toString(u"HH.mm"));
+    const QString stem = u"%1 del %2 ore %3"_s.arg(
+        fileNameFrom(documentName), when.toString(u"dd-MM-yyyy"), when.toString(u"HH.mm"));
     const QDir dir(folder);
     for (int copy = 1; copy < 10000; ++copy) {
-        const QString name = copy == 1 ? stem + QStringLiteral(".pdf")
-                                       : QStringLiteral("%1 (%2).pdf").arg(stem).arg(copy);
+        const QString name = copy == 1 ? stem + u".pdf"_s : u"%1 (%2).pdf"_s.arg(stem).arg(copy);
         const QString path = dir.filePath(name);
         // NewOnly: created here or not at all, so an earlier printout is never
         // overwritten even if it appeared a moment ago.

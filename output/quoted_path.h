@@ -9,7 +9,8 @@ namespace output {
 
 inline QString quotedPath(const QString &path)
 {
-    return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
+    using namespace Qt::StringLiterals;
+    return u"«%1»"_s.arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace output

@@ -1,5 +1,7 @@
 #include "recording_printer.h"
 
+using namespace Qt::StringLiterals;
+
 namespace output {
 
 namespace {
@@ -14,37 +16,37 @@ QString number(double value)
 
 void RecordingPrinter::ScaleMode(int mode)
 {
-    m_operations << QStringLiteral("ScaleMode ") + QString::number(mode);
+    recorded << u"ScaleMode "_s + QString::number(mode);
 }
 
 void RecordingPrinter::CurrentX(double cm)
 {
-    m_operations << QStringLiteral("CurrentX ") + number(cm);
+    recorded << u"CurrentX "_s + number(cm);
 }
 
 void RecordingPrinter::CurrentY(double cm)
 {
-    m_operations << QStringLiteral("CurrentY ") + number(cm);
+    recorded << u"CurrentY "_s + number(cm);
 }
 
 void RecordingPrinter::FontSize(double points)
 {
-    m_operations << QStringLiteral("FontSize ") + number(points);
+    recorded << u"FontSize "_s + number(points);
 }
 
 void RecordingPrinter::Print(const QString &text)
 {
-    m_operations << QStringLiteral("Print ") + text;
+    recorded << u"Print "_s + text;
 }
 
 void RecordingPrinter::Print()
 {
-    m_operations << QStringLiteral("Print");
+    recorded << u"Print"_s;
 }
 
 void RecordingPrinter::EndDoc()
 {
-    m_operations << QStringLiteral("EndDoc");
+    recorded << u"EndDoc"_s;
 }
 
 } // namespace output

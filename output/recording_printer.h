@@ -19,11 +19,11 @@ public:
     void Print() override;
     void EndDoc() override;
 
-    QStringList operations() const { return m_operations; }
-    void clear() { m_operations.clear(); }
+    QStringList operations() const { return recorded; }
+    void clear() { recorded.clear(); }
 
 private:
-    QStringList m_operations;
+    QStringList recorded;
 };
 
 } // namespace output

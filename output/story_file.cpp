@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <climits>
 
+using namespace Qt::StringLiterals;
+
 namespace output {
 
 namespace {
@@ -25,7 +27,7 @@ constexpr int emptyLinesBetweenVersions = 4;
 // "c:", "D:" and so on at the start of a typed path.
 const QRegularExpression &driveLetter()
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]:"));
+    static const QRegularExpression pattern(u"^[A-Za-z]:"_s);
     return pattern;
 }
 
@@ -37,8 +39,8 @@ QString documentsFolder()
 bool fail(QString *errorMessage, const QString &typedPath, const QString &reason)
 {
     if (errorMessage) {
-        *errorMessage = QStringLiteral("Non ho potuto salvare il file %1: %2.")
-                            .arg(quotedPath(typedPath), reason);
+        *errorMessage
+            = u"Non ho potuto salvare il file %1: %2."_s.arg(quotedPath(typedPath), reason);
     }
     return false;
 }
@@ -61,14 +63,14 @@ QString visibleControls(QString path)
 QString lengthProblem(const QByteArray &path)
 {
     if (path.size() >= PATH_MAX)
-        return QStringLiteral("il percorso è troppo lungo (più di %1 byte)").arg(PATH_MAX - 1);
+        return u"il percorso è troppo lungo (più di %1 byte)"_s.arg(PATH_MAX - 1);
     const QList<QByteArray> names = path.split('/');
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (names[i].size() <= NAME_MAX)
             continue;
         return (i + 1 == names.size()
-                    ? QStringLiteral("il nome del file è troppo lungo (più di %1 byte)")
-                    : QStringLiteral("il nome di una cartella è troppo lungo (più di %1 byte)"))
+                    ? u"il nome del file è troppo lungo (più di %1 byte)"_s
+                    : u"il nome di una cartella è troppo lungo (più di %1 byte)"_s)
             .arg(NAME_MAX);
     }
     return {};
@@ -118,10 +120,9 @@ bool writeAllBytes(QIODevice &device, const QByteArray &bytes, QString *reason)
             if (reason) {
                 const auto *file = qobject_cast<const QFileDevice *>(&device);
                 *reason = file && file->error() == QFileDevice::ResourceError
-                    ? QStringLiteral("il disco è pieno")
-                    : QStringLiteral("la scrittura si è interrotta dopo %1 byte su %2")
-                          .arg(written)
-                          .arg(bytes.size());
+                    ? u"il disco è pieno"_s
+                    : u"la scrittura si è interrotta dopo %1 byte su %2"_s.arg(written).arg(
+                        bytes.size());
             }
             return false;
         }
@@ -136,15 +137,14 @@ bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString
     // The path box starts out holding a single space: that is no name either.
     if (typedPath.trimmed().isEmpty()) {
         if (errorMessage)
-            *errorMessage
-                = QStringLiteral("Non ho potuto salvare il file: manca il nome del file.");
+            *errorMessage = u"Non ho potuto salvare il file: manca il nome del file."_s;
         return false;
     }
     // A NUL would cut the name short, a line break would hide part of it.
     if (std::any_of(typedPath.cbegin(), typedPath.cend(),
                     [](QChar c) { return c.category() == QChar::Other_Control; })) {
         return fail(errorMessage, visibleControls(typedPath),
-                    QStringLiteral("il percorso contiene caratteri di controllo"));
+                    u"il percorso contiene caratteri di controllo"_s);
     }
 
     const QString path = fileSystemPath(typedPath);
@@ -152,8 +152,8 @@ bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString
     // folders typed below it must exist, as on a real drive.
     if (path != typedPath && !QDir().mkpath(documentsFolder())) {
         return fail(errorMessage, typedPath,
-                    QStringLiteral("la cartella Documenti %1 non c'è e non si può creare")
-                        .arg(quotedPath(documentsFolder())));
+                    u"la cartella Documenti %1 non c'è e non si può creare"_s.arg(
+                        quotedPath(documentsFolder())));
     }
 
     const QByteArray encoded = QFile::encodeName(path);
@@ -165,15 +165,15 @@ bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString
     case FileTarget::Kind::Unreachable:
         return fail(errorMessage, typedPath, target.reason);
     case FileTarget::Kind::Folder:
-        return fail(errorMessage, typedPath, QStringLiteral("è una cartella, non un file"));
+        return fail(errorMessage, typedPath, u"è una cartella, non un file"_s);
     case FileTarget::Kind::SpecialFile:
         return fail(errorMessage, typedPath,
-                    QStringLiteral("non è un file normale (è un dispositivo o un canale), "
-                                   "quindi non lo sostituisco"));
+                    u"non è un file normale (è un dispositivo o un canale), "
+                    "quindi non lo sostituisco"_s);
     case FileTarget::Kind::ForeignLink:
         return fail(errorMessage, typedPath,
-                    QStringLiteral("è un collegamento di un altro utente in una cartella "
-                                   "aperta a tutti, e non lo seguo"));
+                    u"è un collegamento di un altro utente in una cartella "
+                    "aperta a tutti, e non lo seguo"_s);
     case FileTarget::Kind::NewFile:
     case FileTarget::Kind::RegularFile:
         break;

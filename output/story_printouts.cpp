@@ -1,5 +1,7 @@
 #include "story_printouts.h"
 
+using namespace Qt::StringLiterals;
+
 namespace output {
 
 namespace {
@@ -68,13 +70,13 @@ void printStoryCollection(Printer &printer, const QString &header,
 
 QString storyPageName(const QString &header, int storyNumber)
 {
-    return QStringLiteral("%1 - storia %2").arg(header).arg(storyNumber);
+    return u"%1 - storia %2"_s.arg(header).arg(storyNumber);
 }
 
 QString collectionPrintoutName(const QString &header, bool inCapitals)
 {
-    return QStringLiteral("%1 - tutte le storie in %2")
-        .arg(header, inCapitals ? QStringLiteral("maiuscolo") : QStringLiteral("minuscolo"));
+    return u"%1 - tutte le storie in %2"_s.arg(header,
+                                               inCapitals ? u"maiuscolo"_s : u"minuscolo"_s);
 }
 
 QString capitals(const QString &text)

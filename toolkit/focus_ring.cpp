@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace toolkit {
 
 FocusRing::FocusRing(QWidget *window) : QWidget(window)
 {
-    setObjectName(QStringLiteral("focusRing"));
+    setObjectName(u"focusRing"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();

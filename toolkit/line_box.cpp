@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace toolkit {
 
 void LineBox::pasteText(QClipboard::Mode mode)
@@ -43,7 +45,7 @@ void LineBox::mouseReleaseEvent(QMouseEvent *event)
 void LineBox::contextMenuEvent(QContextMenuEvent *event)
 {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+    if (auto *paste = menu->findChild<QAction *>(u"edit-paste"_s)) {
         disconnect(paste, nullptr, nullptr, nullptr);
         connect(paste, &QAction::triggered, this, [this] { pasteText(QClipboard::Clipboard); });
     }

@@ -12,6 +12,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace toolkit {
 namespace {
 
@@ -57,12 +59,12 @@ void showMessage(QWidget *parent, const QString &text, const QWidget *keepUncove
         return;
     }
     MessageBox box(parent, text, keepUncovered);
-    box.setObjectName(QStringLiteral("messageBox"));
+    box.setObjectName(u"messageBox"_s);
     box.setWindowModality(Qt::ApplicationModal);
     box.setFont(legacyFont(messagePoints * zoomFactorOf(parent), Weight::Bold));
     // A screen reader reads the words, not the letters of a spaced-out text.
     box.setAccessibleName(spokenText(text));
-    if (auto *message = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+    if (auto *message = box.findChild<QLabel *>(u"qt_msgbox_label"_s))
         message->setAccessibleName(spokenText(text));
     box.exec();
 }
