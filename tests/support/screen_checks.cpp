@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 bool standsAt(const QRect &pixels, const QRect &twips, double factor, QPoint origin)
@@ -35,9 +37,9 @@ QStringList exposedChildren(QWidget *window)
         exposed << child->object()->objectName();
         QString fault;
         if (accessible->indexOfChild(child) != index)
-            fault = QStringLiteral("%1 is not found at its own index");
+            fault = u"%1 is not found at its own index"_s;
         else if (child->parent()->object() != window)
-            fault = QStringLiteral("%1 does not name its parent");
+            fault = u"%1 does not name its parent"_s;
         if (!fault.isEmpty())
             QTest::qFail(qPrintable(fault.arg(exposed.last())), __FILE__, __LINE__);
     }

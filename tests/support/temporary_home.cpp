@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 namespace {
@@ -17,17 +19,22 @@ void restore(const char *name, const QByteArray &value)
 } // namespace
 
 TemporaryHome::TemporaryHome()
-    : m_savedHome(qgetenv("HOME")),
-      m_savedConfigHome(qgetenv("XDG_CONFIG_HOME"))
+    : savedHome(qgetenv("HOME")),
+      savedConfigHome(qgetenv("XDG_CONFIG_HOME"))
 {
-    qputenv("HOME", QFile::encodeName(m_folder.path()));
+    qputenv("HOME", QFile::encodeName(folder.path()));
     qunsetenv("XDG_CONFIG_HOME");
 }
 
 TemporaryHome::~TemporaryHome()
 {
-    restore("HOME", m_savedHome);
-    restore("XDG_CONFIG_HOME", m_savedConfigHome);
+    restore("HOME", savedHome);
+    restore("XDG_CONFIG_HOME", savedConfigHome);
+}
+
+QString TemporaryHome::documents() const
+{
+    return filePath(u"Documents"_s);
 }
 
 } // namespace testsupport

@@ -18,16 +18,16 @@ public:
     TemporaryHome &operator=(const TemporaryHome &) = delete;
 
     // False when the folder could not be made: the test must stop there.
-    bool isValid() const { return m_folder.isValid(); }
-    QString path() const { return m_folder.path(); }
-    QString filePath(const QString &name) const { return m_folder.filePath(name); }
+    bool isValid() const { return folder.isValid(); }
+    QString path() const { return folder.path(); }
+    QString filePath(const QString &name) const { return folder.filePath(name); }
     // Where Documents is by default: not made until something makes it.
-    QString documents() const { return filePath(QStringLiteral("Documents")); }
+    QString documents() const;
 
 private:
-    QTemporaryDir m_folder;
-    QByteArray m_savedHome;
-    QByteArray m_savedConfigHome;
+    QTemporaryDir folder;
+    QByteArray savedHome;
+    QByteArray savedConfigHome;
 };
 
 } // namespace testsupport

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 bool click(const QWidget *window, const QString &button)
@@ -12,7 +14,7 @@ bool click(const QWidget *window, const QString &button)
     if (!target)
         return false;
     if (!target->isVisible()) {
-        QTest::qFail(qPrintable(QStringLiteral("%1 is hidden").arg(button)), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(u"%1 is hidden"_s.arg(button)), __FILE__, __LINE__);
         return false;
     }
     QTest::mouseClick(target, Qt::LeftButton);
@@ -37,8 +39,8 @@ bool showActive(QWidget *window)
     QApplication::setActiveWindow(window);
     if (QTest::qWaitForWindowActive(window))
         return true;
-    QTest::qFail(qPrintable(QStringLiteral("%1 did not become active").arg(window->objectName())),
-                 __FILE__, __LINE__);
+    QTest::qFail(qPrintable(u"%1 did not become active"_s.arg(window->objectName())), __FILE__,
+                 __LINE__);
     return false;
 }
 

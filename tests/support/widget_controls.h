@@ -12,9 +12,10 @@ namespace testsupport {
 // The window's control of that type and name; null, with the test failed, when there is none.
 template <typename Control = QWidget> Control *control(const QWidget *window, const QString &name)
 {
+    using namespace Qt::StringLiterals;
     auto *found = window->findChild<Control *>(name);
     if (!found)
-        QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(name)), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(u"no control %1"_s.arg(name)), __FILE__, __LINE__);
     return found;
 }
 
