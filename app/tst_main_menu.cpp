@@ -4,6 +4,7 @@
 #include "collection_window.h"
 #include "collections.h"
 #include "text_box.h"
+#include "widget_controls.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -16,26 +17,9 @@
 using namespace Qt::StringLiterals;
 using app::MainMenu;
 using exercise::CollectionWindow;
+using namespace testsupport;
 
 namespace {
-
-template <typename Control = QWidget> Control *control(const QWidget *window, const QString &name)
-{
-    auto *found = window->findChild<Control *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-void click(const QWidget *window, const QString &button)
-{
-    QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
-}
-
-QString caption(const QWidget *window, const QString &label)
-{
-    return control<QLabel>(window, label)->text();
-}
 
 // True when another widget of the window lies over the control's centre.
 bool isCovered(const QWidget *window, const QWidget *control)
