@@ -3,6 +3,9 @@
 // reader is told.
 #include "main_menu.h"
 
+#include "screen_checks.h"
+#include "widget_controls.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -12,6 +15,7 @@
 
 using namespace Qt::StringLiterals;
 using app::MainMenu;
+using namespace testsupport;
 
 namespace {
 
@@ -43,47 +47,11 @@ const QList<Designed> designedControls{
 const QStringList menuButtons{u"cmdPinocchio"_s, u"Command2"_s,     u"Command1"_s,
                               u"Command3"_s,     u"cmdMieStorie"_s, u"esco"_s};
 
-bool standsAt(const QRect &pixels, const QRect &twips, double factor, QPoint origin = {})
-{
-    const double scale = factor / 15;
-    auto near = [](int actual, double expected) { return qAbs(actual - expected) <= 1.0; };
-    return near(pixels.left(), origin.x() + twips.left() * scale)
-        && near(pixels.top(), origin.y() + twips.top() * scale)
-        && near(pixels.left() + pixels.width(), origin.x() + (twips.left() + twips.width()) * scale)
-        && near(pixels.top() + pixels.height(),
-                origin.y() + (twips.top() + twips.height()) * scale);
-}
-
-QString describe(const QWidget *control)
-{
-    QString text;
-    QDebug(&text) << control->objectName() << control->geometry() << control->font().pointSizeF();
-    return text;
-}
-
+// The menu shown and active; one that never becomes active fails the test.
 struct ShownMenu {
-    ShownMenu()
-    {
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        if (!QTest::qWaitForWindowActive(&menu))
-            qFatal("the menu did not become active");
-    }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
+    ShownMenu() { showActive(&menu); }
     void press(Qt::Key key) const { QTest::keyClick(menu.windowHandle(), key); }
-    QWidget *control(const QString &name) const { return menu.findChild<QWidget *>(name); }
-    QStringList exposed() const
-    {
-        QAccessibleInterface *window
-            = QAccessible::queryAccessibleInterface(const_cast<MainMenu *>(&menu));
-        QStringList names;
-        for (int index = 0; index < window->childCount(); ++index)
-            names << window->child(index)->object()->objectName();
-        return names;
-    }
+    QWidget *control(const QString &name) const { return testsupport::control(&menu, name); }
 
     MainMenu menu;
 };
@@ -195,10 +163,10 @@ void TestMainMenuScreen::restoredItStandsCentredAtItsDesignedSize()
 void TestMainMenuScreen::coveredMenuTakesNoKeys()
 {
     ShownMenu shown;
-    QCOMPARE(shown.focused(), u"Command4"_s);
+    QCOMPARE(focusedName(), u"Command4"_s);
     for (int step = 0; step < 3; ++step) {
         shown.press(Qt::Key_Tab);
-        QCOMPARE(shown.focused(), u"Command4"_s);
+        QCOMPARE(focusedName(), u"Command4"_s);
     }
     for (const QString &name : menuButtons) {
         QVERIFY(!shown.control(name)->isEnabled());
@@ -226,17 +194,17 @@ void TestMainMenuScreen::avantiByKey()
     QVERIFY(!shown.control(u"Frame1"_s)->isVisible());
     for (const QString &name : menuButtons)
         QVERIFY(shown.control(name)->isEnabled());
-    QCOMPARE(shown.focused(), u"cmdPinocchio"_s);
+    QCOMPARE(focusedName(), u"cmdPinocchio"_s);
 }
 
 void TestMainMenuScreen::menuByKeyboard()
 {
     ShownMenu shown;
     shown.press(Qt::Key_Return);
-    QStringList visited{shown.focused()};
+    QStringList visited{focusedName()};
     for (qsizetype step = 0; step < menuButtons.size(); ++step) {
         shown.press(Qt::Key_Tab);
-        visited << shown.focused();
+        visited << focusedName();
     }
     QCOMPARE(visited, menuButtons + QStringList{u"cmdPinocchio"_s});
     shown.press(Qt::Key_Tab); // to "STORIE DEI BAMBINI"
@@ -254,7 +222,8 @@ void TestMainMenuScreen::screenReaderHearsWhatIsSeen()
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&shown.menu);
     QCOMPARE(window->text(QAccessible::Name), u"LETTRIVE DA LEGGERE E DA SCRIVERE"_s);
     // The buttons under the panel are not there for a screen reader either.
-    QCOMPARE(shown.exposed(), (QStringList{u"creditTitle"_s, u"creditNote"_s, u"Frame1"_s}));
+    QCOMPARE(exposedChildren(&shown.menu),
+             (QStringList{u"creditTitle"_s, u"creditNote"_s, u"Frame1"_s}));
     QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(shown.control(u"Frame1"_s));
     QCOMPARE(panel->childCount(), 2);
     QCOMPARE(panel->text(QAccessible::Name), u"Presentazione"_s);
@@ -267,7 +236,8 @@ void TestMainMenuScreen::screenReaderHearsWhatIsSeen()
     QCOMPARE(avanti->text(QAccessible::Name), u"Avanti"_s);
 
     shown.press(Qt::Key_Space);
-    QCOMPARE(shown.exposed(), (QStringList{u"creditTitle"_s, u"creditNote"_s} + menuButtons));
+    QCOMPARE(exposedChildren(&shown.menu),
+             (QStringList{u"creditTitle"_s, u"creditNote"_s} + menuButtons));
     for (const QString &name : menuButtons) {
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(shown.control(name));
         QCOMPARE(button->role(), QAccessible::PushButton);

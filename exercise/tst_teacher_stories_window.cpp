@@ -5,6 +5,7 @@
 #include "teacher_stories_window.h"
 
 #include "collections.h"
+#include "file_contents.h"
 #include "message_box.h"
 #include "pdf_document.h"
 #include "pdf_reader.h"
@@ -12,7 +13,9 @@
 #include "story_file.h"
 #include "story_printouts.h"
 #include "teacher_stories.h"
+#include "temporary_home.h"
 #include "text_box.h"
+#include "widget_controls.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -24,10 +27,12 @@
 #include <QPageSize>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using exercise::StoryWindow;
@@ -92,42 +97,18 @@ public slots:
 };
 
 // A temporary home whose Documents folder holds "Le mie storie".
-class Home {
+class Home : public testsupport::TemporaryHome {
 public:
-    Home()
-    {
-        qunsetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", QFile::encodeName(dir.path()));
-    }
-    ~Home()
-    {
-        qputenv("HOME", savedHome);
-        if (!savedConfig.isNull())
-            qputenv("XDG_CONFIG_HOME", savedConfig);
-    }
-
-    QString documents() const
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    }
     QString folder() const { return catalogue::teacherStoriesFolder(); }
-    void write(const QString &name, const QByteArray &bytes) const
+    // No files: no folder either.
+    bool write(const StoryFiles &files) const
     {
-        QVERIFY(QDir().mkpath(folder()));
-        QFile file(folder() + u'/' + name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
+        if (!files.isEmpty() && !QDir().mkpath(folder()))
+            return false;
+        return std::ranges::all_of(files, [this](const auto &file) {
+            return testsupport::writeFile(folder() + u'/' + file.first, file.second);
+        });
     }
-    void write(const StoryFiles &files) const
-    {
-        for (const auto &[name, bytes] : files)
-            write(name, bytes);
-    }
-
-private:
-    const QByteArray savedHome = qgetenv("HOME");
-    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
-    QTemporaryDir dir;
 };
 
 // The window over the home's folder; messages are recorded and every
@@ -151,28 +132,17 @@ public:
                 pdfs << path;
                 return output::PrintOutcome{true, QString()};
             });
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        testsupport::showActive(window.get());
         QCoreApplication::processEvents(); // the message of the files left out
     }
     ~Harness() { toolkit::setMessageResponder(nullptr); }
 
     template <typename Control = QWidget> Control *control(const QString &name) const
     {
-        auto *found = window->findChild<Control *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return testsupport::control<Control>(window.get(), name);
     }
     bool visible(const QString &name) const { return control(name)->isVisible(); }
-    void click(const QString &button) const
-    {
-        auto *target = control<QPushButton>(button);
-        if (!target->isVisible())
-            qFatal("%s is hidden", qPrintable(button));
-        QTest::mouseClick(target, Qt::LeftButton);
-    }
+    bool click(const QString &button) const { return testsupport::click(window.get(), button); }
     QStringList shownStoryButtons() const
     {
         QStringList shown;
@@ -189,12 +159,9 @@ public:
             captions << control<QPushButton>(name)->text();
         return captions;
     }
-    // Each character a key of its own, as a child types.
     void type(const QString &text) const
     {
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, control(u"storia2"_s), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
+        testsupport::typeCharacters(control(u"storia2"_s), text);
     }
 
     StoryWindow record;
@@ -276,7 +243,8 @@ void TestTeacherStoriesWindow::showsTheFolderStories()
     QFETCH(QStringList, leftOut);
 
     Home home;
-    home.write(files);
+    QVERIFY(home.isValid());
+    QVERIFY(home.write(files));
     Harness harness;
     QCOMPARE(harness.window->objectName(), u"miestorie"_s);
     QCOMPARE(harness.window->windowTitle(), u"LE MIE STORIE"_s);
@@ -286,7 +254,7 @@ void TestTeacherStoriesWindow::showsTheFolderStories()
                          catalogue::storyButtonNames().begin() + captions.size()));
     QVERIFY(harness.visible(u"stampare"_s) && harness.visible(u"stampmaius"_s));
     QVERIFY(!harness.visible(u"lbcartella"_s) && !harness.visible(u"cmdcartella"_s));
-    QCOMPARE(harness.window->focusWidget()->objectName(), u"Command1"_s);
+    QCOMPARE(testsupport::focusedName(), u"Command1"_s);
 
     // One message, once, naming each file left out.
     if (leftOut.isEmpty()) {
@@ -306,22 +274,23 @@ void TestTeacherStoriesWindow::showsTheFolderStories()
     QCOMPARE(harness.messages.size(), leftOut.isEmpty() ? 0 : 1);
 
     // Back from a story, the menu still shows only the folder's stories.
-    harness.click(u"Command1"_s);
+    QVERIFY(harness.click(u"Command1"_s));
     QVERIFY(harness.shownStoryButtons().isEmpty());
-    harness.click(u"cambio"_s);
+    QVERIFY(harness.click(u"cambio"_s));
     QCOMPARE(harness.shownCaptions(), captions);
 }
 
 void TestTeacherStoriesWindow::storyCopiedPrintedAndSaved()
 {
     Home home;
-    home.write(classFolder);
+    QVERIFY(home.isValid());
+    QVERIFY(home.write(classFolder));
     Harness harness;
     harness.messages.clear();
     const QString copyText = classCopyTexts[0];
 
     // Copied key by key to the end.
-    harness.click(u"Command1"_s);
+    QVERIFY(harness.click(u"Command1"_s));
     QCOMPARE(harness.control<TextBox>(u"txtTesto"_s)->text(), copyText);
     harness.type(copyText);
     QCOMPARE(harness.control<QLabel>(u"lunghezzaTesto"_s)->text(), u"F I N E "_s);
@@ -331,7 +300,7 @@ void TestTeacherStoriesWindow::storyCopiedPrintedAndSaved()
 
     // Printed: the header, then the story in capitals, as it is and masked
     // twice, in lines of at most 86 characters, each inside the page.
-    harness.click(u"CmdstampaUNA"_s);
+    QVERIFY(harness.click(u"CmdstampaUNA"_s));
     QVERIFY(harness.messages.isEmpty());
     QCOMPARE(harness.pdfs.size(), 1);
     const QString printed = harness.record.outputText;
@@ -348,29 +317,29 @@ void TestTeacherStoriesWindow::storyCopiedPrintedAndSaved()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // Saved in Documents as "MIE_storia1.txt", in Windows-1252.
-    harness.click(u"CmdFile"_s);
-    harness.click(u"cmdFileStampa"_s);
-    QFile saved(home.documents() + u"/MIE_storia1.txt"_s);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QByteArray bytes = saved.readAll();
+    QVERIFY(harness.click(u"CmdFile"_s));
+    QVERIFY(harness.click(u"cmdFileStampa"_s));
+    const QString saved = home.documents() + u"/MIE_storia1.txt"_s;
+    const QByteArray bytes = testsupport::readFile(saved);
     QVERIFY(bytes.startsWith("Il gatto Mich\xE8 dorme sul divano. Sogna un topo e dice: \"Miao!\" "
                              "Poi si sveglia, perch\xE9 \xE8 l'ora della pappa.\r\n"));
     QCOMPARE(bytes,
              output::storyFileContents(copyText, harness.record.outputOneInThree,
                                        harness.record.outputNoVowels));
     QCOMPARE(harness.messages.size(), 1); // where the file went
-    QVERIFY(harness.messages.first().contains(saved.fileName()));
+    QVERIFY(harness.messages.first().contains(saved));
 }
 
 void TestTeacherStoriesWindow::collectionPrintoutHoldsOnlyTheFolderStories()
 {
     Home home;
-    home.write(classFolder);
+    QVERIFY(home.isValid());
+    QVERIFY(home.write(classFolder));
     Harness harness;
     harness.messages.clear();
 
-    harness.click(u"stampare"_s);
-    harness.click(u"stampmaius"_s);
+    QVERIFY(harness.click(u"stampare"_s));
+    QVERIFY(harness.click(u"stampmaius"_s));
     QVERIFY(harness.messages.isEmpty());
     QCOMPARE(harness.pdfs.size(), 2);
     // The three stories and nothing after them.
@@ -411,7 +380,8 @@ void TestTeacherStoriesWindow::withoutStoriesHelpsToFillTheFolder()
     QFETCH(int, messages);
 
     Home home;
-    home.write(files);
+    QVERIFY(home.isValid());
+    QVERIFY(home.write(files));
     QCOMPARE(QFileInfo::exists(home.folder()), folderMade);
     Harness harness;
     QCOMPARE(harness.messages.size(), messages);
@@ -426,12 +396,12 @@ void TestTeacherStoriesWindow::withoutStoriesHelpsToFillTheFolder()
              qPrintable(help));
     QCOMPARE(harness.control<QPushButton>(u"cmdcartella"_s)->text(),
              u"Apri la cartella delle storie"_s);
-    QCOMPARE(harness.window->focusWidget()->objectName(), u"cmdcartella"_s);
+    QCOMPARE(testsupport::focusedName(), u"cmdcartella"_s);
 
     FolderOpener fileManager;
     QDesktopServices::setUrlHandler(u"file"_s, &fileManager, "open");
-    harness.click(u"cmdcartella"_s);
-    QDesktopServices::unsetUrlHandler(u"file"_s);
+    const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_s); });
+    QVERIFY(harness.click(u"cmdcartella"_s));
     QVERIFY(QFileInfo(home.folder()).isDir());
     QCOMPARE(fileManager.opened, QList<QUrl>{QUrl::fromLocalFile(home.folder())});
     QCOMPARE(harness.messages.size(), messages);
@@ -441,6 +411,7 @@ void TestTeacherStoriesWindow::withoutStoriesHelpsToFillTheFolder()
 void TestTeacherStoriesWindow::folderThatCannotBeMadeIsTold()
 {
     Home home;
+    QVERIFY(home.isValid());
     QVERIFY(QDir().mkpath(home.documents()));
     QFile blocker(home.folder());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -451,8 +422,8 @@ void TestTeacherStoriesWindow::folderThatCannotBeMadeIsTold()
 
     FolderOpener fileManager;
     QDesktopServices::setUrlHandler(u"file"_s, &fileManager, "open");
-    harness.click(u"cmdcartella"_s);
-    QDesktopServices::unsetUrlHandler(u"file"_s);
+    const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_s); });
+    QVERIFY(harness.click(u"cmdcartella"_s));
     QVERIFY(fileManager.opened.isEmpty());
     QCOMPARE(harness.messages.size(), 1);
     QVERIFY2(harness.messages.first().contains(QDir::toNativeSeparators(home.folder())),
