@@ -47,9 +47,8 @@ std::span<toolkit::Button *const> CollectionWindow::storiesFourToTen() const
 // have fewer than ten.
 void CollectionWindow::showStoryButtons(std::span<toolkit::Button *const> buttons) const
 {
-    for (toolkit::Button *button : buttons) {
-        const auto index = std::size_t(
-            std::distance(storyButtons.begin(), std::ranges::find(storyButtons, button)));
+    for (toolkit::Button *const &button : buttons) {
+        const auto index = std::size_t(&button - storyButtons.data()); // a part of storyButtons
         button->setVisible(collection.stories[index].storyNumber != 0);
     }
 }
