@@ -37,14 +37,15 @@ const QList<Designed> designedControls{
     {u"Command2"_s, {840, 3600, 2295, 735}, 13.5, false, QColor(255, 255, 192)},
     {u"Command1"_s, {840, 4320, 2295, 735}, 13.5, false, QColor(255, 224, 192)},
     {u"Command3"_s, {3960, 2880, 2295, 735}, 13.5, true, QColor(255, 255, 192)},
+    {u"cmdMieStorie"_s, {3960, 3600, 2295, 735}, 13.5, false, QColor(192, 255, 192)},
     {u"esco"_s, {7680, 2880, 2295, 615}, 13.5, true, QColor(192, 192, 255)},
     {u"creditTitle"_s, {600, 360, 4215, 375}, 12, false},
     {u"creditNote"_s, {5160, 360, 6375, 735}, 12, true, QColor(255, 255, 192)},
 };
 // clang-format on
 
-const QStringList menuButtons{u"cmdPinocchio"_s, u"Command2"_s, u"Command1"_s, u"Command3"_s,
-                              u"esco"_s};
+const QStringList menuButtons{u"cmdPinocchio"_s, u"Command2"_s,     u"Command1"_s,
+                              u"Command3"_s,     u"cmdMieStorie"_s, u"esco"_s};
 
 // The menu shown and active; one that never becomes active fails the test.
 struct ShownMenu {
@@ -172,7 +173,8 @@ void TestMainMenuScreen::coveredMenuTakesNoKeys()
         QVERIFY(!(shown.control(name)->focusPolicy() & Qt::TabFocus)
                 || !shown.control(name)->isEnabled());
     }
-    for (const QString &windowName : {u"Form2"_s, u"TESTIBAMBINI"_s, u"brumandi"_s, u"voglio"_s})
+    for (const QString &windowName :
+         {u"Form2"_s, u"TESTIBAMBINI"_s, u"brumandi"_s, u"voglio"_s, u"miestorie"_s})
         QVERIFY(!shown.menu.collectionWindow(windowName));
 }
 
@@ -200,7 +202,7 @@ void TestMainMenuScreen::menuByKeyboard()
     ShownMenu shown;
     shown.press(Qt::Key_Return);
     QStringList visited{focusedName()};
-    for (int step = 0; step < 5; ++step) {
+    for (qsizetype step = 0; step < menuButtons.size(); ++step) {
         shown.press(Qt::Key_Tab);
         visited << focusedName();
     }
