@@ -5,6 +5,8 @@
 #include "collection_window.h"
 #include "collections.h"
 #include "main_menu_layout.h"
+#include "teacher_stories.h"
+#include "teacher_stories_window.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -14,11 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace app {
 
-MainMenu::Collection::Collection(const QString &windowName)
+MainMenu::Collection::Collection(const QString &windowName, const Loader &load)
     : windowName(windowName),
-      slot([this] {
-          return new exercise::CollectionWindow(catalogue::collection(this->windowName), record);
-      })
+      slot([this, load] { return load(record); })
 {
 }
 
@@ -33,8 +33,18 @@ MainMenu::MainMenu(QWidget *parent) : toolkit::DesignedWindow(mainMenuLayout(), 
     resize(designedSize().scaled(designedSize().boundedTo(screenArea.size()), Qt::KeepAspectRatio));
     move(screenArea.center() - rect().center());
     for (const QString &windowName : catalogue::windowNames())
-        collections.emplace(catalogue::menuButton(windowName).name,
-                            std::make_unique<Collection>(windowName));
+        collections.emplace(
+            catalogue::menuButton(windowName).name,
+            std::make_unique<Collection>(windowName, [windowName](exercise::StoryWindow &record) {
+                return new exercise::CollectionWindow(catalogue::collection(windowName), record);
+            }));
+    // Nothing of the teacher's folder is read before the window is shown.
+    const catalogue::StoryCollection &teacher = catalogue::teacherCollection();
+    collections.emplace(
+        teacher.menuButton.name,
+        std::make_unique<Collection>(teacher.windowName, [](exercise::StoryWindow &record) {
+            return new exercise::TeacherStoriesWindow(record);
+        }));
     findControls();
     createConnections();
     setMenuCovered(true);
@@ -58,6 +68,7 @@ void MainMenu::findControls()
     Command2 = control<Button>(u"Command2"_s);
     Command1 = control<Button>(u"Command1"_s);
     Command3 = control<Button>(u"Command3"_s);
+    cmdMieStorie = control<Button>(u"cmdMieStorie"_s);
     esco = control<Button>(u"esco"_s);
     Frame1 = control<QFrame>(u"Frame1"_s);
     lbscopo = control<QLabel>(u"lbscopo"_s);
@@ -71,6 +82,7 @@ void MainMenu::createConnections()
     connect(Command2, &QPushButton::clicked, this, &MainMenu::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &MainMenu::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &MainMenu::Command3_Click);
+    connect(cmdMieStorie, &QPushButton::clicked, this, &MainMenu::cmdMieStorie_Click);
     connect(esco, &QPushButton::clicked, this, &MainMenu::esco_Click);
 }
 
@@ -78,7 +90,7 @@ void MainMenu::createConnections()
 // reader's actions may reach them.
 void MainMenu::setMenuCovered(bool covered)
 {
-    for (QWidget *button : {cmdPinocchio, Command2, Command1, Command3, esco})
+    for (QWidget *button : {cmdPinocchio, Command2, Command1, Command3, cmdMieStorie, esco})
         button->setEnabled(!covered);
 }
 
@@ -107,6 +119,11 @@ void MainMenu::Command1_Click()
 void MainMenu::Command3_Click()
 {
     showCollectionOf(Command3);
+}
+
+void MainMenu::cmdMieStorie_Click()
+{
+    showCollectionOf(cmdMieStorie);
 }
 
 void MainMenu::esco_Click()

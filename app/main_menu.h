@@ -6,6 +6,8 @@
 //   cmdPinocchio_Click, Command2_Click, Command1_Click, Command3_Click
 //                         show the collection window that the catalogue
 //                         gives the button (its `menuButton`)
+//   cmdMieStorie_Click    shows "LE MIE STORIE", the teacher's own stories,
+//                         read from their folder each time the window loads
 //   esco_Click            ends the program at once
 //
 // The menu keeps each collection window's record, so a window closed with
@@ -16,6 +18,7 @@
 #include "story_window.h"
 #include "window_slot.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -40,7 +43,8 @@ public:
 private:
     // One collection window: its record and the window while it is loaded.
     struct Collection {
-        explicit Collection(const QString &windowName);
+        using Loader = std::function<QWidget *(exercise::StoryWindow &record)>;
+        Collection(const QString &windowName, const Loader &load);
         QString windowName;
         exercise::StoryWindow record;
         toolkit::WindowSlot slot;
@@ -55,6 +59,7 @@ private:
     void Command2_Click();
     void Command1_Click();
     void Command3_Click();
+    void cmdMieStorie_Click();
     void esco_Click();
     void showCollectionOf(const toolkit::Button *menuButton);
 
@@ -67,6 +72,7 @@ private:
     toolkit::Button *Command2 = nullptr;
     toolkit::Button *Command1 = nullptr;
     toolkit::Button *Command3 = nullptr;
+    toolkit::Button *cmdMieStorie = nullptr;
     toolkit::Button *esco = nullptr;
     QFrame *Frame1 = nullptr;
     QLabel *lbscopo = nullptr;

@@ -2,6 +2,7 @@
 // own options left to Qt, and the icon its windows show.
 #include "application_identity.h"
 #include "command_line.h"
+#include "process_run.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -14,17 +15,13 @@ namespace {
 
 const QString versionLine = u"lettrive " LETTRIVE_VERSION "\n"_s;
 
-// The real executable with no display of any kind to connect to.
+// The real executable with no display of any kind to connect to; the caller
+// checks that it started.
 QProcess *startExecutable(QObject *parent, const QStringList &arguments)
 {
     auto *process = new QProcess(parent);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
-        environment.remove(name);
-    process->setProcessEnvironment(environment);
+    process->setProcessEnvironment(testsupport::environmentWithoutDisplay());
     process->start(QStringLiteral(LETTRIVE_EXECUTABLE), arguments);
-    if (!process->waitForStarted())
-        qFatal("cannot start %s", LETTRIVE_EXECUTABLE);
     return process;
 }
 
@@ -101,6 +98,7 @@ void TestApplication::executableAnswersWithoutDisplay()
     QFETCH(QString, option);
 
     QProcess *process = startExecutable(this, {option});
+    QVERIFY2(process->waitForStarted(), qPrintable(process->errorString()));
     QVERIFY(process->waitForFinished());
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(process->exitCode(), 0);
@@ -114,6 +112,7 @@ void TestApplication::executableAnswersWithoutDisplay()
 void TestApplication::executableLeavesQtOptionsToQt()
 {
     QProcess *process = startExecutable(this, {u"-platform"_s, u"offscreen"_s});
+    QVERIFY2(process->waitForStarted(), qPrintable(process->errorString()));
     const bool ended = process->waitForFinished(1500);
     const QByteArray errors = process->readAllStandardError();
     process->kill();

@@ -3,9 +3,15 @@
 
 #include "collection_window.h"
 #include "collections.h"
+#include "file_contents.h"
+#include "teacher_stories.h"
+#include "temporary_home.h"
 #include "text_box.h"
+#include "widget_controls.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -16,26 +22,9 @@
 using namespace Qt::StringLiterals;
 using app::MainMenu;
 using exercise::CollectionWindow;
+using namespace testsupport;
 
 namespace {
-
-template <typename Control = QWidget> Control *control(const QWidget *window, const QString &name)
-{
-    auto *found = window->findChild<Control *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-void click(const QWidget *window, const QString &button)
-{
-    QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
-}
-
-QString caption(const QWidget *window, const QString &label)
-{
-    return control<QLabel>(window, label)->text();
-}
 
 // True when another widget of the window lies over the control's centre.
 bool isCovered(const QWidget *window, const QWidget *control)
@@ -45,8 +34,8 @@ bool isCovered(const QWidget *window, const QWidget *control)
     return top != control && !control->isAncestorOf(top);
 }
 
-const QStringList menuButtons{u"cmdPinocchio"_s, u"Command2"_s, u"Command1"_s, u"Command3"_s,
-                              u"esco"_s};
+const QStringList menuButtons{u"cmdPinocchio"_s, u"Command2"_s,     u"Command1"_s,
+                              u"Command3"_s,     u"cmdMieStorie"_s, u"esco"_s};
 
 } // namespace
 
@@ -63,6 +52,7 @@ private slots:
     void closedWindowKeepsItsRecord();
     void closingTheLastWindowEndsTheProgram();
     void escoEndsTheProgram();
+    void teacherStoriesAreReadWhenTheirWindowLoads();
 };
 
 void TestMainMenu::startsWithTheIntroductionPanel()
@@ -221,6 +211,67 @@ void TestMainMenu::escoEndsTheProgram()
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!menu.isVisible());
     QTRY_VERIFY(!menu.collectionWindow(u"brumandi"_s));
+}
+
+// Nothing of the folder is read at start; each load reads it afresh, while a
+// loaded window keeps the stories it read.
+void TestMainMenu::teacherStoriesAreReadWhenTheirWindowLoads()
+{
+    TemporaryHome home;
+    QVERIFY(home.isValid());
+    const QString folder = catalogue::teacherStoriesFolder();
+    QVERIFY(folder.startsWith(home.path()));
+    auto write = [&folder](const QString &name, const QString &text) {
+        return QDir().mkpath(folder) && writeFile(folder + u'/' + name, text.toUtf8());
+    };
+    auto model = [](const QWidget *window) {
+        return control<toolkit::TextBox>(window, u"txtTesto"_s)->text();
+    };
+
+    MainMenu menu;
+    menu.showMaximized();
+    QVERIFY(click(&menu, u"Command4"_s));
+    QCOMPARE(control<QPushButton>(&menu, u"cmdMieStorie"_s)->text(), u"LE MIE STORIE"_s);
+    QVERIFY(!menu.collectionWindow(u"miestorie"_s));
+    QVERIFY(!QFileInfo::exists(folder));
+    const QString dragon = u"Il drago Ugo vola sopra il castello."_s;
+    QVERIFY(write(u"Il drago.txt"_s, dragon));
+
+    QVERIFY(click(&menu, u"cmdMieStorie"_s));
+    auto *window = qobject_cast<CollectionWindow *>(menu.collectionWindow(u"miestorie"_s));
+    QVERIFY(window && window->isVisible());
+    QVERIFY(window->windowState() & Qt::WindowMaximized);
+    QCOMPARE(window->windowTitle(), u"LE MIE STORIE"_s);
+    QCOMPARE(control<QPushButton>(window, u"Command1"_s)->text(), u"Il drago"_s);
+    QVERIFY(!control(window, u"c1parla"_s)->isVisible());
+    QVERIFY(click(window, u"Command1"_s));
+    QCOMPARE(model(window), dragon);
+
+    // The teacher changes the story and adds one while the child copies it.
+    QVERIFY(write(u"Il drago.txt"_s, u"Il drago Ugo dorme nel castello."_s));
+    QVERIFY(write(u"La strega.txt"_s, u"La strega Nina cucina una torta di mele."_s));
+    typeCharacters(control(window, u"storia2"_s), u"Il drago"_s);
+    QCOMPARE(model(window), dragon);
+    QVERIFY(click(window, u"cambio"_s));
+    QVERIFY(!control(window, u"c1parla"_s)->isVisible());
+    QVERIFY(click(window, u"Command1"_s));
+    QCOMPARE(model(window), dragon);
+    window->Timer1_Timer();
+
+    // Loaded again: what the folder holds now, with the record kept.
+    QVERIFY(click(window, u"esco"_s));
+    QTRY_VERIFY(!menu.collectionWindow(u"miestorie"_s));
+    QVERIFY(click(&menu, u"cmdMieStorie"_s));
+    window = qobject_cast<CollectionWindow *>(menu.collectionWindow(u"miestorie"_s));
+    QVERIFY(window);
+    QCOMPARE(control<QPushButton>(window, u"c1parla"_s)->text(), u"La strega"_s);
+    QVERIFY(control(window, u"c1parla"_s)->isVisible());
+    QVERIFY(!control(window, u"c2nome"_s)->isVisible());
+    window->Timer1_Timer();
+    QCOMPARE(caption(window, u"ora"_s), u"TEMPO:  Min.  0  sec.  2"_s);
+    QVERIFY(click(window, u"Command1"_s));
+    QCOMPARE(model(window), u"Il drago Ugo dorme nel castello."_s);
+    window->close();
 }
 
 QTEST_MAIN(TestMainMenu)

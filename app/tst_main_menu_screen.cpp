@@ -3,6 +3,9 @@
 // reader is told.
 #include "main_menu.h"
 
+#include "screen_checks.h"
+#include "widget_controls.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -12,6 +15,7 @@
 
 using namespace Qt::StringLiterals;
 using app::MainMenu;
+using namespace testsupport;
 
 namespace {
 
@@ -33,56 +37,21 @@ const QList<Designed> designedControls{
     {u"Command2"_s, {840, 3600, 2295, 735}, 13.5, false, QColor(255, 255, 192)},
     {u"Command1"_s, {840, 4320, 2295, 735}, 13.5, false, QColor(255, 224, 192)},
     {u"Command3"_s, {3960, 2880, 2295, 735}, 13.5, true, QColor(255, 255, 192)},
+    {u"cmdMieStorie"_s, {3960, 3600, 2295, 735}, 13.5, false, QColor(192, 255, 192)},
     {u"esco"_s, {7680, 2880, 2295, 615}, 13.5, true, QColor(192, 192, 255)},
     {u"creditTitle"_s, {600, 360, 4215, 375}, 12, false},
     {u"creditNote"_s, {5160, 360, 6375, 735}, 12, true, QColor(255, 255, 192)},
 };
 // clang-format on
 
-const QStringList menuButtons{u"cmdPinocchio"_s, u"Command2"_s, u"Command1"_s, u"Command3"_s,
-                              u"esco"_s};
+const QStringList menuButtons{u"cmdPinocchio"_s, u"Command2"_s,     u"Command1"_s,
+                              u"Command3"_s,     u"cmdMieStorie"_s, u"esco"_s};
 
-bool standsAt(const QRect &pixels, const QRect &twips, double factor, QPoint origin = {})
-{
-    const double scale = factor / 15;
-    auto near = [](int actual, double expected) { return qAbs(actual - expected) <= 1.0; };
-    return near(pixels.left(), origin.x() + twips.left() * scale)
-        && near(pixels.top(), origin.y() + twips.top() * scale)
-        && near(pixels.left() + pixels.width(), origin.x() + (twips.left() + twips.width()) * scale)
-        && near(pixels.top() + pixels.height(),
-                origin.y() + (twips.top() + twips.height()) * scale);
-}
-
-QString describe(const QWidget *control)
-{
-    QString text;
-    QDebug(&text) << control->objectName() << control->geometry() << control->font().pointSizeF();
-    return text;
-}
-
+// The menu shown and active; one that never becomes active fails the test.
 struct ShownMenu {
-    ShownMenu()
-    {
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        if (!QTest::qWaitForWindowActive(&menu))
-            qFatal("the menu did not become active");
-    }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
+    ShownMenu() { showActive(&menu); }
     void press(Qt::Key key) const { QTest::keyClick(menu.windowHandle(), key); }
-    QWidget *control(const QString &name) const { return menu.findChild<QWidget *>(name); }
-    QStringList exposed() const
-    {
-        QAccessibleInterface *window
-            = QAccessible::queryAccessibleInterface(const_cast<MainMenu *>(&menu));
-        QStringList names;
-        for (int index = 0; index < window->childCount(); ++index)
-            names << window->child(index)->object()->objectName();
-        return names;
-    }
+    QWidget *control(const QString &name) const { return testsupport::control(&menu, name); }
 
     MainMenu menu;
 };
@@ -194,17 +163,18 @@ void TestMainMenuScreen::restoredItStandsCentredAtItsDesignedSize()
 void TestMainMenuScreen::coveredMenuTakesNoKeys()
 {
     ShownMenu shown;
-    QCOMPARE(shown.focused(), u"Command4"_s);
+    QCOMPARE(focusedName(), u"Command4"_s);
     for (int step = 0; step < 3; ++step) {
         shown.press(Qt::Key_Tab);
-        QCOMPARE(shown.focused(), u"Command4"_s);
+        QCOMPARE(focusedName(), u"Command4"_s);
     }
     for (const QString &name : menuButtons) {
         QVERIFY(!shown.control(name)->isEnabled());
         QVERIFY(!(shown.control(name)->focusPolicy() & Qt::TabFocus)
                 || !shown.control(name)->isEnabled());
     }
-    for (const QString &windowName : {u"Form2"_s, u"TESTIBAMBINI"_s, u"brumandi"_s, u"voglio"_s})
+    for (const QString &windowName :
+         {u"Form2"_s, u"TESTIBAMBINI"_s, u"brumandi"_s, u"voglio"_s, u"miestorie"_s})
         QVERIFY(!shown.menu.collectionWindow(windowName));
 }
 
@@ -224,17 +194,17 @@ void TestMainMenuScreen::avantiByKey()
     QVERIFY(!shown.control(u"Frame1"_s)->isVisible());
     for (const QString &name : menuButtons)
         QVERIFY(shown.control(name)->isEnabled());
-    QCOMPARE(shown.focused(), u"cmdPinocchio"_s);
+    QCOMPARE(focusedName(), u"cmdPinocchio"_s);
 }
 
 void TestMainMenuScreen::menuByKeyboard()
 {
     ShownMenu shown;
     shown.press(Qt::Key_Return);
-    QStringList visited{shown.focused()};
-    for (int step = 0; step < 5; ++step) {
+    QStringList visited{focusedName()};
+    for (qsizetype step = 0; step < menuButtons.size(); ++step) {
         shown.press(Qt::Key_Tab);
-        visited << shown.focused();
+        visited << focusedName();
     }
     QCOMPARE(visited, menuButtons + QStringList{u"cmdPinocchio"_s});
     shown.press(Qt::Key_Tab); // to "STORIE DEI BAMBINI"
@@ -252,7 +222,8 @@ void TestMainMenuScreen::screenReaderHearsWhatIsSeen()
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&shown.menu);
     QCOMPARE(window->text(QAccessible::Name), u"LETTRIVE DA LEGGERE E DA SCRIVERE"_s);
     // The buttons under the panel are not there for a screen reader either.
-    QCOMPARE(shown.exposed(), (QStringList{u"creditTitle"_s, u"creditNote"_s, u"Frame1"_s}));
+    QCOMPARE(exposedChildren(&shown.menu),
+             (QStringList{u"creditTitle"_s, u"creditNote"_s, u"Frame1"_s}));
     QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(shown.control(u"Frame1"_s));
     QCOMPARE(panel->childCount(), 2);
     QCOMPARE(panel->text(QAccessible::Name), u"Presentazione"_s);
@@ -265,7 +236,8 @@ void TestMainMenuScreen::screenReaderHearsWhatIsSeen()
     QCOMPARE(avanti->text(QAccessible::Name), u"Avanti"_s);
 
     shown.press(Qt::Key_Space);
-    QCOMPARE(shown.exposed(), (QStringList{u"creditTitle"_s, u"creditNote"_s} + menuButtons));
+    QCOMPARE(exposedChildren(&shown.menu),
+             (QStringList{u"creditTitle"_s, u"creditNote"_s} + menuButtons));
     for (const QString &name : menuButtons) {
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(shown.control(name));
         QCOMPARE(button->role(), QAccessible::PushButton);

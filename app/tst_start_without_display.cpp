@@ -1,8 +1,10 @@
 // The real program started where there is no display to show it on.
-#include <QProcess>
+#include "process_run.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace testsupport;
 
 class TestStartWithoutDisplay : public QObject {
     Q_OBJECT
@@ -28,26 +30,23 @@ void TestStartWithoutDisplay::saysSoAndEndsWithStatusOne()
     QFETCH(QString, platform);
     QFETCH(QString, display);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
-        environment.remove(name);
+    QProcessEnvironment environment = environmentWithoutDisplay();
     if (!platform.isEmpty())
         environment.insert(u"QT_QPA_PLATFORM"_s, platform);
     if (!display.isEmpty())
         environment.insert(u"DISPLAY"_s, display);
     environment.insert(u"LANG"_s, u"C.UTF-8"_s);
 
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(LETTRIVE_EXECUTABLE), {});
-    QVERIFY(program.waitForFinished(30000));
+    const ProcessRun program = runProcess(QStringLiteral(LETTRIVE_EXECUTABLE), {}, environment);
+    QVERIFY(program.finished);
 
-    const QString errors = QString::fromUtf8(program.readAllStandardError());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    QVERIFY2(errors.endsWith(u'\n') && errors.count(u'\n') == 1, qPrintable(errors));
-    QVERIFY2(errors.contains(u"schermo"_s) && errors.contains(u"display"_s), qPrintable(errors));
-    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QCOMPARE(program.exitStatus, QProcess::NormalExit);
+    QCOMPARE(program.exitCode, 1);
+    QVERIFY2(program.errors.endsWith(u'\n') && program.errors.count(u'\n') == 1,
+             qPrintable(program.errors));
+    QVERIFY2(program.errors.contains(u"schermo"_s) && program.errors.contains(u"display"_s),
+             qPrintable(program.errors));
+    QCOMPARE(program.output, QString());
 }
 
 QTEST_GUILESS_MAIN(TestStartWithoutDisplay)

@@ -2,8 +2,10 @@
 // in both encodings and every kind of fault, then the stories and the
 // message that come out of it.
 #include "collections.h"
+#include "file_contents.h"
 #include "story_text.h"
 #include "teacher_stories.h"
+#include "temporary_home.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <unistd.h>
 
 using namespace catalogue;
+using namespace testsupport;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -160,9 +163,8 @@ void TestTeacherStories::init()
 QString TestTeacherStories::write(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_folder->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the fixture");
+    if (!writeFile(path, bytes))
+        QTest::qFail(qPrintable(u"cannot write the fixture "_s + path), __FILE__, __LINE__);
     return path;
 }
 
@@ -615,23 +617,19 @@ void TestTeacherStories::folderWithoutStories()
 // "Documenti" on an Italian desktop: wherever the desktop puts Documents.
 void TestTeacherStories::defaultFolderIsInDocuments()
 {
-    const QString home = m_folder->filePath(u"casa"_s);
-    QVERIFY(QDir().mkpath(home + u"/.config"_s));
-    QVERIFY(QDir().mkpath(home + u"/Documenti/Le mie storie"_s));
-    write(u"casa/.config/user-dirs.dirs"_s, "XDG_DOCUMENTS_DIR=\"$HOME/Documenti\"\n");
-    write(u"casa/Documenti/Le mie storie/Il gatto.txt"_s, "Il gatto dorme sul divano rosso.");
-    const QByteArray oldHome = qgetenv("HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QFile::encodeName(home));
-    qunsetenv("XDG_CONFIG_HOME");
+    const TemporaryHome home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir().mkpath(home.filePath(u".config"_s)));
+    QVERIFY(QDir().mkpath(home.filePath(u"Documenti/Le mie storie"_s)));
+    QVERIFY(writeFile(home.filePath(u".config/user-dirs.dirs"_s),
+                      "XDG_DOCUMENTS_DIR=\"$HOME/Documenti\"\n"));
+    QVERIFY(writeFile(home.filePath(u"Documenti/Le mie storie/Il gatto.txt"_s),
+                      "Il gatto dorme sul divano rosso."));
 
     const QString folder = teacherStoriesFolder();
     const TeacherStories stories = loadTeacherStories();
 
-    qputenv("HOME", oldHome);
-    if (!oldConfig.isNull())
-        qputenv("XDG_CONFIG_HOME", oldConfig);
-    QCOMPARE(folder, home + u"/Documenti/Le mie storie"_s);
+    QCOMPARE(folder, home.path() + u"/Documenti/Le mie storie"_s);
     QCOMPARE(stories.folderPath, folder);
     QCOMPARE(stories.storyCount, 1);
     QCOMPARE(stories.collection.story(1).copyText, u"Il gatto dorme sul divano rosso."_s);

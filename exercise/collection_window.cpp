@@ -2,6 +2,7 @@
 
 #include "button.h"
 #include "collection_window_layout.h"
+#include "collections.h"
 #include "text_box.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -48,7 +49,7 @@ void CollectionWindow::findControls()
     txtTesto = control<toolkit::TextBox>(u"txtTesto"_s);
     storia2 = control<toolkit::TextBox>(u"storia2"_s);
     for (std::size_t index = 0; index < storyButtons.size(); ++index)
-        storyButtons[index] = control<Button>(collection.stories[index].buttonName);
+        storyButtons[index] = control<Button>(catalogue::storyButtonNames()[index]);
     Frame1 = control<QGroupBox>(u"Frame1"_s);
     for (int index = 0; index < letterCount; ++index)
         cmdb[index] = control<Button>(u"cmdb(%1)"_s.arg(index));

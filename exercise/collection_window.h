@@ -74,6 +74,8 @@ private:
     void ricomincio();
     std::span<toolkit::Button *const> storiesOneToThree() const;
     std::span<toolkit::Button *const> storiesFourToTen() const;
+    void showStoryButtons(std::span<toolkit::Button *const> buttons) const;
+    qsizetype storyCount() const;
     void cambio_Click();
     void altrotesto_Click();
     void esco_Click();
@@ -115,7 +117,9 @@ private:
     bool produceDocument(const QString &documentName,
                          const std::function<void(output::Printer &)> &draw);
 
-    const catalogue::StoryCollection &collection;
+    // The window's own copy: a collection read from a folder stays as it was
+    // loaded while the window is open.
+    const catalogue::StoryCollection collection;
     StoryWindow &record; // kept by the main menu for the whole run; outlives this window
     PrintRoute printRoute;
 

@@ -22,6 +22,7 @@ struct WindowVariant {
     QRect modelBox; // txtTesto, not shifted
     double seventhStoryPoints;
     const char16_t *pickerCaption; // the letter picker's border caption; empty: none
+    bool folderHelp = false; // stories from a folder: help for when it has none
 };
 
 const WindowVariant variants[] = {
@@ -29,6 +30,7 @@ const WindowVariant variants[] = {
     {u"brumandi", 0, 100, {120, 940, 8400, 2895}, 12, u" "},
     {u"TESTIBAMBINI", 0, 100, {120, 940, 8400, 2895}, 12, u" "},
     {u"voglio", 0, 100, {120, 940, 8400, 2895}, 13.5, u""},
+    {u"miestorie", 0, 100, {120, 940, 8400, 2895}, 13.5, u" ", true},
 };
 
 const QColor pink(255, 192, 192);
@@ -108,10 +110,20 @@ toolkit::Layout collectionWindowLayout(const catalogue::StoryCollection &collect
         const int left
             = place.column == 0 ? variant.leftStoryColumn : columnLeft[1] + variant.shift;
         const double points = index == seventhStory ? variant.seventhStoryPoints : 13.5;
-        controls.push_back({collection.stories[index].buttonName, Kind::Button,
-                            collection.stories[index].buttonCaption,
+        // A collection read from a folder may have fewer than ten stories:
+        // the buttons of the missing ones never show.
+        const catalogue::Story &story = collection.stories[index];
+        controls.push_back({catalogue::storyButtonNames()[index], Kind::Button, story.buttonCaption,
                             QRect(left, place.top, columnWidth[place.column], place.height),
-                            L{points, place.weight, place.background}, shown});
+                            L{points, place.weight, place.background}, story.storyNumber != 0});
+    }
+    if (variant.folderHelp) {
+        // Where the story buttons would be: what to put in the folder, and a
+        // button that opens it.
+        // clang-format off
+        controls.push_back({u"lbcartella"_s, Kind::Label, QString(), QRect(100, 720, 8295, 3735), L{13.5, Weight::Regular, QColor(255, 255, 192)}, hidden});
+        controls.push_back({u"cmdcartella"_s, Kind::Button, u"Apri la cartella delle storie"_s, QRect(100, 4680, 4215, 735), L{13.5, Weight::Bold, mint}, hidden});
+        // clang-format on
     }
     // clang-format off
     const std::vector<ControlSpec> rightColumnAndBottom{

@@ -65,7 +65,8 @@ void CollectionWindow::fustampa()
     produceDocument(
         output::collectionPrintoutName(collection.collectionHeader, record.printUpperCase == 1),
         [this](output::Printer &printer) {
-            output::printStoryCollection(printer, collection.collectionHeader, record.outputTexts);
+            output::printStoryCollection(printer, collection.collectionHeader,
+                                         std::span(record.outputTexts).first(storyCount()));
         });
 }
 
@@ -113,7 +114,8 @@ bool CollectionWindow::salva()
         toolkit::showMessage(this, failure);
     else if (savedAt != record.fileName)
         // The box did not say where the file would go: the child is told.
-        toolkit::showMessage(this, u"Il file è stato salvato in %1."_s.arg(output::quotedPath(savedAt)));
+        toolkit::showMessage(this,
+                             u"Il file è stato salvato in %1."_s.arg(output::quotedPath(savedAt)));
     return saved;
 }
 

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace exercise {
 
 void CollectionWindow::Form_Load()
@@ -39,6 +41,22 @@ std::span<toolkit::Button *const> CollectionWindow::storiesOneToThree() const
 std::span<toolkit::Button *const> CollectionWindow::storiesFourToTen() const
 {
     return std::span(storyButtons).subspan(3);
+}
+
+// Only the buttons of stories the collection has: one read from a folder may
+// have fewer than ten.
+void CollectionWindow::showStoryButtons(std::span<toolkit::Button *const> buttons) const
+{
+    for (toolkit::Button *const &button : buttons) {
+        const auto index = std::size_t(&button - storyButtons.data()); // a part of storyButtons
+        button->setVisible(collection.stories[index].storyNumber != 0);
+    }
+}
+
+qsizetype CollectionWindow::storyCount() const
+{
+    return std::ranges::count_if(
+        collection.stories, [](const catalogue::Story &story) { return story.storyNumber != 0; });
 }
 
 void CollectionWindow::partenza()
@@ -90,11 +108,9 @@ void CollectionWindow::ricomincio()
     senzavocali->hide();
     stampmaius->show();
     stampare->show();
-    for (QWidget *button : storiesOneToThree())
-        button->show();
+    showStoryButtons(storiesOneToThree());
     ricopio->hide();
-    for (QWidget *button : storiesFourToTen())
-        button->show();
+    showStoryButtons(storiesFourToTen());
     txtTesto->setText(QString());
     for (QWidget *control :
          std::initializer_list<QWidget *>{storia2, altrotesto, txtTesto, giustolab, erroreParolalab,

@@ -10,8 +10,10 @@
 #include "recording_printer.h"
 #include "story_file.h"
 #include "story_printouts.h"
+#include "temporary_home.h"
 #include "text_box.h"
 #include "typing_help.h"
+#include "widget_controls.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,7 +26,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -67,10 +68,7 @@ public:
 
     template <typename Control = QWidget> Control *control(const QString &name) const
     {
-        auto *found = window->findChild<Control *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return testsupport::control<Control>(window.get(), name);
     }
     TextBox *typingBox() const { return control<TextBox>(u"storia2"_s); }
     TextBox *modelBox() const { return control<TextBox>(u"txtTesto"_s); }
@@ -80,7 +78,7 @@ public:
         QList<qsizetype> positions;
         for (const QTextEdit::ExtraSelection &mark : modelBox()->extraSelections()) {
             if (mark.cursor.selectedText().size() != 1)
-                qFatal("a mark that covers no single character");
+                QTest::qFail("a mark that covers no single character", __FILE__, __LINE__);
             positions << mark.cursor.selectionStart();
         }
         return positions;
@@ -99,25 +97,21 @@ public:
             return -2;
         return under.position();
     }
-    QString caption(const QString &label) const { return control<QLabel>(label)->text(); }
-    bool visible(const QString &name) const { return control(name)->isVisible(); }
-
-    void click(const QString &button) const
+    QString caption(const QString &label) const
     {
-        auto *target = control<QPushButton>(button);
-        if (!target->isVisible())
-            qFatal("%s is hidden", qPrintable(button));
-        QTest::mouseClick(target, Qt::LeftButton);
+        return testsupport::caption(window.get(), label);
     }
+    bool visible(const QString &name) const
+    {
+        const QWidget *found = control(name);
+        return found && found->isVisible();
+    }
+
+    void click(const QString &button) const { testsupport::click(window.get(), button); }
     void startStory(int number) const { click(collection.story(number).buttonName); }
 
     // Types each character as a key of its own, accents and all.
-    void type(const QString &text) const
-    {
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, typingBox(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-    }
+    void type(const QString &text) const { testsupport::typeCharacters(typingBox(), text); }
     void paste(const QString &text) const
     {
         QApplication::clipboard()->setText(text);
@@ -1122,10 +1116,8 @@ void TestCollectionWindow::savedPlaceIsToldWhenItDiffersFromTheBox()
     QFETCH(QString, typed);
     QFETCH(QString, inDocuments);
 
-    QTemporaryDir home;
-    const QByteArray savedHome = qgetenv("HOME");
-    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", savedHome); });
-    qputenv("HOME", QFile::encodeName(home.path()));
+    const testsupport::TemporaryHome home;
+    QVERIFY(home.isValid());
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QVERIFY(documents.startsWith(home.path()));
     QVERIFY(QDir().mkpath(documents + u"/classe"_s));

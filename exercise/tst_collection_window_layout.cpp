@@ -4,6 +4,7 @@
 #include "collection_window.h"
 
 #include "collections.h"
+#include "screen_checks.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -13,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 using exercise::CollectionWindow;
+using testsupport::describe;
+using testsupport::standsAt;
 
 namespace {
 
@@ -105,26 +108,6 @@ QPalette::ColorRole backgroundRole(const QWidget *control)
     if (qobject_cast<const QAbstractScrollArea *>(control))
         return QPalette::Base;
     return QPalette::Window;
-}
-
-// Each edge within a pixel of where `twips` puts it at that factor.
-bool standsAt(const QRect &pixels, const QRect &twips, double factor, QPoint origin = {})
-{
-    const double scale = factor / 15;
-    auto near = [](int actual, double expected) { return qAbs(actual - expected) <= 1.0; };
-    return near(pixels.left(), origin.x() + twips.left() * scale)
-        && near(pixels.top(), origin.y() + twips.top() * scale)
-        && near(pixels.left() + pixels.width(), origin.x() + (twips.left() + twips.width()) * scale)
-        && near(pixels.top() + pixels.height(),
-                origin.y() + (twips.top() + twips.height()) * scale);
-}
-
-QString describe(const QWidget *control)
-{
-    QString text;
-    QDebug(&text) << control->objectName() << control->geometry() << control->font().pointSizeF()
-                  << control->font().bold();
-    return text;
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "collections.h"
 #include "focus_ring.h"
 #include "message_box.h"
+#include "screen_checks.h"
 #include "text_box.h"
+#include "widget_controls.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using namespace testsupport;
 using exercise::CollectionWindow;
 using toolkit::TextBox;
 
@@ -32,43 +35,28 @@ struct Harness {
           window(collection, record)
     {
         window.resize(window.designedSize() * zoom);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        if (!QTest::qWaitForWindowActive(&window))
-            qFatal("the window did not become active");
+        showActive(&window); // one that never becomes active fails the test
     }
 
     template <typename Control = QWidget> Control *control(const QString &name) const
     {
-        auto *found = window.findChild<Control *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return testsupport::control<Control>(&window, name);
     }
     TextBox *typingBox() const { return control<TextBox>(u"storia2"_s); }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
     // A key as the window system delivers it, to whatever has the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
         QTest::keyClick(window.windowHandle(), key, modifiers);
     }
-    void type(const QString &text) const
-    {
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, typingBox(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-    }
+    void type(const QString &text) const { typeCharacters(typingBox(), text); }
     // The controls Tab visits from the focus on, until it comes back.
     QStringList tabCycle() const
     {
-        const QString start = focused();
+        const QString start = focusedName();
         QStringList visited;
         do {
             press(Qt::Key_Tab);
-            visited << focused();
+            visited << focusedName();
         } while (visited.last() != start && visited.size() < 100);
         return visited;
     }
@@ -92,21 +80,6 @@ QStringList names(const QStringList &storyButtonNames, qsizetype from, qsizetype
 
 const QStringList storyButtons(catalogue::storyButtonNames().begin(),
                                catalogue::storyButtonNames().end());
-
-QStringList exposedChildren(QWidget *window)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window);
-    QStringList exposed;
-    for (int index = 0; index < accessible->childCount(); ++index) {
-        QAccessibleInterface *child = accessible->child(index);
-        exposed << child->object()->objectName();
-        if (accessible->indexOfChild(child) != index)
-            qFatal("%s is not found at its own index", qPrintable(exposed.last()));
-        if (child->parent()->object() != window)
-            qFatal("%s does not name its parent", qPrintable(exposed.last()));
-    }
-    return exposed;
-}
 
 QString accessibleName(QWidget *control)
 {
@@ -161,11 +134,11 @@ void TestCollectionWindowScreen::opensWithTheFocusOnTheFirstStory()
     QFETCH(QString, windowName);
     QFETCH(int, key);
     Harness harness(windowName);
-    QCOMPARE(harness.focused(), u"Command1"_s);
+    QCOMPARE(focusedName(), u"Command1"_s);
     harness.press(Qt::Key(key));
     QVERIFY(harness.window.isVisible());
     QCOMPARE(harness.control<TextBox>(u"txtTesto"_s)->text(), harness.collection.story(1).copyText);
-    QCOMPARE(harness.focused(), u"storia2"_s);
+    QCOMPARE(focusedName(), u"storia2"_s);
     harness.type(harness.collection.story(1).copyText.left(3));
     QCOMPARE(harness.typingBox()->text(), harness.collection.story(1).copyText.left(3));
 }
@@ -200,7 +173,7 @@ void TestCollectionWindowScreen::tabVisitsTheVisibleControlsInReadingOrder()
     QStringList backward;
     for (qsizetype step = 0; step < forward.size(); ++step) {
         harness.press(Qt::Key_Backtab, Qt::ShiftModifier);
-        backward << harness.focused();
+        backward << focusedName();
     }
     QStringList forwardReversed(forward.rbegin() + 1, forward.rend());
     forwardReversed << forward.last();
@@ -213,10 +186,10 @@ void TestCollectionWindowScreen::backToTheMenuByKeyboard()
     harness.press(Qt::Key_Space); // story 1
     for (int step = 0; step < 4; ++step) // to "Ricomincio"
         harness.press(Qt::Key_Tab);
-    QCOMPARE(harness.focused(), u"cambio"_s);
+    QCOMPARE(focusedName(), u"cambio"_s);
     harness.press(Qt::Key_Return);
     QVERIFY(harness.control(u"Command1"_s)->isVisible());
-    QCOMPARE(harness.focused(), u"Command1"_s);
+    QCOMPARE(focusedName(), u"Command1"_s);
 }
 
 void TestCollectionWindowScreen::focusRingShowsInEveryState_data()

@@ -46,8 +46,7 @@ void printStoryPage(Printer &printer, const QString &header, const QString &text
     printer.EndDoc();
 }
 
-void printStoryCollection(Printer &printer, const QString &header,
-                          const std::array<QString, 10> &stories)
+void printStoryCollection(Printer &printer, const QString &header, std::span<const QString> stories)
 {
     printer.ScaleMode(centimetres);
     printer.CurrentX(3);

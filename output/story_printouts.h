@@ -4,8 +4,9 @@
 //                       the story in capitals (12 points), as stored, with one
 //                       vowel in three masked and with every vowel masked (16
 //                       points), four empty lines between the blocks.
-// printStoryCollection  a collection's header and its ten stories in 10
-//                       points, each followed by one empty line.
+// printStoryCollection  a collection's header and its stories (ten, or fewer
+//                       for one read from a folder) in 10 points, each
+//                       followed by one empty line.
 //
 // Texts come in ready-made (print versions with their carriage returns and
 // indents, masked forms, capitals when asked); nothing here wraps or measures.
@@ -15,7 +16,7 @@
 
 #include <QString>
 
-#include <array>
+#include <span>
 
 namespace output {
 
@@ -23,7 +24,7 @@ void printStoryPage(Printer &printer, const QString &header, const QString &text
                     const QString &oneInThree, const QString &noVowels);
 
 void printStoryCollection(Printer &printer, const QString &header,
-                          const std::array<QString, 10> &stories);
+                          std::span<const QString> stories);
 
 // The names the documents go by: the print job's title and the PDF file's
 // name. The collection's name says which of its two printouts it is.

@@ -3,13 +3,13 @@
 #include "pdf_reader.h"
 #include "print_job.h"
 #include "story_printouts.h"
+#include "temporary_home.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -56,10 +56,10 @@ private slots:
     void fullDiskIsAFailure();
 
 private:
-    QString documents() const { return m_home->filePath(u"Documents"_s); }
+    QString documents() const { return m_home->documents(); }
     QStringList documentFiles() const { return QDir(documents()).entryList(QDir::Files); }
 
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TemporaryHome> m_home;
 };
 
 void TestPrintJob::initTestCase()
@@ -75,9 +75,8 @@ void TestPrintJob::initTestCase()
 
 void TestPrintJob::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
+    m_home = std::make_unique<TemporaryHome>();
     QVERIFY(m_home->isValid());
-    qputenv("HOME", QFile::encodeName(m_home->path()));
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents());
 }
 

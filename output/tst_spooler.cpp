@@ -7,15 +7,16 @@
 #include "pdf_document.h"
 #include "pdf_reader.h"
 #include "print_job.h"
+#include "process_run.h"
 #include "sample_stories.h"
 #include "spooler.h"
+#include "spooler_required.h"
 #include "story_printouts.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,19 +29,6 @@ using namespace testsupport;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool spoolerRequired()
-{
-    return qEnvironmentVariableIsSet("CI") || qgetenv("LETTRIVE_REQUIRE_SPOOLER") == "1";
-}
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
 
 // cups-pdf's output folder for a queue: its "Out" setting, by default
 // ${HOME}/PDF, where HOME is the job owner's home directory.
@@ -118,7 +106,7 @@ void TestSpooler::initTestCase()
     m_queue = printer->name;
 
     // Only a PDF queue: this test must never send pages to a real printer.
-    const QString device = run(u"lpstat"_s, {u"-v"_s, m_queue});
+    const QString device = runProcess(u"lpstat"_s, {u"-v"_s, m_queue}).output;
     if (!device.contains(u": cups-pdf:"_s)) {
         const QByteArray notPdf = "the default printer " + m_queue.toUtf8()
             + " is not a cups-pdf queue; not printing on paper (" + device.trimmed().toUtf8() + ")";
@@ -133,7 +121,9 @@ QString TestSpooler::waitForOutput(const QString &title, QDeadlineTimer deadline
 {
     while (!deadline.hasExpired()) {
         const bool queueIdle
-            = run(u"lpstat"_s, {u"-W"_s, u"not-completed"_s, u"-o"_s, m_queue}).trimmed().isEmpty();
+            = runProcess(u"lpstat"_s, {u"-W"_s, u"not-completed"_s, u"-o"_s, m_queue})
+                  .output.trimmed()
+                  .isEmpty();
         // cups-pdf names the file after the job title, with more behind it.
         const QStringList found = QDir(m_folder).entryList({title + u'*'}, QDir::Files);
         if (queueIdle && found.size() == 1) {
@@ -215,14 +205,15 @@ void TestSpooler::refusedJobIsReported()
 {
     // A queue of its own that refuses every job, as a stopped office printer does.
     const QString refusing = u"lettrive-refuses-%1"_s.arg(getpid());
-    run(u"lpadmin"_s, {u"-p"_s, refusing, u"-v"_s, u"cups-pdf:/"_s, u"-m"_s, u"raw"_s, u"-E"_s});
-    run(u"cupsreject"_s, {refusing});
+    runProcess(u"lpadmin"_s,
+               {u"-p"_s, refusing, u"-v"_s, u"cups-pdf:/"_s, u"-m"_s, u"raw"_s, u"-E"_s});
+    runProcess(u"cupsreject"_s, {refusing});
     const bool created = cupsSpooler()->findQueue(refusing).has_value();
     const PrintOutcome outcome
         = printDocumentTo(cupsSpooler(), refusing, u"rifiutata"_s, [](Printer &printer) {
               printStoryCollection(printer, u"STORIE DI PINOCCHIO"_s, sampleCollection(2));
           });
-    run(u"lpadmin"_s, {u"-x"_s, refusing});
+    runProcess(u"lpadmin"_s, {u"-x"_s, refusing});
     QVERIFY(created);
     QVERIFY(!outcome.produced);
     QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita"_s),

@@ -4,13 +4,15 @@
 //
 // Needs root and cupsd (scripts/start-print-spooler.sh installs it); without
 // them the test is skipped, unless CI is set or LETTRIVE_REQUIRE_SPOOLER=1.
+#include "file_contents.h"
 #include "print_job.h"
+#include "process_run.h"
 #include "spooler.h"
+#include "spooler_required.h"
 #include "story_printouts.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPageSize>
 #include <QProcess>
 #include <QStandardPaths>
@@ -23,14 +25,10 @@
 #include <unistd.h>
 
 using namespace output;
+using namespace testsupport;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool spoolerRequired()
-{
-    return qEnvironmentVariableIsSet("CI") || qgetenv("LETTRIVE_REQUIRE_SPOOLER") == "1";
-}
 
 // A TCP port on the loopback that nothing listens on right now.
 int freePort()
@@ -46,17 +44,6 @@ int freePort()
         port = ntohs(address.sin_port);
     close(probe);
     return port;
-}
-
-bool run(const QString &program, const QStringList &arguments, QString *output = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    const bool ok = process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-    if (output)
-        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    return ok;
 }
 
 void storyPage(Printer &printer)
@@ -88,8 +75,7 @@ private:
 
 bool TestStalledSpooler::writeConfig(const QString &name, const QString &text)
 {
-    QFile file(m_root.filePath(name));
-    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+    return writeFile(m_root.filePath(name), text.toUtf8());
 }
 
 void TestStalledSpooler::initTestCase()
@@ -109,8 +95,8 @@ void TestStalledSpooler::initTestCase()
         QVERIFY(QDir(root).mkpath(folder));
     // cupsd checks that its folders belong to root and its group and runs
     // filters as lp.
-    QVERIFY(run(u"chown"_s, {u"-R"_s, u"root:lp"_s, root}));
-    QVERIFY(run(u"chmod"_s, {u"-R"_s, u"u+rwX,g+rwX,o+rX"_s, root}));
+    QVERIFY(runProcess(u"chown"_s, {u"-R"_s, u"root:lp"_s, root}).succeeded());
+    QVERIFY(runProcess(u"chmod"_s, {u"-R"_s, u"u+rwX,g+rwX,o+rX"_s, root}).succeeded());
     QVERIFY(writeConfig(u"cups-files.conf"_s,
                         u"ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\n"
                         "StateDir %1/state\nTempDir %1/spool\nAccessLog %1/log/access_log\n"
@@ -130,21 +116,24 @@ void TestStalledSpooler::initTestCase()
                       {u"-f"_s, u"-c"_s, m_root.filePath(u"cupsd.conf"_s), u"-s"_s,
                        m_root.filePath(u"cups-files.conf"_s)});
     QVERIFY2(m_scheduler.waitForStarted(), qPrintable(m_scheduler.errorString()));
-    QString status;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        run(u"lpstat"_s, {u"-r"_s}, &status) && status.contains(u"is running"_s), 10000);
+    const auto schedulerRunning = [] {
+        const ProcessRun status = runProcess(u"lpstat"_s, {u"-r"_s});
+        return status.succeeded() && status.output.contains(u"is running"_s);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(schedulerRunning(), 10000);
 
     // A queue that prints nowhere, on US Letter ("AnsiA" in the PDF driver).
-    QVERIFY(run(u"lpadmin"_s,
-                {u"-p"_s, m_queue, u"-v"_s, u"file:///dev/null"_s, u"-P"_s,
-                 u"/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"_s, u"-o"_s, u"PageSize=AnsiA"_s,
-                 u"-E"_s}));
-    QVERIFY(run(u"lpadmin"_s, {u"-d"_s, m_queue}));
+    QVERIFY(runProcess(u"lpadmin"_s,
+                       {u"-p"_s, m_queue, u"-v"_s, u"file:///dev/null"_s, u"-P"_s,
+                        u"/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"_s, u"-o"_s, u"PageSize=AnsiA"_s,
+                        u"-E"_s})
+                .succeeded());
+    QVERIFY(runProcess(u"lpadmin"_s, {u"-d"_s, m_queue}).succeeded());
 }
 
 void TestStalledSpooler::init()
 {
-    QVERIFY(run(u"cupsenable"_s, {m_queue}));
+    QVERIFY(runProcess(u"cupsenable"_s, {m_queue}).succeeded());
 }
 
 // The default queue as CUPS reports it: the document is drawn on its paper.
@@ -159,17 +148,17 @@ void TestStalledSpooler::queueTellsItsPaper()
 
 void TestStalledSpooler::pausedDefaultPrinterIsTold()
 {
-    QVERIFY(run(u"cupsdisable"_s, {m_queue}));
+    QVERIFY(runProcess(u"cupsdisable"_s, {m_queue}).succeeded());
     const PrintOutcome outcome = printDocument(u"Storia 1"_s, storyPage);
     QVERIFY(outcome.produced);
     QCOMPARE(outcome.message,
              u"La stampante «Aula» è in pausa: il foglio uscirà quando la "
              "stampante verrà riattivata."_s);
     // The job waits in the queue for the printer to be started.
-    QString jobs;
-    QVERIFY(run(u"lpstat"_s, {u"-o"_s, m_queue}, &jobs));
-    QVERIFY2(jobs.contains(m_queue + u'-'), qPrintable(jobs));
-    run(u"cancel"_s, {u"-a"_s, m_queue});
+    const ProcessRun jobs = runProcess(u"lpstat"_s, {u"-o"_s, m_queue});
+    QVERIFY(jobs.succeeded());
+    QVERIFY2(jobs.output.contains(m_queue + u'-'), qPrintable(jobs.output));
+    runProcess(u"cancel"_s, {u"-a"_s, m_queue});
 }
 
 void TestStalledSpooler::hungSchedulerIsTold()

@@ -1,14 +1,15 @@
 // The story text file: its exact bytes, where a typed path really goes, and
 // saving over real files, including the ways a save can fail.
+#include "file_contents.h"
+#include "process_run.h"
 #include "story_file.h"
+#include "temporary_home.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 using namespace output;
+using namespace testsupport;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -53,18 +55,6 @@ private:
     qint64 m_chunk;
 };
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QByteArray native(const QString &path)
 {
     return QFile::encodeName(path);
@@ -87,7 +77,7 @@ QStringList entries(const QString &folder)
 // Runs chattr; false when the file system or the process cannot do it.
 bool chattr(const QString &flag, const QString &path)
 {
-    return QProcess::execute(u"chattr"_s, {flag, path}) == 0;
+    return runProcess(u"chattr"_s, {flag, path}).succeeded();
 }
 
 } // namespace
@@ -96,7 +86,6 @@ class TestStoryFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -138,23 +127,16 @@ private slots:
     void fullFolderSaysTheDiskIsFull();
 
 private:
-    QString documents() const { return m_home->filePath(u"Documents"_s); }
+    QString documents() const { return m_home->documents(); }
 
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TemporaryHome> m_home;
     QStringList m_immutable;
 };
 
-void TestStoryFile::initTestCase()
-{
-    // Documents comes from HOME unless XDG's user-dirs file says otherwise.
-    qunsetenv("XDG_CONFIG_HOME");
-}
-
 void TestStoryFile::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
+    m_home = std::make_unique<TemporaryHome>();
     QVERIFY(m_home->isValid());
-    qputenv("HOME", QFile::encodeName(m_home->path()));
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents());
 }
 

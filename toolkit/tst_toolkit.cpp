@@ -3,14 +3,15 @@
 #include "spoken_text.h"
 #include "text_box.h"
 #include "twips.h"
+#include "widget_controls.h"
 #include "window_slot.h"
 
-#include <QPointer>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -24,11 +25,6 @@ namespace {
 
 // One way a user may try to change the text of a box.
 using EditPath = std::function<void(TextBox &)>;
-
-void typeCharacter(TextBox &box, const QString &character)
-{
-    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, character, Qt::NoModifier);
-}
 
 void commitFromInputMethod(TextBox &box, const QString &text)
 {
@@ -251,7 +247,7 @@ void TestToolkit::lockedBoxRefusesEveryEditPath_data()
     QTest::newRow("keys") << EditPath([](TextBox &box) { QTest::keyClicks(&box, u"xyz"_s); });
     QTest::newRow("composed key") << EditPath([](TextBox &box) {
         QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_Dead_Grave, QString(), Qt::NoModifier);
-        typeCharacter(box, u"è"_s);
+        testsupport::typeCharacters(&box, u"è"_s);
     });
     QTest::newRow("backspace and delete") << EditPath([](TextBox &box) {
         QTest::keyClick(&box, Qt::Key_Backspace);
@@ -311,7 +307,7 @@ void TestToolkit::textIsTheCharactersEntered_data()
     const QString noBreak = u"Una\u00A0tigre"_s;
     QTest::newRow("typed no-break space") << EditPath([](TextBox &box) {
         QTest::keyClicks(&box, u"Una"_s);
-        typeCharacter(box, QString(QChar::Nbsp));
+        testsupport::typeCharacters(&box, QString(QChar::Nbsp));
         QTest::keyClicks(&box, u"tigre"_s);
     }) << noBreak;
     QTest::newRow("pasted no-break space")

@@ -1,6 +1,7 @@
 #include "pdf_reader.h"
 
-#include <QProcess>
+#include "process_run.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -18,17 +19,9 @@ QString lastError;
 // Runs a poppler tool; its standard output, or a null string on failure.
 QString run(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        lastError = QStringLiteral("%1 %2 failed: %3 %4")
-                        .arg(program, arguments.join(u' '), process.errorString(),
-                             QString::fromUtf8(process.readAllStandardError()));
-        return {};
-    }
-    lastError.clear();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    const ProcessRun tool = runProcess(program, arguments);
+    lastError = tool.failure;
+    return tool.succeeded() ? tool.output : QString();
 }
 
 QString unescaped(QString text)
@@ -45,13 +38,13 @@ QString unescaped(QString text)
 
 QString pdfLayoutText(const QString &pdfPath)
 {
-    return run(QStringLiteral("pdftotext"), {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s});
+    return run(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s});
 }
 
 int pdfPageCount(const QString &pdfPath)
 {
-    const QString info = run(QStringLiteral("pdfinfo"), {pdfPath});
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
+    const QString info = run(u"pdfinfo"_s, {pdfPath});
+    static const QRegularExpression pages(u"^Pages:\\s+(\\d+)$"_s,
                                           QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = pages.match(info);
     return match.hasMatch() ? match.captured(1).toInt() : -1;
@@ -60,7 +53,7 @@ int pdfPageCount(const QString &pdfPath)
 QStringList pdfFontNames(const QString &pdfPath)
 {
     QStringList names;
-    const QStringList lines = run(QStringLiteral("pdffonts"), {pdfPath}).split(u'\n');
+    const QStringList lines = run(u"pdffonts"_s, {pdfPath}).split(u'\n');
     // Two heading lines, then one font per line, its name first.
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QString name = lines[i].section(u' ', 0, 0, QString::SectionSkipEmpty);
@@ -72,14 +65,13 @@ QStringList pdfFontNames(const QString &pdfPath)
 
 PdfWords pdfWords(const QString &pdfPath)
 {
-    const QString html
-        = run(QStringLiteral("pdftotext"), {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s});
+    const QString html = run(u"pdftotext"_s, {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s});
     // Coordinates can be negative: a glyph may reach past the page's edge.
     static const QRegularExpression element(
-        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"
-                       "|<word xMin=\"(-?[\\d.]+)\" yMin=\"(-?[\\d.]+)\" xMax=\"(-?[\\d.]+)\" "
-                       "yMax=\"(-?[\\d.]+)\">"
-                       "([^<]*)</word>"));
+        u"<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"
+        "|<word xMin=\"(-?[\\d.]+)\" yMin=\"(-?[\\d.]+)\" xMax=\"(-?[\\d.]+)\" "
+        "yMax=\"(-?[\\d.]+)\">"
+        "([^<]*)</word>"_s);
     PdfWords result;
     for (const QRegularExpressionMatch &match : element.globalMatch(html)) {
         if (match.capturedLength(1)) {
@@ -122,7 +114,7 @@ QImage pdfPageImage(const QString &pdfPath, int dpi)
 {
     QTemporaryDir dir;
     const QString stem = dir.filePath(u"page"_s);
-    run(QStringLiteral("pdftoppm"),
+    run(u"pdftoppm"_s,
         {u"-gray"_s, u"-singlefile"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-r"_s,
          QString::number(dpi), pdfPath, stem});
     return QImage(stem + u".pgm"_s);

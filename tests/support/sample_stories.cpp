@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 namespace {
@@ -28,7 +30,7 @@ QString sampleStory(int n, int lines)
 {
     QStringList text;
     for (int line = 0; line < lines; ++line) {
-        const QString indent = line % 2 ? QStringLiteral("   ") : QString();
+        const QString indent = line % 2 ? u"   "_s : QString();
         text << indent + QString::fromUtf16(sentences[(n + line) % sentenceCount]);
     }
     return text.join(u'\r');

@@ -1,0 +1,132 @@
+// Opening "LE MIE STORIE" with ten stories of 443 characters in the folder,
+// against opening a built-in collection window ("brumandi") in the same run:
+// from the window's construction, which for the fifth window reads the
+// folder, until it stands on screen painted, maximised as the main menu shows
+// it. Rounds alternate the two so that the machine's noise falls on both
+// alike; the home is a temporary folder.
+// Usage: bench_teacher_window [rounds]   (default 101)
+#include "collection_window.h"
+#include "collections.h"
+#include "teacher_stories.h"
+#include "teacher_stories_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int storyLength = 443;
+
+QByteArray storyBytes(int number)
+{
+    const QString words = u"La piccola ape Zoe vola di fiore in fiore e porta il polline "
+                          u"all'alveare, dove la regina la aspetta già da un po'. "_s;
+    QString text = u"Storia %1. "_s.arg(number);
+    while (text.size() < storyLength)
+        text += words;
+    text.truncate(storyLength);
+    text.back() = u'.';
+    return text.toUtf8();
+}
+
+bool writeStories(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    for (int number = 1; number <= 10; ++number) {
+        QFile file(u"%1/Storia %2.txt"_s.arg(folder).arg(number, 2, 10, QChar(u'0')));
+        const QByteArray bytes = storyBytes(number);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+// Milliseconds from construction until the window is exposed and painted.
+double openOnce(const std::function<QWidget *()> &open)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<QWidget> window(open());
+    window->showMaximized();
+    while (!window->windowHandle() || !window->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents(); // the first paint
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    window.reset();
+    QCoreApplication::processEvents();
+    return ms;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    QApplication application(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 101;
+    if (!writeStories(catalogue::teacherStoriesFolder())) {
+        std::fprintf(stderr, "cannot write the stories\n");
+        return 1;
+    }
+
+    exercise::StoryWindow builtInRecord;
+    exercise::StoryWindow teacherRecord;
+    auto builtIn = [&] {
+        return new exercise::CollectionWindow(catalogue::collection(u"brumandi"_s), builtInRecord);
+    };
+    auto teacher = [&] { return new exercise::TeacherStoriesWindow(teacherRecord); };
+    if (catalogue::loadTeacherStories().storyCount != 10) {
+        std::fprintf(stderr, "the folder does not give ten stories\n");
+        return 1;
+    }
+
+    // The first of each pays for fonts and styles once: reported apart.
+    const double firstBuiltIn = openOnce(builtIn);
+    const double firstTeacher = openOnce(teacher);
+    std::vector<double> builtInMs, teacherMs, ratios, readingMs;
+    for (int round = 0; round < rounds; ++round) {
+        const double a = round % 2 ? openOnce(teacher) : openOnce(builtIn);
+        const double b = round % 2 ? openOnce(builtIn) : openOnce(teacher);
+        builtInMs.push_back(round % 2 ? b : a);
+        teacherMs.push_back(round % 2 ? a : b);
+        ratios.push_back(teacherMs.back() / builtInMs.back());
+        QElapsedTimer reading;
+        reading.start();
+        const catalogue::TeacherStories stories = catalogue::loadTeacherStories();
+        readingMs.push_back(double(reading.nsecsElapsed()) / 1e6);
+    }
+    std::printf("first open: built-in %.2f ms, LE MIE STORIE %.2f ms\n", firstBuiltIn,
+                firstTeacher);
+    std::printf(
+        "%d rounds, medians: built-in %.3f ms (min %.3f), LE MIE STORIE %.3f ms (min %.3f)\n",
+        rounds, median(builtInMs), *std::min_element(builtInMs.begin(), builtInMs.end()),
+        median(teacherMs), *std::min_element(teacherMs.begin(), teacherMs.end()));
+    std::printf("of which reading the folder (loadTeacherStories alone): median %.3f ms\n",
+                median(readingMs));
+    std::printf("ratio of medians %.3fx, median of per-round ratios %.3fx (goal < 1.2x)\n",
+                median(teacherMs) / median(builtInMs), median(ratios));
+    return 0;
+}

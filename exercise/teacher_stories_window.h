@@ -1,0 +1,41 @@
+// TeacherStoriesWindow ("miestorie"): the collection window over the
+// teacher's own stories, one text file each in a folder (teacher_stories.h).
+// Every load reads the folder afresh and the window keeps what it read while
+// it is open, so a story in progress never changes under the child. Files
+// left out are named in one message as the window first shows. A folder with
+// no usable story gives a help text and a button in place of the stories.
+//
+//   lbcartella          where the story files go and how
+//   cmdcartella_Click   "Apri la cartella delle storie": creates the folder
+//                       when it is missing and opens it in the file manager
+#pragma once
+
+#include "collection_window.h"
+#include "teacher_stories.h"
+
+namespace exercise {
+
+class TeacherStoriesWindow : public CollectionWindow {
+    Q_OBJECT
+
+public:
+    explicit TeacherStoriesWindow(StoryWindow &storyWindow,
+                                  const QString &folderPath = catalogue::teacherStoriesFolder(),
+                                  PrintRoute printRoute = output::printDocument,
+                                  QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    TeacherStoriesWindow(const catalogue::TeacherStories &stories, StoryWindow &storyWindow,
+                         PrintRoute printRoute, QWidget *parent);
+
+    void showFolderHelp(const catalogue::TeacherStories &stories);
+    void cmdcartella_Click();
+
+    QString folderPath;
+    QString untoldLeftOut; // the left-out message, until the window first shows
+};
+
+} // namespace exercise

@@ -1,0 +1,434 @@
+// The window of the teacher's own stories, over a real folder in a temporary
+// home's Documents: the buttons and the message it shows, a story copied to
+// the end, printed onto a real PDF page and saved; the help for a folder
+// without stories, with its button that opens the folder.
+#include "teacher_stories_window.h"
+
+#include "collections.h"
+#include "file_contents.h"
+#include "message_box.h"
+#include "pdf_document.h"
+#include "pdf_reader.h"
+#include "recording_printer.h"
+#include "story_file.h"
+#include "story_printouts.h"
+#include "teacher_stories.h"
+#include "temporary_home.h"
+#include "text_box.h"
+#include "widget_controls.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using exercise::StoryWindow;
+using exercise::TeacherStoriesWindow;
+using toolkit::TextBox;
+
+namespace {
+
+using StoryFiles = QList<std::pair<QString, QByteArray>>;
+
+// Three good stories, one bad file of two kinds, and a file that is no story.
+// Windows-1252 with CR LF and typographic quotes; UTF-8 with a byte-order
+// mark, tabs, double spaces and blank lines; plain UTF-8, long enough to be
+// printed on several lines.
+const StoryFiles classFolder{
+    {u"Il gatto.txt"_s,
+     "Il gatto Mich\xE8 dorme sul divano.\r\nSogna un topo e dice: \x93Miao!\x94 Poi si "
+     "sveglia, perch\xE9 \xE8 l\x92ora della pappa.\r\n"},
+    {u"La nuvola.txt"_s,
+     "\xEF\xBB\xBFUna nuvola  bianca\tpassa sopra il paese.\n\n  Guarda i bambini che giocano e "
+     "sorride: \xE2\x80\x98"
+     "che bella giornata!\xE2\x80\x99\n"},
+    {u"Una gita.txt"_s,
+     "Luned\xC3\xAC la classe va in gita in citt\xC3\xA0. Il pullman parte presto e tutti "
+     "cantano una canzone. Al museo vediamo un dinosauro alto come una casa e una farfalla "
+     "piccola come un\xE2\x80\x99unghia. A pranzo mangiamo i panini sul prato, poi torniamo "
+     "a scuola stanchi e felici."},
+    {u"Ciao.txt"_s, "Ciao a tutti."},
+    {u"Foto.txt"_s, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
+    {u"appunti.md"_s, "Da leggere domani: la storia del gatto Mich\xC3\xA8."},
+};
+
+const QStringList classCopyTexts{
+    u"Il gatto Michè dorme sul divano. Sogna un topo e dice: \"Miao!\" Poi si sveglia, perché "
+    u"è l'ora della pappa."_s,
+    u"Una nuvola bianca passa sopra il paese. Guarda i bambini che giocano e sorride: 'che "
+    u"bella giornata!'"_s,
+    u"Lunedì la classe va in gita in città. Il pullman parte presto e tutti cantano una "
+    u"canzone. Al museo vediamo un dinosauro alto come una casa e una farfalla piccola come "
+    u"un'unghia. A pranzo mangiamo i panini sul prato, poi torniamo a scuola stanchi e felici."_s,
+};
+
+// pdftotext rounds boxes to a few thousandths of a point.
+constexpr double tolerance = 0.05;
+
+// The PDF fallback's paper.
+QPageLayout a4()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
+// Stands in for the file manager: notes the addresses it is asked to open.
+class FolderOpener : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+// A temporary home whose Documents folder holds "Le mie storie".
+class Home : public testsupport::TemporaryHome {
+public:
+    QString folder() const { return catalogue::teacherStoriesFolder(); }
+    // No files: no folder either.
+    bool write(const StoryFiles &files) const
+    {
+        if (!files.isEmpty() && !QDir().mkpath(folder()))
+            return false;
+        return std::ranges::all_of(files, [this](const auto &file) {
+            return testsupport::writeFile(folder() + u'/' + file.first, file.second);
+        });
+    }
+};
+
+// The window over the home's folder; messages are recorded and every
+// printout becomes a real PDF file on A4.
+class Harness {
+public:
+    Harness()
+    {
+        toolkit::setMessageResponder([this](const QString &text) { messages << text; });
+        window = std::make_unique<TeacherStoriesWindow>(
+            record, catalogue::teacherStoriesFolder(),
+            [this](const QString &documentName,
+                   const std::function<void(output::Printer &)> &draw) {
+                output::RecordingPrinter recording;
+                draw(recording);
+                documents << recording.operations();
+                const QString path = pdfFolder.filePath(u"%1.pdf"_s.arg(pdfs.size()));
+                const output::PdfOutcome pdf = output::writePdf(path, a4(), documentName, draw);
+                if (!pdf.written)
+                    return output::PrintOutcome{false, pdf.error};
+                pdfs << path;
+                return output::PrintOutcome{true, QString()};
+            });
+        testsupport::showActive(window.get());
+        QCoreApplication::processEvents(); // the message of the files left out
+    }
+    ~Harness() { toolkit::setMessageResponder(nullptr); }
+
+    template <typename Control = QWidget> Control *control(const QString &name) const
+    {
+        return testsupport::control<Control>(window.get(), name);
+    }
+    bool visible(const QString &name) const { return control(name)->isVisible(); }
+    bool click(const QString &button) const { return testsupport::click(window.get(), button); }
+    QStringList shownStoryButtons() const
+    {
+        QStringList shown;
+        for (const QString &name : catalogue::storyButtonNames()) {
+            if (visible(name))
+                shown << name;
+        }
+        return shown;
+    }
+    QStringList shownCaptions() const
+    {
+        QStringList captions;
+        for (const QString &name : shownStoryButtons())
+            captions << control<QPushButton>(name)->text();
+        return captions;
+    }
+    void type(const QString &text) const
+    {
+        testsupport::typeCharacters(control(u"storia2"_s), text);
+    }
+
+    StoryWindow record;
+    QStringList messages;
+    QTemporaryDir pdfFolder;
+    QStringList pdfs;
+    QList<QStringList> documents; // each printout's operations
+    std::unique_ptr<TeacherStoriesWindow> window;
+};
+
+// The printed lines of the PDF; in `problem`, a word outside the printable
+// area of its page, or why the file could not be read.
+QStringList pdfLinesInsidePage(const QString &path, QString *problem)
+{
+    const testsupport::PdfWords words = testsupport::pdfWords(path);
+    if (words.words.isEmpty())
+        *problem = u"no words in %1: %2"_s.arg(path, testsupport::lastPdfError());
+    const QRectF printable = a4().paintRect(QPageLayout::Point);
+    for (const testsupport::PdfWord &word : words.words) {
+        const QRectF box(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax));
+        if (!printable.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(box))
+            *problem = u"«%1» outside the page: %2-%3, %4-%5 pt"_s.arg(word.text)
+                           .arg(word.xMin)
+                           .arg(word.xMax)
+                           .arg(word.yMin)
+                           .arg(word.yMax);
+    }
+    return testsupport::pdfLines(words);
+}
+
+} // namespace
+
+class TestTeacherStoriesWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(u"Fusion"_s); }
+    void showsTheFolderStories_data();
+    void showsTheFolderStories();
+    void storyCopiedPrintedAndSaved();
+    void collectionPrintoutHoldsOnlyTheFolderStories();
+    void withoutStoriesHelpsToFillTheFolder_data();
+    void withoutStoriesHelpsToFillTheFolder();
+    void folderThatCannotBeMadeIsTold();
+};
+
+void TestTeacherStoriesWindow::showsTheFolderStories_data()
+{
+    QTest::addColumn<StoryFiles>("files");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("leftOut"); // each line of the message, in order
+
+    QTest::newRow("a class folder")
+        << classFolder << QStringList{u"Il gatto"_s, u"La nuvola"_s, u"Una gita"_s}
+        << QStringList{u"- «Ciao.txt»: è troppo corto: ha 13 caratteri, ne servono almeno 20."_s,
+                       u"- «Foto.txt»: non è un file di solo testo"_s};
+
+    StoryFiles eleven;
+    QStringList ten;
+    for (int n = 1; n <= 11; ++n) {
+        const QString title = u"Storia %1"_s.arg(n, 2, 10, QChar(u'0'));
+        eleven.append(
+            {title + u".txt"_s, u"Questa è la storia numero %1 della maestra."_s.arg(n).toUtf8()});
+        if (n <= 10)
+            ten << title;
+    }
+    QTest::newRow("eleven stories")
+        << eleven << ten
+        << QStringList{u"- «Storia 11.txt»: non c'è posto: le storie sono al massimo dieci."_s};
+
+    QTest::newRow("nothing left out")
+        << classFolder.first(2) << QStringList{u"Il gatto"_s, u"La nuvola"_s} << QStringList();
+}
+
+void TestTeacherStoriesWindow::showsTheFolderStories()
+{
+    QFETCH(StoryFiles, files);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, leftOut);
+
+    Home home;
+    QVERIFY(home.isValid());
+    QVERIFY(home.write(files));
+    Harness harness;
+    QCOMPARE(harness.window->objectName(), u"miestorie"_s);
+    QCOMPARE(harness.window->windowTitle(), u"LE MIE STORIE"_s);
+    QCOMPARE(harness.shownCaptions(), captions);
+    QCOMPARE(harness.shownStoryButtons(),
+             QStringList(catalogue::storyButtonNames().begin(),
+                         catalogue::storyButtonNames().begin() + captions.size()));
+    QVERIFY(harness.visible(u"stampare"_s) && harness.visible(u"stampmaius"_s));
+    QVERIFY(!harness.visible(u"lbcartella"_s) && !harness.visible(u"cmdcartella"_s));
+    QCOMPARE(testsupport::focusedName(), u"Command1"_s);
+
+    // One message, once, naming each file left out.
+    if (leftOut.isEmpty()) {
+        QVERIFY(harness.messages.isEmpty());
+    } else {
+        QCOMPARE(harness.messages.size(), 1);
+        const QStringList lines = harness.messages.first().split(u'\n');
+        QStringList listed = lines.filter(QRegularExpression(u"^- "_s));
+        QCOMPARE(listed.size(), leftOut.size());
+        for (qsizetype i = 0; i < listed.size(); ++i)
+            QVERIFY2(listed[i].startsWith(leftOut[i]), qPrintable(listed[i]));
+        QVERIFY(harness.messages.first().contains(QDir::toNativeSeparators(home.folder())));
+    }
+    harness.window->hide();
+    harness.window->show();
+    QCoreApplication::processEvents();
+    QCOMPARE(harness.messages.size(), leftOut.isEmpty() ? 0 : 1);
+
+    // Back from a story, the menu still shows only the folder's stories.
+    QVERIFY(harness.click(u"Command1"_s));
+    QVERIFY(harness.shownStoryButtons().isEmpty());
+    QVERIFY(harness.click(u"cambio"_s));
+    QCOMPARE(harness.shownCaptions(), captions);
+}
+
+void TestTeacherStoriesWindow::storyCopiedPrintedAndSaved()
+{
+    Home home;
+    QVERIFY(home.isValid());
+    QVERIFY(home.write(classFolder));
+    Harness harness;
+    harness.messages.clear();
+    const QString copyText = classCopyTexts[0];
+
+    // Copied key by key to the end.
+    QVERIFY(harness.click(u"Command1"_s));
+    QCOMPARE(harness.control<TextBox>(u"txtTesto"_s)->text(), copyText);
+    harness.type(copyText);
+    QCOMPARE(harness.control<QLabel>(u"lunghezzaTesto"_s)->text(), u"F I N E "_s);
+    QCOMPARE(harness.record.errorCount, 0);
+    QVERIFY(harness.messages.isEmpty());
+    QCOMPARE(harness.control<QLineEdit>(u"TxtNomeFile"_s)->text(), u"c:\\MIE_storia1.txt"_s);
+
+    // Printed: the header, then the story in capitals, as it is and masked
+    // twice, in lines of at most 86 characters, each inside the page.
+    QVERIFY(harness.click(u"CmdstampaUNA"_s));
+    QVERIFY(harness.messages.isEmpty());
+    QCOMPARE(harness.pdfs.size(), 1);
+    const QString printed = harness.record.outputText;
+    QCOMPARE(printed.split(u'\r').join(u' '), copyText);
+    for (const QString &line : printed.split(u'\r'))
+        QVERIFY2(line.size() <= catalogue::teacherPrintLineWidth, qPrintable(line));
+    QStringList expected{u"LE MIE STORIE"_s};
+    for (const QString &block : {output::capitals(printed), printed,
+                                 harness.record.outputOneInThree, harness.record.outputNoVowels})
+        for (const QString &line : block.split(u'\r'))
+            expected << line.simplified();
+    QString problem;
+    QCOMPARE(pdfLinesInsidePage(harness.pdfs.first(), &problem), expected);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Saved in Documents as "MIE_storia1.txt", in Windows-1252.
+    QVERIFY(harness.click(u"CmdFile"_s));
+    QVERIFY(harness.click(u"cmdFileStampa"_s));
+    const QString saved = home.documents() + u"/MIE_storia1.txt"_s;
+    const QByteArray bytes = testsupport::readFile(saved);
+    QVERIFY(bytes.startsWith("Il gatto Mich\xE8 dorme sul divano. Sogna un topo e dice: \"Miao!\" "
+                             "Poi si sveglia, perch\xE9 \xE8 l'ora della pappa.\r\n"));
+    QCOMPARE(bytes,
+             output::storyFileContents(copyText, harness.record.outputOneInThree,
+                                       harness.record.outputNoVowels));
+    QCOMPARE(harness.messages.size(), 1); // where the file went
+    QVERIFY(harness.messages.first().contains(saved));
+}
+
+void TestTeacherStoriesWindow::collectionPrintoutHoldsOnlyTheFolderStories()
+{
+    Home home;
+    QVERIFY(home.isValid());
+    QVERIFY(home.write(classFolder));
+    Harness harness;
+    harness.messages.clear();
+
+    QVERIFY(harness.click(u"stampare"_s));
+    QVERIFY(harness.click(u"stampmaius"_s));
+    QVERIFY(harness.messages.isEmpty());
+    QCOMPARE(harness.pdfs.size(), 2);
+    // The three stories and nothing after them.
+    const catalogue::StoryCollection stories = catalogue::loadTeacherStories().collection;
+    std::array<QString, 3> versions;
+    for (std::size_t n = 0; n < versions.size(); ++n)
+        versions[n] = stories.stories[n].collectionVersion;
+    output::RecordingPrinter expected;
+    output::printStoryCollection(expected, u"LE MIE STORIE"_s, versions);
+    QCOMPARE(harness.documents.first(), expected.operations());
+    for (int capitals = 0; capitals < 2; ++capitals) {
+        QString problem;
+        QStringList lines = pdfLinesInsidePage(harness.pdfs[capitals], &problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(lines.takeFirst(), u"LE MIE STORIE"_s);
+        for (const QString &line : lines)
+            QVERIFY2(line.size() <= catalogue::teacherPrintLineWidth, qPrintable(line));
+        const QString stories = classCopyTexts.join(u' ');
+        QCOMPARE(lines.join(u' '), capitals ? output::capitals(stories) : stories);
+    }
+}
+
+void TestTeacherStoriesWindow::withoutStoriesHelpsToFillTheFolder_data()
+{
+    QTest::addColumn<StoryFiles>("files");
+    QTest::addColumn<bool>("folderMade");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("no folder") << StoryFiles() << false << 0;
+    QTest::newRow("empty folder") << StoryFiles{{u"appunti.md"_s, "nulla"}} << true << 0;
+    QTest::newRow("only bad files") << classFolder.mid(3) << true << 1;
+}
+
+void TestTeacherStoriesWindow::withoutStoriesHelpsToFillTheFolder()
+{
+    QFETCH(StoryFiles, files);
+    QFETCH(bool, folderMade);
+    QFETCH(int, messages);
+
+    Home home;
+    QVERIFY(home.isValid());
+    QVERIFY(home.write(files));
+    QCOMPARE(QFileInfo::exists(home.folder()), folderMade);
+    Harness harness;
+    QCOMPARE(harness.messages.size(), messages);
+
+    QVERIFY(harness.shownStoryButtons().isEmpty());
+    QVERIFY(!harness.visible(u"stampare"_s) && !harness.visible(u"stampmaius"_s));
+    QVERIFY(harness.visible(u"esco"_s));
+    const QString help = harness.control<QLabel>(u"lbcartella"_s)->text();
+    QVERIFY(harness.visible(u"lbcartella"_s));
+    QCOMPARE(help, catalogue::noStoriesText(catalogue::loadTeacherStories()));
+    QVERIFY2(help.contains(QDir::toNativeSeparators(home.folder())) && help.contains(u".txt"_s),
+             qPrintable(help));
+    QCOMPARE(harness.control<QPushButton>(u"cmdcartella"_s)->text(),
+             u"Apri la cartella delle storie"_s);
+    QCOMPARE(testsupport::focusedName(), u"cmdcartella"_s);
+
+    FolderOpener fileManager;
+    QDesktopServices::setUrlHandler(u"file"_s, &fileManager, "open");
+    const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_s); });
+    QVERIFY(harness.click(u"cmdcartella"_s));
+    QVERIFY(QFileInfo(home.folder()).isDir());
+    QCOMPARE(fileManager.opened, QList<QUrl>{QUrl::fromLocalFile(home.folder())});
+    QCOMPARE(harness.messages.size(), messages);
+}
+
+// A file where the folder should be: nothing is opened and the child is told.
+void TestTeacherStoriesWindow::folderThatCannotBeMadeIsTold()
+{
+    Home home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir().mkpath(home.documents()));
+    QFile blocker(home.folder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Harness harness;
+    QVERIFY(harness.messages.isEmpty());
+    QVERIFY(harness.control<QLabel>(u"lbcartella"_s)->text().contains(u"c'è un file"_s));
+
+    FolderOpener fileManager;
+    QDesktopServices::setUrlHandler(u"file"_s, &fileManager, "open");
+    const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_s); });
+    QVERIFY(harness.click(u"cmdcartella"_s));
+    QVERIFY(fileManager.opened.isEmpty());
+    QCOMPARE(harness.messages.size(), 1);
+    QVERIFY2(harness.messages.first().contains(QDir::toNativeSeparators(home.folder())),
+             qPrintable(harness.messages.first()));
+}
+
+QTEST_MAIN(TestTeacherStoriesWindow)
+#include "tst_teacher_stories_window.moc"

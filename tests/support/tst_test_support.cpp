@@ -1,0 +1,148 @@
+// The shared test helpers keep their word: a missing or hidden control fails
+// the running test instead of ending the run, the temporary home gives the
+// environment back, and a tool's run reports what went wrong.
+#include "process_run.h"
+#include "temporary_home.h"
+#include "widget_controls.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace testsupport;
+
+class TestTestSupport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsAreFoundClickedAndRead();
+    void unusableButtonFailsTheTest_data();
+    void unusableButtonFailsTheTest();
+    void temporaryHomeGivesTheEnvironmentBack();
+    void processRunTellsTheOutcome_data();
+    void processRunTellsTheOutcome();
+};
+
+namespace {
+
+// A window with a visible button, a hidden one and a label.
+struct SmallWindow {
+    SmallWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        for (QWidget *control : {static_cast<QWidget *>(&shown), static_cast<QWidget *>(&hidden),
+                                 static_cast<QWidget *>(&label)})
+            layout->addWidget(control);
+        shown.setObjectName(u"avanti"_s);
+        hidden.setObjectName(u"nascosto"_s);
+        label.setObjectName(u"lbscopo"_s);
+        label.setText(u"Ciao"_s);
+        window.show();
+        hidden.hide();
+    }
+    QWidget window;
+    QPushButton shown{&window};
+    QPushButton hidden{&window};
+    QLabel label{&window};
+};
+
+} // namespace
+
+void TestTestSupport::controlsAreFoundClickedAndRead()
+{
+    SmallWindow small;
+    QVERIFY(showActive(&small.window));
+    small.shown.setFocus();
+    QCOMPARE(focusedName(), u"avanti"_s);
+    QSignalSpy clicks(&small.shown, &QPushButton::clicked);
+    QCOMPARE(control<QPushButton>(&small.window, u"avanti"_s), &small.shown);
+    QVERIFY(click(&small.window, u"avanti"_s));
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(caption(&small.window, u"lbscopo"_s), u"Ciao"_s);
+}
+
+void TestTestSupport::unusableButtonFailsTheTest_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("missing") << u"esco"_s;
+    QTest::newRow("hidden") << u"nascosto"_s;
+}
+
+void TestTestSupport::unusableButtonFailsTheTest()
+{
+    QFETCH(QString, button);
+    SmallWindow small;
+    QSignalSpy clicks(&small.hidden, &QPushButton::clicked);
+
+    QEXPECT_FAIL("", "a button a user cannot click fails the test", Continue);
+    const bool clicked = click(&small.window, button);
+    QVERIFY(!clicked);
+    QCOMPARE(clicks.size(), 0);
+}
+
+void TestTestSupport::temporaryHomeGivesTheEnvironmentBack()
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("XDG_CONFIG_HOME", "/nonexistent/config");
+    QString folder;
+    {
+        const TemporaryHome temporary;
+        QVERIFY(temporary.isValid());
+        folder = temporary.path();
+        QCOMPARE(QDir::homePath(), folder);
+        QVERIFY(qgetenv("XDG_CONFIG_HOME").isNull());
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                 temporary.documents());
+    }
+    QCOMPARE(qgetenv("HOME"), home);
+    QCOMPARE(qgetenv("XDG_CONFIG_HOME"), QByteArray("/nonexistent/config"));
+    QVERIFY(!QDir(folder).exists());
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+void TestTestSupport::processRunTellsTheOutcome_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    QTest::newRow("success") << u"sh"_s << QStringList{u"-c"_s, u"echo più"_s} << true << 0
+                             << u"più\n"_s << QString();
+    QTest::newRow("exit code") << u"sh"_s << QStringList{u"-c"_s, u"echo no >&2; exit 3"_s} << true
+                               << 3 << QString() << u"no\n"_s;
+    QTest::newRow("no such program")
+        << u"/nonexistent/lettrive-tool"_s << QStringList() << false << 0 << QString() << QString();
+}
+
+void TestTestSupport::processRunTellsTheOutcome()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, finished);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+
+    const ProcessRun run = runProcess(program, arguments);
+    QCOMPARE(run.finished, finished);
+    if (finished)
+        QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.output, output);
+    QCOMPARE(run.errors, errors);
+    const bool succeeded = finished && exitCode == 0;
+    QCOMPARE(run.succeeded(), succeeded);
+    QVERIFY2(succeeded == run.failure.isEmpty(), qPrintable(run.failure));
+    if (!succeeded)
+        QVERIFY2(run.failure.contains(program), qPrintable(run.failure));
+}
+
+QTEST_MAIN(TestTestSupport)
+#include "tst_test_support.moc"
