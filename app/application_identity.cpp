@@ -9,11 +9,11 @@ namespace app {
 void setApplicationIdentity()
 {
     QCoreApplication::setApplicationName(u"lettrive"_s);
-    QCoreApplication::setApplicationVersion(QStringLiteral(LETTRIVE_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(LETTRIVE_VERSION));
     QGuiApplication::setApplicationDisplayName(u"Lettrive"_s);
     // Desktops match windows to the installed entry by this id (on Wayland
     // it is the app id), which shows the entry's name and icon for them.
-    QGuiApplication::setDesktopFileName(QStringLiteral(LETTRIVE_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(LETTRIVE_APP_ID));
 }
 
 QIcon applicationIcon()

@@ -21,7 +21,7 @@ QProcess *startExecutable(QObject *parent, const QStringList &arguments)
 {
     auto *process = new QProcess(parent);
     process->setProcessEnvironment(testsupport::environmentWithoutDisplay());
-    process->start(QStringLiteral(LETTRIVE_EXECUTABLE), arguments);
+    process->start(QString::fromUtf8(LETTRIVE_EXECUTABLE), arguments);
     return process;
 }
 

@@ -37,7 +37,7 @@ void TestStartWithoutDisplay::saysSoAndEndsWithStatusOne()
         environment.insert(u"DISPLAY"_s, display);
     environment.insert(u"LANG"_s, u"C.UTF-8"_s);
 
-    const ProcessRun program = runProcess(QStringLiteral(LETTRIVE_EXECUTABLE), {}, environment);
+    const ProcessRun program = runProcess(QString::fromUtf8(LETTRIVE_EXECUTABLE), {}, environment);
     QVERIFY(program.finished);
 
     QCOMPARE(program.exitStatus, QProcess::NormalExit);

@@ -106,20 +106,20 @@ class FilePermissionsApply {
 public:
     FilePermissionsApply()
     {
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+        if (syscall(SYS_capget, &header, saved) != 0)
             qFatal("capget failed");
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        __user_cap_data_struct reduced[2] = {saved[0], saved[1]};
         reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        if (syscall(SYS_capset, &m_header, reduced) != 0)
+        if (syscall(SYS_capset, &header, reduced) != 0)
             qFatal("capset failed");
     }
-    ~FilePermissionsApply() { syscall(SYS_capset, &m_header, m_saved); }
+    ~FilePermissionsApply() { syscall(SYS_capset, &header, saved); }
     FilePermissionsApply(const FilePermissionsApply &) = delete;
     FilePermissionsApply &operator=(const FilePermissionsApply &) = delete;
 
 private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2] = {};
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2] = {};
 };
 
 } // namespace
@@ -151,18 +151,18 @@ private:
     QString write(const QString &name, const QByteArray &bytes);
     void makeEntry(const QString &name, EntryKind kind, const QByteArray &bytes);
 
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QTemporaryDir> fixtureFolder;
 };
 
 void TestTeacherStories::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
+    fixtureFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(fixtureFolder->isValid());
 }
 
 QString TestTeacherStories::write(const QString &name, const QByteArray &bytes)
 {
-    const QString path = m_folder->filePath(name);
+    const QString path = fixtureFolder->filePath(name);
     if (!writeFile(path, bytes))
         QTest::qFail(qPrintable(u"cannot write the fixture "_s + path), __FILE__, __LINE__);
     return path;
@@ -170,7 +170,7 @@ QString TestTeacherStories::write(const QString &name, const QByteArray &bytes)
 
 void TestTeacherStories::makeEntry(const QString &name, EntryKind kind, const QByteArray &bytes)
 {
-    const QString path = m_folder->filePath(name);
+    const QString path = fixtureFolder->filePath(name);
     const QByteArray nativePath = QFile::encodeName(path);
     bool made = true;
     switch (kind) {
@@ -181,7 +181,7 @@ void TestTeacherStories::makeEntry(const QString &name, EntryKind kind, const QB
         made = QDir().mkdir(path);
         break;
     case EntryKind::BrokenLink:
-        made = QFile::link(m_folder->filePath(u"non-esiste.txt"_s), path);
+        made = QFile::link(fixtureFolder->filePath(u"non-esiste.txt"_s), path);
         break;
     case EntryKind::LinkLoop:
         made = QFile::link(path, path);
@@ -242,7 +242,7 @@ void TestTeacherStories::copyText()
     QFETCH(QString, copyText);
     write(u"storia.txt"_s, bytes);
 
-    const TeacherStories stories = loadTeacherStories(m_folder->path());
+    const TeacherStories stories = loadTeacherStories(fixtureFolder->path());
 
     QVERIFY2(stories.leftOut.isEmpty(), qPrintable(leftOutMessage(stories)));
     QCOMPARE(stories.storyCount, 1);
@@ -333,7 +333,7 @@ void TestTeacherStories::leftOutFile()
 
     const TeacherStories stories = [this] {
         FilePermissionsApply permissions;
-        return loadTeacherStories(m_folder->path());
+        return loadTeacherStories(fixtureFolder->path());
     }();
 
     QCOMPARE(stories.folderState, FolderState::StoryFiles);
@@ -343,7 +343,7 @@ void TestTeacherStories::leftOutFile()
     QCOMPARE(leftOutLine(stories.leftOut.front()), line);
     QCOMPARE(leftOutMessage(stories),
              u"Un file della cartella «%1» è stato lasciato fuori:\n\n- %2\n\nDopo una correzione, "
-             u"chiudi e riapri la finestra."_s.arg(m_folder->path(), line));
+             u"chiudi e riapri la finestra."_s.arg(fixtureFolder->path(), line));
 }
 
 // A folder as a teacher might leave it: eleven good stories among bad files
@@ -403,12 +403,12 @@ void TestTeacherStories::wholeFolder()
     for (const Entry &entry : entries)
         write(entry.name, entry.bytes);
     makeEntry(u"7 Cartella.txt"_s, EntryKind::Folder, {});
-    const QStringList before = folderSnapshot(m_folder->path());
+    const QStringList before = folderSnapshot(fixtureFolder->path());
 
-    const TeacherStories stories = loadTeacherStories(m_folder->path());
+    const TeacherStories stories = loadTeacherStories(fixtureFolder->path());
 
-    QCOMPARE(folderSnapshot(m_folder->path()), before);
-    QCOMPARE(stories.folderPath, m_folder->path());
+    QCOMPARE(folderSnapshot(fixtureFolder->path()), before);
+    QCOMPARE(stories.folderPath, fixtureFolder->path());
     QCOMPARE(stories.folderState, FolderState::StoryFiles);
     QCOMPARE(stories.storyCount, 10);
     int number = 0;
@@ -438,7 +438,7 @@ void TestTeacherStories::wholeFolder()
              u"\n- «14 La talpa.txt»: non c'è posto: le storie sono al massimo dieci."
              u"\n- «15 Il merlo.txt»: contiene un carattere che non si può usare, «Ł» (U+0141), "
              u"alla riga 1, colonna 22."
-             u"\n\nDopo una correzione, chiudi e riapri la finestra."_s.arg(m_folder->path()));
+             u"\n\nDopo una correzione, chiudi e riapri la finestra."_s.arg(fixtureFolder->path()));
 }
 
 // Twenty files are named, the rest counted, so that the message fits a screen.
@@ -447,11 +447,11 @@ void TestTeacherStories::longListIsCounted()
     for (int number = 1; number <= 23; ++number)
         write(u"vuota %1.txt"_s.arg(number, 2, 10, QChar(u'0')), "");
 
-    const TeacherStories stories = loadTeacherStories(m_folder->path());
+    const TeacherStories stories = loadTeacherStories(fixtureFolder->path());
 
     QCOMPARE(stories.leftOut.size(), 23);
     QString expected
-        = u"23 file della cartella «%1» sono stati lasciati fuori:\n"_s.arg(m_folder->path());
+        = u"23 file della cartella «%1» sono stati lasciati fuori:\n"_s.arg(fixtureFolder->path());
     for (int number = 1; number <= 20; ++number)
         expected += u"\n- «vuota %1.txt»: è vuoto."_s.arg(number, 2, 10, QChar(u'0'));
     expected += u"\n- e altri 3 file.\n\nDopo una correzione, chiudi e riapri la finestra."_s;
@@ -466,7 +466,7 @@ void TestTeacherStories::orderByFileName()
     for (const QString &name : names)
         write(name, utf8(u"Una storia qualunque, per vedere l'ordine."_s));
 
-    const TeacherStories stories = loadTeacherStories(m_folder->path());
+    const TeacherStories stories = loadTeacherStories(fixtureFolder->path());
 
     QStringList captions;
     for (int number = 1; number <= stories.storyCount; ++number)
@@ -553,7 +553,7 @@ void TestTeacherStories::caption()
     QFETCH(QString, caption);
     write(fileName, utf8(u"Una storia qualunque, per vedere il titolo."_s));
 
-    const TeacherStories stories = loadTeacherStories(m_folder->path());
+    const TeacherStories stories = loadTeacherStories(fixtureFolder->path());
 
     QCOMPARE(stories.storyCount, 1);
     QCOMPARE(stories.collection.story(1).buttonCaption, caption);
@@ -591,7 +591,7 @@ void TestTeacherStories::folderWithoutStories()
     write(u".nascosta.txt"_s, "Una storia nascosta che non si vede.");
     if (!storyFile.isEmpty())
         write(u"storia.txt"_s, storyFile);
-    const QString path = folder.isEmpty() ? m_folder->path() : m_folder->filePath(folder);
+    const QString path = folder.isEmpty() ? fixtureFolder->path() : fixtureFolder->filePath(folder);
     if (state == FolderState::NotAFolder)
         write(folder, "Una storia qualunque, in un file.");
 

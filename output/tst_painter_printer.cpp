@@ -76,15 +76,15 @@ private slots:
     void blanksStayApart();
 
 private:
-    QString pdfPath(const QString &name) const { return m_dir->filePath(name); }
+    QString pdfPath(const QString &name) const { return dir->filePath(name); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> dir;
 };
 
 void TestPainterPrinter::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
 }
 
 // The whole single-story page: every line of the four blocks is on paper,

@@ -56,10 +56,10 @@ private slots:
     void fullDiskIsAFailure();
 
 private:
-    QString documents() const { return m_home->documents(); }
+    QString documents() const { return home->documents(); }
     QStringList documentFiles() const { return QDir(documents()).entryList(QDir::Files); }
 
-    std::unique_ptr<TemporaryHome> m_home;
+    std::unique_ptr<TemporaryHome> home;
 };
 
 void TestPrintJob::initTestCase()
@@ -75,14 +75,14 @@ void TestPrintJob::initTestCase()
 
 void TestPrintJob::init()
 {
-    m_home = std::make_unique<TemporaryHome>();
-    QVERIFY(m_home->isValid());
+    home = std::make_unique<TemporaryHome>();
+    QVERIFY(home->isValid());
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents());
 }
 
 void TestPrintJob::cleanup()
 {
-    m_home.reset();
+    home.reset();
 }
 
 void TestPrintJob::noPrinterWritesPdfToDocuments()

@@ -115,27 +115,27 @@ private slots:
     void silentServiceIsTold();
 
 private:
-    std::shared_ptr<StandInSpooler> m_spooler;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::shared_ptr<StandInSpooler> standIn;
+    std::unique_ptr<QTemporaryDir> dir;
 };
 
 void TestPrintRouting::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_spooler = std::make_shared<StandInSpooler>();
-    m_spooler->queue = classroomPrinter();
-    m_spooler->keptPdf = m_dir->filePath(u"handed.pdf"_s);
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    standIn = std::make_shared<StandInSpooler>();
+    standIn->queue = classroomPrinter();
+    standIn->keptPdf = dir->filePath(u"handed.pdf"_s);
 }
 
 void TestPrintRouting::jobGoesToTheQueueOnItsPaper()
 {
-    const PrintOutcome outcome = printDocumentTo(m_spooler, {}, u"Storia 1"_s, storyPage);
+    const PrintOutcome outcome = printDocumentTo(standIn, {}, u"Storia 1"_s, storyPage);
     QVERIFY2(outcome.produced, qPrintable(outcome.message));
     QCOMPARE(outcome.message, QString());
-    QCOMPARE(m_spooler->callsSoFar(), (QStringList{u"findQueue "_s, u"printFile Aula Storia 1"_s}));
+    QCOMPARE(standIn->callsSoFar(), (QStringList{u"findQueue "_s, u"printFile Aula Storia 1"_s}));
 
-    const PdfWords words = pdfWords(m_spooler->keptPdf);
+    const PdfWords words = pdfWords(standIn->keptPdf);
     QCOMPARE(words.pages.size(), 1);
     QCOMPARE(qRound(words.pages.first().width), 612); // US Letter, in points
     QVERIFY(pdfLines(words).contains(u"LE STORIE DEI BAMBINI"_s));
@@ -143,8 +143,8 @@ void TestPrintRouting::jobGoesToTheQueueOnItsPaper()
 
 void TestPrintRouting::refusedJobIsTold()
 {
-    m_spooler->refusal = u"The printer is not accepting jobs."_s;
-    const PrintOutcome outcome = printDocumentTo(m_spooler, {}, u"Storia 1"_s, storyPage);
+    standIn->refusal = u"The printer is not accepting jobs."_s;
+    const PrintOutcome outcome = printDocumentTo(standIn, {}, u"Storia 1"_s, storyPage);
     QVERIFY(!outcome.produced);
     QCOMPARE(outcome.message,
              u"La stampa non è riuscita: la stampante «Aula» non ha accettato il documento "
@@ -153,15 +153,15 @@ void TestPrintRouting::refusedJobIsTold()
 
 void TestPrintRouting::pausedPrinterIsTold()
 {
-    m_spooler->queue->paused = true;
-    const PrintOutcome outcome = printDocumentTo(m_spooler, {}, u"Storia 1"_s, storyPage);
+    standIn->queue->paused = true;
+    const PrintOutcome outcome = printDocumentTo(standIn, {}, u"Storia 1"_s, storyPage);
     // The job waits in the queue: it was produced, and the user knows why
     // nothing comes out yet.
     QVERIFY(outcome.produced);
     QCOMPARE(outcome.message,
              u"La stampante «Aula» è in pausa: il foglio uscirà quando la "
              "stampante verrà riattivata."_s);
-    QVERIFY(m_spooler->callsSoFar().contains(u"printFile Aula Storia 1"_s));
+    QVERIFY(standIn->callsSoFar().contains(u"printFile Aula Storia 1"_s));
 }
 
 void TestPrintRouting::silentServiceIsTold_data()
@@ -174,14 +174,14 @@ void TestPrintRouting::silentServiceIsTold_data()
 void TestPrintRouting::silentServiceIsTold()
 {
     QFETCH(bool, atLookup);
-    m_spooler->holdLookup = atLookup;
-    m_spooler->holdHandOff = !atLookup;
+    standIn->holdLookup = atLookup;
+    standIn->holdHandOff = !atLookup;
 
     QElapsedTimer clock;
     clock.start();
-    const PrintOutcome outcome = printDocumentTo(m_spooler, {}, u"Storia 1"_s, storyPage);
+    const PrintOutcome outcome = printDocumentTo(standIn, {}, u"Storia 1"_s, storyPage);
     const qint64 waited = clock.elapsed();
-    m_spooler->release();
+    standIn->release();
 
     QVERIFY(!outcome.produced);
     QCOMPARE(outcome.message,
@@ -191,11 +191,11 @@ void TestPrintRouting::silentServiceIsTold()
     QVERIFY2(waited >= spoolerAnswerTime.count() && waited < spoolerAnswerTime.count() + 1500,
              qPrintable(QString::number(waited)));
     if (atLookup) {
-        QVERIFY(!m_spooler->callsSoFar().join(u' ').contains(u"printFile"_s));
+        QVERIFY(!standIn->callsSoFar().join(u' ').contains(u"printFile"_s));
     } else {
         // The user was told it did not print: the job that reaches the
         // service late is withdrawn.
-        QVERIFY(m_spooler->waitForCall(u"cancelJob Aula 7"_s));
+        QVERIFY(standIn->waitForCall(u"cancelJob Aula 7"_s));
     }
 }
 

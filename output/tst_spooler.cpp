@@ -89,9 +89,9 @@ private:
     // The finished PDF whose name begins with title, once the queue is idle.
     QString waitForOutput(const QString &title, QDeadlineTimer deadline) const;
 
-    QString m_queue;
-    QString m_folder;
-    QStringList m_produced;
+    QString queueName;
+    QString pdfFolder;
+    QStringList producedFiles;
 };
 
 void TestSpooler::initTestCase()
@@ -103,31 +103,31 @@ void TestSpooler::initTestCase()
             QFAIL(missing.constData());
         QSKIP(missing.constData());
     }
-    m_queue = printer->name;
+    queueName = printer->name;
 
     // Only a PDF queue: this test must never send pages to a real printer.
-    const QString device = runProcess(u"lpstat"_s, {u"-v"_s, m_queue}).output;
+    const QString device = runProcess(u"lpstat"_s, {u"-v"_s, queueName}).output;
     if (!device.contains(u": cups-pdf:"_s)) {
-        const QByteArray notPdf = "the default printer " + m_queue.toUtf8()
+        const QByteArray notPdf = "the default printer " + queueName.toUtf8()
             + " is not a cups-pdf queue; not printing on paper (" + device.trimmed().toUtf8() + ")";
         if (spoolerRequired())
             QFAIL(notPdf.constData());
         QSKIP(notPdf.constData());
     }
-    m_folder = cupsPdfFolder(m_queue);
+    pdfFolder = cupsPdfFolder(queueName);
 }
 
 QString TestSpooler::waitForOutput(const QString &title, QDeadlineTimer deadline) const
 {
     while (!deadline.hasExpired()) {
         const bool queueIdle
-            = runProcess(u"lpstat"_s, {u"-W"_s, u"not-completed"_s, u"-o"_s, m_queue})
+            = runProcess(u"lpstat"_s, {u"-W"_s, u"not-completed"_s, u"-o"_s, queueName})
                   .output.trimmed()
                   .isEmpty();
         // cups-pdf names the file after the job title, with more behind it.
-        const QStringList found = QDir(m_folder).entryList({title + u'*'}, QDir::Files);
+        const QStringList found = QDir(pdfFolder).entryList({title + u'*'}, QDir::Files);
         if (queueIdle && found.size() == 1) {
-            const QString path = QDir(m_folder).filePath(found.first());
+            const QString path = QDir(pdfFolder).filePath(found.first());
             if (pdfPageCount(path) > 0)
                 return path;
         }
@@ -162,17 +162,17 @@ void TestSpooler::bothPrintoutsReachThePrinter()
     const QDeadlineTimer deadline(60000);
     const QString pagePdf = waitForOutput(pageTitle, deadline);
     QVERIFY2(!pagePdf.isEmpty(),
-             qPrintable(u"no finished PDF for %1 in %2"_s.arg(pageTitle, m_folder)));
-    m_produced << pagePdf;
+             qPrintable(u"no finished PDF for %1 in %2"_s.arg(pageTitle, pdfFolder)));
+    producedFiles << pagePdf;
     const QString collectionPdf = waitForOutput(collectionTitle, deadline);
     QVERIFY2(!collectionPdf.isEmpty(),
-             qPrintable(u"no finished PDF for %1 in %2"_s.arg(collectionTitle, m_folder)));
-    m_produced << collectionPdf;
+             qPrintable(u"no finished PDF for %1 in %2"_s.arg(collectionTitle, pdfFolder)));
+    producedFiles << collectionPdf;
 
     QCOMPARE(pdfPageCount(pagePdf), 1);
     // As many pages as the same document drawn on a PDF of the queue's page.
     QTemporaryDir dir;
-    const std::optional<PrintQueue> queue = cupsSpooler()->findQueue(m_queue);
+    const std::optional<PrintQueue> queue = cupsSpooler()->findQueue(queueName);
     QVERIFY(queue && queue->pageLayout.isValid());
     const PdfOutcome local = writePdf(
         dir.filePath(u"local.pdf"_s), queue->pageLayout, collectionTitle, [&](Printer &printer) {
@@ -223,7 +223,7 @@ void TestSpooler::refusedJobIsReported()
 
 void TestSpooler::cleanupTestCase()
 {
-    for (const QString &path : std::as_const(m_produced))
+    for (const QString &path : std::as_const(producedFiles))
         QFile::remove(path);
 }
 

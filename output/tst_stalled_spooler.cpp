@@ -68,14 +68,14 @@ private slots:
 private:
     bool writeConfig(const QString &name, const QString &text);
 
-    QTemporaryDir m_root;
-    QProcess m_scheduler;
-    const QString m_queue = u"Aula"_s;
+    QTemporaryDir schedulerRoot;
+    QProcess schedulerProcess;
+    const QString queueName = u"Aula"_s;
 };
 
 bool TestStalledSpooler::writeConfig(const QString &name, const QString &text)
 {
-    return writeFile(m_root.filePath(name), text.toUtf8());
+    return writeFile(schedulerRoot.filePath(name), text.toUtf8());
 }
 
 void TestStalledSpooler::initTestCase()
@@ -87,10 +87,10 @@ void TestStalledSpooler::initTestCase()
             QFAIL(why);
         QSKIP(why);
     }
-    QVERIFY(m_root.isValid());
+    QVERIFY(schedulerRoot.isValid());
     const int port = freePort();
     QVERIFY(port > 0);
-    const QString root = m_root.path();
+    const QString root = schedulerRoot.path();
     for (const QString &folder : {u"spool"_s, u"cache"_s, u"state"_s, u"log"_s, u"ppd"_s})
         QVERIFY(QDir(root).mkpath(folder));
     // cupsd checks that its folders belong to root and its group and runs
@@ -112,10 +112,10 @@ void TestStalledSpooler::initTestCase()
     qputenv("CUPS_SERVER", u"localhost:%1"_s.arg(port).toUtf8());
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
-    m_scheduler.start(cupsd,
-                      {u"-f"_s, u"-c"_s, m_root.filePath(u"cupsd.conf"_s), u"-s"_s,
-                       m_root.filePath(u"cups-files.conf"_s)});
-    QVERIFY2(m_scheduler.waitForStarted(), qPrintable(m_scheduler.errorString()));
+    schedulerProcess.start(cupsd,
+                           {u"-f"_s, u"-c"_s, schedulerRoot.filePath(u"cupsd.conf"_s), u"-s"_s,
+                            schedulerRoot.filePath(u"cups-files.conf"_s)});
+    QVERIFY2(schedulerProcess.waitForStarted(), qPrintable(schedulerProcess.errorString()));
     const auto schedulerRunning = [] {
         const ProcessRun status = runProcess(u"lpstat"_s, {u"-r"_s});
         return status.succeeded() && status.output.contains(u"is running"_s);
@@ -124,16 +124,16 @@ void TestStalledSpooler::initTestCase()
 
     // A queue that prints nowhere, on US Letter ("AnsiA" in the PDF driver).
     QVERIFY(runProcess(u"lpadmin"_s,
-                       {u"-p"_s, m_queue, u"-v"_s, u"file:///dev/null"_s, u"-P"_s,
+                       {u"-p"_s, queueName, u"-v"_s, u"file:///dev/null"_s, u"-P"_s,
                         u"/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"_s, u"-o"_s, u"PageSize=AnsiA"_s,
                         u"-E"_s})
                 .succeeded());
-    QVERIFY(runProcess(u"lpadmin"_s, {u"-d"_s, m_queue}).succeeded());
+    QVERIFY(runProcess(u"lpadmin"_s, {u"-d"_s, queueName}).succeeded());
 }
 
 void TestStalledSpooler::init()
 {
-    QVERIFY(runProcess(u"cupsenable"_s, {m_queue}).succeeded());
+    QVERIFY(runProcess(u"cupsenable"_s, {queueName}).succeeded());
 }
 
 // The default queue as CUPS reports it: the document is drawn on its paper.
@@ -141,34 +141,34 @@ void TestStalledSpooler::queueTellsItsPaper()
 {
     const std::optional<PrintQueue> queue = cupsSpooler()->findQueue(QString());
     QVERIFY(queue);
-    QCOMPARE(queue->name, m_queue);
+    QCOMPARE(queue->name, queueName);
     QVERIFY(!queue->paused);
     QCOMPARE(queue->pageLayout.pageSize().id(), QPageSize::Letter);
 }
 
 void TestStalledSpooler::pausedDefaultPrinterIsTold()
 {
-    QVERIFY(runProcess(u"cupsdisable"_s, {m_queue}).succeeded());
+    QVERIFY(runProcess(u"cupsdisable"_s, {queueName}).succeeded());
     const PrintOutcome outcome = printDocument(u"Storia 1"_s, storyPage);
     QVERIFY(outcome.produced);
     QCOMPARE(outcome.message,
              u"La stampante «Aula» è in pausa: il foglio uscirà quando la "
              "stampante verrà riattivata."_s);
     // The job waits in the queue for the printer to be started.
-    const ProcessRun jobs = runProcess(u"lpstat"_s, {u"-o"_s, m_queue});
+    const ProcessRun jobs = runProcess(u"lpstat"_s, {u"-o"_s, queueName});
     QVERIFY(jobs.succeeded());
-    QVERIFY2(jobs.output.contains(m_queue + u'-'), qPrintable(jobs.output));
-    runProcess(u"cancel"_s, {u"-a"_s, m_queue});
+    QVERIFY2(jobs.output.contains(queueName + u'-'), qPrintable(jobs.output));
+    runProcess(u"cancel"_s, {u"-a"_s, queueName});
 }
 
 void TestStalledSpooler::hungSchedulerIsTold()
 {
-    QVERIFY(::kill(pid_t(m_scheduler.processId()), SIGSTOP) == 0);
+    QVERIFY(::kill(pid_t(schedulerProcess.processId()), SIGSTOP) == 0);
     QElapsedTimer clock;
     clock.start();
     const PrintOutcome outcome = printDocument(u"Storia 1"_s, storyPage);
     const qint64 waited = clock.elapsed();
-    ::kill(pid_t(m_scheduler.processId()), SIGCONT);
+    ::kill(pid_t(schedulerProcess.processId()), SIGCONT);
 
     QVERIFY(!outcome.produced);
     QCOMPARE(outcome.message,
@@ -184,13 +184,13 @@ void TestStalledSpooler::hungSchedulerIsTold()
 
 void TestStalledSpooler::cleanupTestCase()
 {
-    if (m_scheduler.state() == QProcess::NotRunning)
+    if (schedulerProcess.state() == QProcess::NotRunning)
         return;
-    ::kill(pid_t(m_scheduler.processId()), SIGCONT);
-    m_scheduler.terminate();
-    if (!m_scheduler.waitForFinished(10000))
-        m_scheduler.kill();
-    m_scheduler.waitForFinished(5000);
+    ::kill(pid_t(schedulerProcess.processId()), SIGCONT);
+    schedulerProcess.terminate();
+    if (!schedulerProcess.waitForFinished(10000))
+        schedulerProcess.kill();
+    schedulerProcess.waitForFinished(5000);
 }
 
 QTEST_MAIN(TestStalledSpooler)

@@ -31,7 +31,7 @@ namespace {
 // so that short writes happen too.
 class FailingDevice : public QIODevice {
 public:
-    FailingDevice(qint64 capacity, qint64 chunk) : m_capacity(capacity), m_chunk(chunk)
+    FailingDevice(qint64 capacity, qint64 chunk) : byteCapacity(capacity), chunkSize(chunk)
     {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
@@ -41,7 +41,7 @@ protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override
     {
-        const qint64 count = std::min({size, m_chunk, m_capacity - qint64(received.size())});
+        const qint64 count = std::min({size, chunkSize, byteCapacity - qint64(received.size())});
         if (count <= 0) {
             setErrorString(u"device full"_s);
             return -1;
@@ -51,8 +51,8 @@ protected:
     }
 
 private:
-    qint64 m_capacity;
-    qint64 m_chunk;
+    qint64 byteCapacity;
+    qint64 chunkSize;
 };
 
 QByteArray native(const QString &path)
@@ -127,26 +127,26 @@ private slots:
     void fullFolderSaysTheDiskIsFull();
 
 private:
-    QString documents() const { return m_home->documents(); }
+    QString documents() const { return home->documents(); }
 
-    std::unique_ptr<TemporaryHome> m_home;
-    QStringList m_immutable;
+    std::unique_ptr<TemporaryHome> home;
+    QStringList immutablePaths;
 };
 
 void TestStoryFile::init()
 {
-    m_home = std::make_unique<TemporaryHome>();
-    QVERIFY(m_home->isValid());
+    home = std::make_unique<TemporaryHome>();
+    QVERIFY(home->isValid());
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents());
 }
 
 void TestStoryFile::cleanup()
 {
     // Immutable files would outlive the temporary folder otherwise.
-    for (const QString &path : std::as_const(m_immutable))
+    for (const QString &path : std::as_const(immutablePaths))
         chattr(u"-i"_s, path);
-    m_immutable.clear();
-    m_home.reset();
+    immutablePaths.clear();
+    home.reset();
 }
 
 void TestStoryFile::encoderIsAvailable()
@@ -292,8 +292,8 @@ void TestStoryFile::saveUnicodeFileName()
 
 void TestStoryFile::saveTypedPathOutsideDocuments()
 {
-    const QString path = m_home->filePath(u"classe/storia2.txt"_s);
-    QVERIFY(QDir().mkpath(m_home->filePath(u"classe"_s)));
+    const QString path = home->filePath(u"classe/storia2.txt"_s);
+    QVERIFY(QDir().mkpath(home->filePath(u"classe"_s)));
     const QByteArray contents = storyFileContents(u"Due"_s, u"D_e"_s, u"D__"_s);
     QString error;
     QVERIFY2(saveStoryFile(path, contents, &error), qPrintable(error));
@@ -342,7 +342,7 @@ void TestStoryFile::readOnlyFileStaysIntact()
     if (geteuid() == 0) {
         if (!chattr(u"+i"_s, path))
             QSKIP("chattr +i is not available here, and file permissions do not stop root");
-        m_immutable << path;
+        immutablePaths << path;
     }
 
     QString error;
@@ -362,7 +362,7 @@ void TestStoryFile::unwritableFolder()
     if (geteuid() == 0) {
         if (!chattr(u"+i"_s, folder))
             QSKIP("chattr +i is not available here, and folder permissions do not stop root");
-        m_immutable << folder;
+        immutablePaths << folder;
     }
 
     QString error;
@@ -502,9 +502,9 @@ void TestStoryFile::replacedFileKeepsModeAndOwner()
     QFETCH(int, mode);
 
     QVERIFY(QDir().mkpath(documents()));
-    QVERIFY(QDir().mkpath(m_home->filePath(u"altrove"_s)));
-    const QString target = links.isEmpty() ? documents() + u"/storia1.txt"_s
-                                           : m_home->filePath(u"altrove/vera.txt"_s);
+    QVERIFY(QDir().mkpath(home->filePath(u"altrove"_s)));
+    const QString target
+        = links.isEmpty() ? documents() + u"/storia1.txt"_s : home->filePath(u"altrove/vera.txt"_s);
     QVERIFY(writeFile(target, QByteArray(3000, 'x')));
     QCOMPARE(chmod(native(target).constData(), mode_t(mode)), 0);
     const bool root = geteuid() == 0;
@@ -539,7 +539,7 @@ void TestStoryFile::hardLinkedNameIsReplacedAlone()
 {
     QVERIFY(QDir().mkpath(documents()));
     const QString typedFile = documents() + u"/storia1.txt"_s;
-    const QString otherName = m_home->filePath(u"altro nome.txt"_s);
+    const QString otherName = home->filePath(u"altro nome.txt"_s);
     QVERIFY(writeFile(typedFile, "la storia di ieri"));
     QCOMPARE(chmod(native(typedFile).constData(), 0640), 0);
     QCOMPARE(link(native(typedFile).constData(), native(otherName).constData()), 0);
@@ -558,10 +558,10 @@ void TestStoryFile::foreignLinkInSharedFolderIsNotFollowed()
 {
     if (geteuid() != 0)
         QSKIP("giving a link to another user needs root");
-    const QString shared = m_home->filePath(u"condivisa"_s);
+    const QString shared = home->filePath(u"condivisa"_s);
     QVERIFY(QDir().mkpath(shared));
     QCOMPARE(chmod(native(shared).constData(), 01777), 0);
-    const QString victim = m_home->filePath(u"importante.txt"_s);
+    const QString victim = home->filePath(u"importante.txt"_s);
     QVERIFY(writeFile(victim, "da non toccare"));
     const QString planted = shared + u"/storia1.txt"_s;
     QVERIFY(QFile::link(victim, planted));
@@ -576,7 +576,7 @@ void TestStoryFile::foreignLinkInSharedFolderIsNotFollowed()
     QCOMPARE(entries(shared), QStringList{u"storia1.txt"_s});
 
     const QString own = shared + u"/mia.txt"_s;
-    const QString mine = m_home->filePath(u"mia.txt"_s);
+    const QString mine = home->filePath(u"mia.txt"_s);
     QVERIFY(writeFile(mine, "vecchia"));
     QVERIFY(QFile::link(mine, own));
     QVERIFY2(saveStoryFile(own, "nuova", &error), qPrintable(error));
@@ -625,7 +625,7 @@ void TestStoryFile::realPathIsReported()
     QFETCH(QString, inDocuments);
 
     if (typed.isNull())
-        typed = m_home->filePath(u"storia.txt"_s);
+        typed = home->filePath(u"storia.txt"_s);
     const QString expected = inDocuments.isNull() ? typed : documents() + u'/' + inDocuments;
     QString error;
     QString realPath;
@@ -675,7 +675,7 @@ void TestStoryFile::writableFileInLockedFolderIsWrittenInPlace()
     if (geteuid() == 0) {
         if (!chattr(u"+i"_s, folder))
             QSKIP("chattr +i is not available here, and folder permissions do not stop root");
-        m_immutable << folder;
+        immutablePaths << folder;
     }
 
     QString error;

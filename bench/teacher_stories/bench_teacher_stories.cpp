@@ -5,6 +5,7 @@
 // alternate the two so that the machine's noise falls on both alike. The
 // first load of the process, which starts up ICU, is reported apart.
 // Usage: bench_teacher_stories [rounds]   (default 200)
+#include "bench_support.h"
 #include "teacher_stories.h"
 
 #include <QCoreApplication>
@@ -23,24 +24,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int storyLength = 443;
-
-QString storyText(int number)
-{
-    const QString words = u"La piccola ape Zoe vola di fiore in fiore e porta il polline "
-                          u"all'alveare, dove la regina la aspetta già da un po'. "_s;
-    QString text = u"Storia %1. "_s.arg(number);
-    while (text.size() < storyLength)
-        text += words;
-    text.truncate(storyLength);
-    text.back() = u'.';
-    return text;
-}
-
 // Line breaks every few words, as a teacher's editor leaves them.
 QByteArray fileBytes(int number)
 {
-    QString text = storyText(number);
+    QString text = bench::sampleTeacherStory(number);
     for (qsizetype at = 70; at < text.size(); at += 70) {
         const qsizetype space = text.indexOf(u' ', at);
         if (space > 0)
@@ -50,13 +37,6 @@ QByteArray fileBytes(int number)
         return text.toUtf8();
     QStringEncoder encoder("windows-1252");
     return encoder.encode(text);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 qsizetype readWhole(const QString &folder)
@@ -116,13 +96,13 @@ int main(int argc, char *argv[])
     }
 
     std::printf("ten stories of %d characters (%lld bytes on disk), median of %d rounds:\n",
-                storyLength, static_cast<long long>(bytes), rounds);
-    std::printf("  loadTeacherStories          %9.1f us   min %9.1f us\n", median(loads),
+                bench::sampleStoryLength, static_cast<long long>(bytes), rounds);
+    std::printf("  loadTeacherStories          %9.1f us   min %9.1f us\n", bench::median(loads),
                 *std::min_element(loads.begin(), loads.end()));
-    std::printf("  list and read (baseline)    %9.1f us   min %9.1f us\n", median(reads),
+    std::printf("  list and read (baseline)    %9.1f us   min %9.1f us\n", bench::median(reads),
                 *std::min_element(reads.begin(), reads.end()));
     std::printf("  first load of the process   %9.1f us\n", firstLoad);
     std::printf("  ratio                       %9.2fx (median of the rounds' ratios)\n",
-                median(ratios));
+                bench::median(ratios));
     return 0;
 }

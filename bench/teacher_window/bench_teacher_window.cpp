@@ -5,6 +5,7 @@
 // it. Rounds alternate the two so that the machine's noise falls on both
 // alike; the home is a temporary folder.
 // Usage: bench_teacher_window [rounds]   (default 101)
+#include "bench_support.h"
 #include "collection_window.h"
 #include "collections.h"
 #include "teacher_stories.h"
@@ -28,27 +29,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int storyLength = 443;
-
-QByteArray storyBytes(int number)
-{
-    const QString words = u"La piccola ape Zoe vola di fiore in fiore e porta il polline "
-                          u"all'alveare, dove la regina la aspetta già da un po'. "_s;
-    QString text = u"Storia %1. "_s.arg(number);
-    while (text.size() < storyLength)
-        text += words;
-    text.truncate(storyLength);
-    text.back() = u'.';
-    return text.toUtf8();
-}
-
 bool writeStories(const QString &folder)
 {
     if (!QDir().mkpath(folder))
         return false;
     for (int number = 1; number <= 10; ++number) {
         QFile file(u"%1/Storia %2.txt"_s.arg(folder).arg(number, 2, 10, QChar(u'0')));
-        const QByteArray bytes = storyBytes(number);
+        const QByteArray bytes = bench::sampleTeacherStory(number).toUtf8();
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return false;
     }
@@ -69,13 +56,6 @@ double openOnce(const std::function<QWidget *()> &open)
     window.reset();
     QCoreApplication::processEvents();
     return ms;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 } // namespace
@@ -122,11 +102,11 @@ int main(int argc, char *argv[])
                 firstTeacher);
     std::printf(
         "%d rounds, medians: built-in %.3f ms (min %.3f), LE MIE STORIE %.3f ms (min %.3f)\n",
-        rounds, median(builtInMs), *std::min_element(builtInMs.begin(), builtInMs.end()),
-        median(teacherMs), *std::min_element(teacherMs.begin(), teacherMs.end()));
+        rounds, bench::median(builtInMs), *std::min_element(builtInMs.begin(), builtInMs.end()),
+        bench::median(teacherMs), *std::min_element(teacherMs.begin(), teacherMs.end()));
     std::printf("of which reading the folder (loadTeacherStories alone): median %.3f ms\n",
-                median(readingMs));
+                bench::median(readingMs));
     std::printf("ratio of medians %.3fx, median of per-round ratios %.3fx (goal < 1.2x)\n",
-                median(teacherMs) / median(builtInMs), median(ratios));
+                bench::median(teacherMs) / bench::median(builtInMs), bench::median(ratios));
     return 0;
 }

@@ -1,0 +1,36 @@
+// What the benchmarks share: the median of a run's figures, and the sample
+// story that stands for a teacher's text file.
+#pragma once
+
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
+namespace bench {
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// As long as the model box shows whole.
+constexpr int sampleStoryLength = 443;
+
+// A story of sampleStoryLength characters, numbered so that each file differs.
+inline QString sampleTeacherStory(int number)
+{
+    const QString words
+        = QString::fromUtf8("La piccola ape Zoe vola di fiore in fiore e porta il polline "
+                            "all'alveare, dove la regina la aspetta già da un po'. ");
+    QString text = QString::fromUtf8("Storia %1. ").arg(number);
+    while (text.size() < sampleStoryLength)
+        text += words;
+    text.truncate(sampleStoryLength);
+    text.back() = u'.';
+    return text;
+}
+
+} // namespace bench
