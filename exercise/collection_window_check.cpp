@@ -5,6 +5,7 @@
 #include "button.h"
 #include "captions.h"
 #include "copy_check.h"
+#include "label.h"
 #include "message_box.h"
 #include "text_box.h"
 
@@ -30,7 +31,7 @@ void CollectionWindow::storia2_Change()
     // Lengths are not limited to 16 bits: a long paste is counted as it is.
     const CopyComparison check = compareCopy(record.modelText, storia2->text());
     lunghezzaTesto->show();
-    lunghezzaTesto->setText(counterCaption(check.storyLength, check.typedLength));
+    toolkit::setCaption(lunghezzaTesto, counterCaption(check.storyLength, check.typedLength));
     record.expectedPrefix = check.expectedPrefix;
 
     const bool mismatch = !check.matches;

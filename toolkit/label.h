@@ -1,9 +1,14 @@
 // A label of the windows: no border, wraps its caption within its width.
 // A screen reader reads its caption without letter spacing ("F I N E " is
 // read "FINE"); an announced label is an alert, told when it appears.
+//
+// The label keeps its wrapped caption laid out between paints, and
+// setCaption repaints only the lines that changed: a counter whose numbers
+// change at every key redraws one or two lines, not the whole paragraph.
 #pragma once
 
 #include <QLabel>
+#include <QTextLayout>
 
 namespace toolkit {
 
@@ -16,11 +21,26 @@ public:
     bool isAnnounced() const { return announced; }
     void setAnnounced(bool on) { announced = on; }
 
+    // As setText, repainting only the part of the label that changes.
+    void setCaption(const QString &caption);
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Lays out the caption again when the text, the font or the width changed.
+    void layOutCaption();
+    QRegion changedLines(const QTextLayout &before) const;
+
     bool announced = false;
+    QTextLayout wrapped;
+    QFont wrappedFont;
+    QRect wrappedArea;
 };
+
+// Sets the caption of a label of the windows the cheap way; any other label
+// takes it through setText.
+void setCaption(QLabel *label, const QString &caption);
 
 } // namespace toolkit
