@@ -30,10 +30,10 @@ void waitUntilShown(QWidget &window)
 
 long residentKilobytes()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(QString::fromUtf8("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    const QRegularExpression vmRss(QStringLiteral("VmRSS:\\s+(\\d+)"));
+    const QRegularExpression vmRss(QString::fromUtf8("VmRSS:\\s+(\\d+)"));
     return vmRss.match(QString::fromLatin1(status.readAll())).captured(1).toLong();
 }
 
@@ -47,10 +47,10 @@ int main(int argc, char *argv[])
     const QByteArray mode = argv[2];
 
     QApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(QString::fromUtf8("Fusion"));
     QWidget bare;
-    const toolkit::ControlSpec label{QStringLiteral("label"), toolkit::Kind::Label,
-                                     QStringLiteral("Lettrive"), QRect(600, 360, 4215, 375)};
+    const toolkit::ControlSpec label{QString::fromUtf8("label"), toolkit::Kind::Label,
+                                     QString::fromUtf8("Lettrive"), QRect(600, 360, 4215, 375)};
     app::MainMenu *menu = nullptr;
     if (mode == "bare" || mode == "label") {
         if (mode == "label")
@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
         menu->showMaximized();
         waitUntilShown(*menu);
         if (mode == "four") {
-            menu->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+            menu->findChild<QPushButton *>(QString::fromUtf8("Command4"))->click();
             for (const char *button : {"cmdPinocchio", "Command2", "Command1", "Command3"})
                 menu->findChild<QPushButton *>(QString::fromLatin1(button))->click();
             for (const char *window : {"Form2", "TESTIBAMBINI", "brumandi", "voglio"})

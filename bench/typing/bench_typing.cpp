@@ -2,6 +2,7 @@
 // the longest story, with the copy check, its labels and the model's
 // next-character mark, against the same box with nothing connected, measured
 // in one run; and the cost of pasting 100,000 characters.
+#include "bench_support.h"
 #include "collection_window.h"
 
 #include "collections.h"
@@ -43,26 +44,21 @@ double keystrokeCost(toolkit::TextBox *box, QChar next)
     return double(timer.nsecsElapsed()) / 1000.0 / keystrokesPerRound;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(QString::fromUtf8("Fusion"));
     toolkit::setMessageResponder([](const QString &) {});
 
     exercise::StoryWindow record;
-    const catalogue::StoryCollection &tigers = catalogue::collection(QStringLiteral("brumandi"));
+    const catalogue::StoryCollection &tigers = catalogue::collection(QString::fromUtf8("brumandi"));
     exercise::CollectionWindow window(tigers, record);
     window.show();
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("c8faine")), Qt::LeftButton);
-    auto *checked = window.findChild<toolkit::TextBox *>(QStringLiteral("storia2"));
+    QTest::mouseClick(window.findChild<QPushButton *>(QString::fromUtf8("c8faine")),
+                      Qt::LeftButton);
+    auto *checked = window.findChild<toolkit::TextBox *>(QString::fromUtf8("storia2"));
     const QString story = tigers.story(9).copyText;
     QApplication::clipboard()->setText(story.left(story.size() - 2));
     QTest::keyClick(checked, Qt::Key_V, Qt::ControlModifier);
@@ -89,11 +85,11 @@ int main(int argc, char *argv[])
     }
     std::printf("keystroke at character %lld of %lld, median of %d rounds of %d keys:\n",
                 qint64(story.size() - 1), qint64(story.size()), rounds, keystrokesPerRound);
-    std::printf("  with the check  %8.1f us\n", median(checkedCosts));
-    std::printf("  bare box        %8.1f us\n", median(bareCosts));
+    std::printf("  with the check  %8.1f us\n", bench::median(checkedCosts));
+    std::printf("  bare box        %8.1f us\n", bench::median(bareCosts));
     std::printf("  the check alone %8.1f us (difference)\n",
-                median(checkedCosts) - median(bareCosts));
-    std::printf("  ratio           %8.2fx (median of the rounds' ratios)\n", median(ratios));
+                bench::median(checkedCosts) - bench::median(bareCosts));
+    std::printf("  ratio           %8.2fx (median of the rounds' ratios)\n", bench::median(ratios));
 
     std::vector<double> pastes;
     QApplication::clipboard()->setText(QString(100000, QLatin1Char('a')));
@@ -106,6 +102,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         pastes.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::printf("paste of 100,000 characters, checked and shown: median %.1f ms\n", median(pastes));
+    std::printf("paste of 100,000 characters, checked and shown: median %.1f ms\n",
+                bench::median(pastes));
     return 0;
 }
