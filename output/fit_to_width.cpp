@@ -28,10 +28,7 @@ public:
     void ScaleMode(int) override { }
     void CurrentX(double cm) override { penX = cm; }
     void CurrentY(double) override { }
-    void FontSize(double points) override
-    {
-        metrics = QFontMetricsF(printFont(points), &device);
-    }
+    void FontSize(double points) override { metrics = QFontMetricsF(printFont(points), &device); }
     void Print(const QString &text) override
     {
         for (const QStringView line : QStringView(text).split(QChar(u'\r'))) {
