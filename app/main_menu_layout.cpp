@@ -16,7 +16,7 @@ toolkit::Layout mainMenuLayout()
     using L = toolkit::Look;
     // A collection's button takes its name and caption from the catalogue.
     auto menuButton = [](const catalogue::MenuButton &button, QRect place, L look) {
-        return toolkit::ControlSpec{button.name, Kind::Button, button.caption, place, look, shown};
+        return toolkit::ControlDesign{button.name, Kind::Button, button.caption, place, look, shown};
     };
     // The menu buttons come before the introduction panel, which lies above
     // them until "Avanti".

@@ -6,7 +6,7 @@
 #include <array>
 
 using namespace Qt::StringLiterals;
-using toolkit::ControlSpec;
+using toolkit::ControlDesign;
 using toolkit::Kind;
 using toolkit::Look;
 using toolkit::Weight;
@@ -91,7 +91,7 @@ toolkit::Layout collectionWindowLayout(const catalogue::StoryCollection &collect
     // typing box with the story buttons, the column on the right, the bottom
     // row; the letter picker last, since it lies above the others.
     // clang-format off
-    std::vector<ControlSpec> controls{
+    std::vector<ControlDesign> controls{
         {u"vocalino"_s, Kind::Button, u"togli tutte le vocali"_s, at(0, 0, 2415, 495), L{12, Weight::Bold}, hidden},
         {u"senzavocali"_s, Kind::Button, u"togli 1 vocale su 3 "_s, at(2520, 0, 2415, 495), L{13.5}, hidden},
         {u"cmdDueLettere"_s, Kind::Button, u"togli 2 lettere"_s, at(5040, 0, 2055, 495), L{13.5, Weight::Bold}, hidden},
@@ -126,7 +126,7 @@ toolkit::Layout collectionWindowLayout(const catalogue::StoryCollection &collect
         // clang-format on
     }
     // clang-format off
-    const std::vector<ControlSpec> rightColumnAndBottom{
+    const std::vector<ControlDesign> rightColumnAndBottom{
         {u"stampare"_s, Kind::Button, u"Stampa le storie in minuscolo"_s, at(8520, 600, 3135, 615), L{12, Weight::Bold, QColor(192, 255, 255)}, shown},
         {u"stampmaius"_s, Kind::Button, u"Stampa le storie in maiuscolo"_s, at(8520, 1200, 3135, 615), L{12, Weight::Bold, QColor(192, 192, 0)}, shown},
         {u"lbtolte"_s, Kind::Label, u"Mancano la lettera"_s, at(8520, 600, 2400, 1000), L{13.5, Weight::Regular, QColor(128, 255, 128)}, hidden},

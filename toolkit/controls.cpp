@@ -12,28 +12,28 @@
 namespace toolkit {
 namespace {
 
-QWidget *makeWidget(QWidget *parent, const ControlSpec &spec)
+QWidget *makeWidget(QWidget *parent, const ControlDesign &row)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case Kind::Button:
-        return new Button(spec.caption, parent);
+        return new Button(row.caption, parent);
     case Kind::Label:
-        return new Label(spec.caption, parent);
+        return new Label(row.caption, parent);
     case Kind::TextBox: {
         auto *box = new TextBox(parent);
-        box->setText(spec.caption);
+        box->setText(row.caption);
         return box;
     }
     case Kind::LineEdit:
-        return new LineBox(spec.caption, parent);
+        return new LineBox(row.caption, parent);
     case Kind::Panel: {
         auto *panel = new QFrame(parent);
         panel->setFrameShape(QFrame::Box);
         return panel;
     }
     case Kind::GroupFrame: {
-        auto *frame = new QGroupBox(spec.caption, parent);
-        frame->setFlat(spec.caption.isEmpty());
+        auto *frame = new QGroupBox(row.caption, parent);
+        frame->setFlat(row.caption.isEmpty());
         frame->setAutoFillBackground(true); // it covers the controls beneath it
         return frame;
     }
@@ -43,31 +43,31 @@ QWidget *makeWidget(QWidget *parent, const ControlSpec &spec)
 
 } // namespace
 
-QWidget *makeControl(QWidget *parent, const ControlSpec &spec)
+QWidget *makeControl(QWidget *parent, const ControlDesign &row)
 {
-    QWidget *control = makeWidget(parent, spec);
-    control->setObjectName(spec.name);
-    if (spec.look.background)
-        setBackground(control, *spec.look.background);
-    if (spec.look.systemBackground) {
+    QWidget *control = makeWidget(parent, row);
+    control->setObjectName(row.name);
+    if (row.look.background)
+        setBackground(control, *row.look.background);
+    if (row.look.systemBackground) {
         control->setAutoFillBackground(true);
         control->setBackgroundRole(QPalette::Button);
     }
-    if (spec.look.text)
-        setTextColour(control, *spec.look.text);
-    if (!spec.accessibleName.isEmpty())
-        control->setAccessibleName(spec.accessibleName);
+    if (row.look.text)
+        setTextColour(control, *row.look.text);
+    if (!row.accessibleName.isEmpty())
+        control->setAccessibleName(row.accessibleName);
     if (auto *label = qobject_cast<Label *>(control))
-        label->setAnnounced(spec.announced);
-    if (!spec.shownAtLoad)
+        label->setAnnounced(row.announced);
+    if (!row.shownAtLoad)
         control->hide();
     return control;
 }
 
-void placeControl(QWidget *control, const ControlSpec &spec, double factor, QPoint origin)
+void placeControl(QWidget *control, const ControlDesign &row, double factor, QPoint origin)
 {
-    control->setGeometry(zoomedRect(spec.place, factor).translated(origin));
-    control->setFont(legacyFont(spec.look.points * factor, spec.look.weight));
+    control->setGeometry(zoomedRect(row.place, factor).translated(origin));
+    control->setFont(legacyFont(row.look.points * factor, row.look.weight));
 }
 
 } // namespace toolkit

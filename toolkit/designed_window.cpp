@@ -15,9 +15,9 @@ DesignedWindow::DesignedWindow(Layout layout, QWidget *parent)
 {
     installAccessibility();
     QWidget *previousInTabOrder = nullptr;
-    for (const ControlSpec &spec : design.controls) {
-        QWidget *parentControl = spec.container.isEmpty() ? this : controlNamed(spec.container);
-        QWidget *made = makeControl(parentControl, spec);
+    for (const ControlDesign &row : design.controls) {
+        QWidget *parentControl = row.container.isEmpty() ? this : controlNamed(row.container);
+        QWidget *made = makeControl(parentControl, row);
         controls.push_back(made);
         if (made->focusPolicy() & Qt::TabFocus) {
             if (previousInTabOrder)
@@ -65,8 +65,8 @@ void DesignedWindow::zoomTo(QSize clientSize)
     const QPoint origin((clientSize.width() - drawn.width()) / 2,
                         (clientSize.height() - drawn.height()) / 2);
     for (std::size_t index = 0; index < controls.size(); ++index) {
-        const ControlSpec &spec = design.controls[index];
-        placeControl(controls[index], spec, factor, spec.container.isEmpty() ? origin : QPoint());
+        const ControlDesign &row = design.controls[index];
+        placeControl(controls[index], row, factor, row.container.isEmpty() ? origin : QPoint());
     }
     focusRing->setZoomFactor(factor);
 }

@@ -33,7 +33,7 @@ struct Look {
     bool systemBackground = false; // filled with the system's button face
 };
 
-struct ControlSpec {
+struct ControlDesign {
     QString name;
     Kind kind = Kind::Label;
     QString caption; // the text of a box; the border caption of a GroupFrame
@@ -46,7 +46,7 @@ struct ControlSpec {
 };
 
 struct Layout {
-    std::vector<ControlSpec> controls;
+    std::vector<ControlDesign> controls;
 
     // The client area the design is drawn in, in twips: the controls and a
     // margin as wide as the one the designs leave on their left.

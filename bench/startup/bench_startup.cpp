@@ -49,8 +49,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setStyle(QString::fromUtf8("Fusion"));
     QWidget bare;
-    const toolkit::ControlSpec label{QString::fromUtf8("label"), toolkit::Kind::Label,
-                                     QString::fromUtf8("Lettrive"), QRect(600, 360, 4215, 375)};
+    const toolkit::ControlDesign label{QString::fromUtf8("label"), toolkit::Kind::Label,
+                                       QString::fromUtf8("Lettrive"), QRect(600, 360, 4215, 375)};
     app::MainMenu *menu = nullptr;
     if (mode == "bare" || mode == "label") {
         if (mode == "label")
