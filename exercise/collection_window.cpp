@@ -1,6 +1,7 @@
 #include "collection_window.h"
 
 #include "button.h"
+#include "label.h"
 #include "collection_window_layout.h"
 #include "collections.h"
 #include "text_box.h"
@@ -63,7 +64,7 @@ void CollectionWindow::findControls()
     errorinumero = control<QLabel>(u"errorinumero"_s);
     erroricopia = control<Button>(u"erroricopia"_s);
     TxtNomeFile = control<QLineEdit>(u"TxtNomeFile"_s);
-    lunghezzaTesto = control<QLabel>(u"lunghezzaTesto"_s);
+    lunghezzaTesto = control<toolkit::Label>(u"lunghezzaTesto"_s);
     CmdstampaUNA = control<Button>(u"CmdstampaUNA"_s);
     CmdFile = control<Button>(u"CmdFile"_s);
     cmdFileStampa = control<Button>(u"cmdFileStampa"_s);

@@ -42,6 +42,7 @@ class QTimer;
 
 namespace toolkit {
 class Button;
+class Label;
 class TextBox;
 } // namespace toolkit
 
@@ -145,7 +146,7 @@ private:
     QLabel *errorinumero = nullptr;
     toolkit::Button *erroricopia = nullptr;
     QLineEdit *TxtNomeFile = nullptr;
-    QLabel *lunghezzaTesto = nullptr;
+    toolkit::Label *lunghezzaTesto = nullptr;
     toolkit::Button *CmdstampaUNA = nullptr;
     toolkit::Button *CmdFile = nullptr;
     toolkit::Button *cmdFileStampa = nullptr;

@@ -31,7 +31,7 @@ void CollectionWindow::storia2_Change()
     // Lengths are not limited to 16 bits: a long paste is counted as it is.
     const CopyComparison check = compareCopy(record.modelText, storia2->text());
     lunghezzaTesto->show();
-    toolkit::setCaption(lunghezzaTesto, counterCaption(check.storyLength, check.typedLength));
+    lunghezzaTesto->setCaption(counterCaption(check.storyLength, check.typedLength));
     record.expectedPrefix = check.expectedPrefix;
 
     const bool mismatch = !check.matches;

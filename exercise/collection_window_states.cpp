@@ -2,6 +2,7 @@
 #include "collection_window.h"
 
 #include "button.h"
+#include "label.h"
 #include "captions.h"
 #include "text_box.h"
 #include "window_slot.h"

@@ -123,12 +123,4 @@ void Label::showEvent(QShowEvent *event)
     }
 }
 
-void setCaption(QLabel *label, const QString &caption)
-{
-    if (auto *ours = qobject_cast<Label *>(label))
-        ours->setCaption(caption);
-    else
-        label->setText(caption);
-}
-
 } // namespace toolkit

@@ -39,8 +39,4 @@ private:
     QRect wrappedArea;
 };
 
-// Sets the caption of a label of the windows the cheap way; any other label
-// takes it through setText.
-void setCaption(QLabel *label, const QString &caption);
-
 } // namespace toolkit

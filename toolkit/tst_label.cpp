@@ -100,7 +100,7 @@ void TestLabel::captionChangeShowsTheNewCaption()
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     QApplication::processEvents();
 
-    toolkit::setCaption(shown.label, after);
+    shown.label->setCaption(after);
     QApplication::processEvents();
 
     QCOMPARE(shown.label->text(), after);
@@ -114,7 +114,7 @@ void TestLabel::captionChangeRepaintsOnlyTheChangedLines()
     QApplication::processEvents();
     PaintRecorder recorder(shown.label);
 
-    toolkit::setCaption(shown.label, counter(442));
+    shown.label->setCaption(counter(442));
     QApplication::processEvents();
 
     const QRect painted = recorder.painted.boundingRect();
@@ -136,7 +136,7 @@ void TestLabel::captionFollowsTheFont()
     larger.setPointSizeF(16);
     shown.label->setFont(larger);
     QApplication::processEvents();
-    toolkit::setCaption(shown.label, counter(442));
+    shown.label->setCaption(counter(442));
     QApplication::processEvents();
 
     QCOMPARE(shown.onScreen(), shown.drawnAfresh());
