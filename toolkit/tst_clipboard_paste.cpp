@@ -15,6 +15,23 @@ using namespace toolkit;
 
 namespace {
 
+// Both boxes that take a paste, shown, with a clock ticking as in the
+// collection window: a timer makes Qt's faulty paste path likelier to crash.
+struct PasteTargets {
+    PasteTargets()
+    {
+        textBox->setGeometry(0, 0, 300, 100);
+        lineBox->setGeometry(0, 120, 300, 30);
+        window.show();
+        clock.start(1);
+    }
+
+    QWidget window;
+    TextBox *textBox = new TextBox(&window);
+    LineBox *lineBox = new LineBox(&window);
+    QTimer clock;
+};
+
 // What the clipboard holds before a paste.
 enum class Clipboard { Empty, ImageOnly, HtmlOnly, HtmlAndText, Text };
 
@@ -87,15 +104,10 @@ void TestClipboardPaste::paste()
     QFETCH(bool, selectAll);
     QFETCH(QString, expected);
 
-    QWidget window;
-    auto *textBox = new TextBox(&window);
-    auto *lineBox = new LineBox(&window);
-    textBox->setGeometry(0, 0, 300, 100);
-    lineBox->setGeometry(0, 120, 300, 30);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTimer clock;
-    clock.start(1);
+    PasteTargets targets;
+    QVERIFY(QTest::qWaitForWindowExposed(&targets.window));
+    TextBox *textBox = targets.textBox;
+    LineBox *lineBox = targets.lineBox;
 
     for (const QKeySequence &keys :
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}) {
@@ -127,15 +139,10 @@ void TestClipboardPaste::paste()
 // it inserts nothing.
 void TestClipboardPaste::middleClickWithNoSelection()
 {
-    QWidget window;
-    auto *textBox = new TextBox(&window);
-    auto *lineBox = new LineBox(&window);
-    textBox->setGeometry(0, 0, 300, 100);
-    lineBox->setGeometry(0, 120, 300, 30);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTimer clock;
-    clock.start(1);
+    PasteTargets targets;
+    QVERIFY(QTest::qWaitForWindowExposed(&targets.window));
+    TextBox *textBox = targets.textBox;
+    LineBox *lineBox = targets.lineBox;
     textBox->setText(u"Una "_s);
     lineBox->setText(u"Una "_s);
     QGuiApplication::clipboard()->clear(QClipboard::Selection);
