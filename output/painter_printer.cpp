@@ -1,6 +1,7 @@
 #include "painter_printer.h"
 
 #include "print_font.h"
+#include "quoted_path.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -62,7 +63,7 @@ bool PainterPrinter::beginIfNeeded()
     if (!painter.begin(&device)) {
         const QString file = outputFileOf(device);
         error = file.isEmpty() ? u"la stampante non ha accettato il documento"_s
-                               : u"il file «%1» non si può scrivere"_s.arg(file);
+                               : u"il file %1 non si può scrivere"_s.arg(quotedPath(file));
         return false;
     }
     pages = 1;
