@@ -1,4 +1,6 @@
-#include "application_identity.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/application_identity.h"
 
 #include <QGuiApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program is to the desktop: its name and version, the application
 // id that ties its windows to the installed desktop entry, and its icon.
 #pragma once

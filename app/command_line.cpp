@@ -1,4 +1,6 @@
-#include "command_line.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: "--version" and "--help" (or "-v", "-h") are
 // answered on standard output as desktop programs do, and the program then
 // ends. Anything else is left to Qt, whose own options such as

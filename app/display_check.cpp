@@ -1,4 +1,6 @@
-#include "display_check.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/display_check.h"
 
 #include <QList>
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up without a display. Qt ends the process with an abort and its own
 // English messages when its platform cannot start; while a DisplayCheck
 // lives, that becomes one line for the user and exit status 1.

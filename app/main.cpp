@@ -1,8 +1,10 @@
-#include "application_identity.h"
-#include "command_line.h"
-#include "display_check.h"
-#include "main_menu.h"
-#include "qt_translations.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/application_identity.h"
+#include "app/command_line.h"
+#include "app/display_check.h"
+#include "app/main_menu.h"
+#include "toolkit/qt_translations.h"
 
 #include <QApplication>
 

@@ -1,12 +1,14 @@
-#include "main_menu.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "appearance.h"
-#include "button.h"
-#include "collection_window.h"
-#include "collections.h"
-#include "main_menu_layout.h"
-#include "teacher_stories.h"
-#include "teacher_stories_window.h"
+#include "app/main_menu.h"
+
+#include "app/main_menu_layout.h"
+#include "catalogue/collections.h"
+#include "catalogue/teacher_stories.h"
+#include "exercise/collection_window.h"
+#include "exercise/teacher_stories_window.h"
+#include "toolkit/appearance.h"
+#include "toolkit/button.h"
 
 #include <QFrame>
 #include <QLabel>

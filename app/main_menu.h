@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MainMenu (Form1): the window the program starts with. An introduction
 // panel (Frame1, "Avanti") covers the menu until the child moves on; then one
 // button opens each story collection window and "Esco" ends the program.
@@ -14,9 +15,9 @@
 // its own "Esco" is found as it was when it is opened again.
 #pragma once
 
-#include "designed_window.h"
-#include "story_window.h"
-#include "window_slot.h"
+#include "exercise/core/story_window.h"
+#include "toolkit/designed_window.h"
+#include "toolkit/window_slot.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,9 @@
-#include "main_menu_layout.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "collections.h"
-#include "teacher_stories.h"
+#include "app/main_menu_layout.h"
+
+#include "catalogue/collections.h"
+#include "catalogue/teacher_stories.h"
 
 using namespace Qt::StringLiterals;
 using toolkit::Kind;
@@ -16,7 +18,8 @@ toolkit::Layout mainMenuLayout()
     using L = toolkit::Look;
     // A collection's button takes its name and caption from the catalogue.
     auto menuButton = [](const catalogue::MenuButton &button, QRect place, L look) {
-        return toolkit::ControlDesign{button.name, Kind::Button, button.caption, place, look, shown};
+        return toolkit::ControlDesign{button.name, Kind::Button, button.caption,
+                                      place,       look,         shown};
     };
     // The menu buttons come before the introduction panel, which lies above
     // them until "Avanti".

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design of the main menu: every control of the window, as data.
 #pragma once
 
-#include "layout.h"
+#include "toolkit/layout.h"
 
 namespace app {
 

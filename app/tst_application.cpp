@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as the desktop and a shell see it: --version and --help, Qt's
 // own options left to Qt, and the icon its windows show.
-#include "application_identity.h"
-#include "command_line.h"
-#include "process_run.h"
+#include "app/application_identity.h"
+#include "app/command_line.h"
+#include "tests/support/process_run.h"
 
 #include <QApplication>
 #include <QPixmap>

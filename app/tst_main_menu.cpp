@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu and the life of the collection windows it opens.
-#include "main_menu.h"
+#include "app/main_menu.h"
 
-#include "collection_window.h"
-#include "collections.h"
-#include "file_contents.h"
-#include "teacher_stories.h"
-#include "temporary_home.h"
-#include "text_box.h"
-#include "widget_controls.h"
+#include "catalogue/collections.h"
+#include "catalogue/teacher_stories.h"
+#include "exercise/collection_window.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/temporary_home.h"
+#include "tests/support/widget_controls.h"
+#include "toolkit/text_box.h"
 
 #include <QApplication>
 #include <QDir>

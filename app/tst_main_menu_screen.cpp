@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu on screen: its design at the designed size and zoomed, the
 // keyboard while the introduction panel covers the menu, and what a screen
 // reader is told.
-#include "main_menu.h"
+#include "app/main_menu.h"
 
-#include "screen_checks.h"
-#include "widget_controls.h"
+#include "tests/support/screen_checks.h"
+#include "tests/support/widget_controls.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

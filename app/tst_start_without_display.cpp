@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program started where there is no display to show it on.
-#include "process_run.h"
+#include "tests/support/process_run.h"
 
 #include <QTest>
 

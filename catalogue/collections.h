@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four collections and the lookups the windows make into them.
 #pragma once
 
-#include "story.h"
+#include "catalogue/story.h"
 
 #include <array>
 

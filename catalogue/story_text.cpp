@@ -1,4 +1,6 @@
-#include "story_text.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "catalogue/story_text.h"
 
 #include <QStringConverter>
 #include <QStringDecoder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the bytes of a teacher's text file to a story text a child can copy.
 //
 // decodeTextFile     bytes -> text: UTF-8 or UTF-16 with a byte-order mark,

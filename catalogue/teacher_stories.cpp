@@ -1,7 +1,9 @@
-#include "teacher_stories.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "collections.h"
-#include "story_text.h"
+#include "catalogue/teacher_stories.h"
+
+#include "catalogue/collections.h"
+#include "catalogue/story_text.h"
 
 #include <QCollator>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Le mie storie": the teacher's own stories, one plain text file each, in a
 // folder of the Documents folder, shown as a fifth collection.
 //
@@ -12,7 +13,7 @@
 //                     the files go and how.
 #pragma once
 
-#include "story.h"
+#include "catalogue/story.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Italian texts about the teacher's folder: why a file was left out, the
 // message that lists them, and the help shown when there is no story.
-#include "teacher_stories.h"
+#include "catalogue/teacher_stories.h"
 
 #include <QDir>
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every stated property of the forty stories, checked one row per story so
 // that a wrong length, a stray accent or a missing indent names its story.
-#include "collections.h"
+#include "catalogue/collections.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's folder read for real: files written into a temporary folder
 // in both encodings and every kind of fault, then the stories and the
 // message that come out of it.
-#include "collections.h"
-#include "file_contents.h"
-#include "story_text.h"
-#include "teacher_stories.h"
-#include "temporary_home.h"
+#include "catalogue/collections.h"
+#include "catalogue/story_text.h"
+#include "catalogue/teacher_stories.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/temporary_home.h"
 
 #include <QCryptographicHash>
 #include <QDir>

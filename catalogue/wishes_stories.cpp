@@ -1,4 +1,6 @@
-#include "collections.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "catalogue/collections.h"
 
 namespace catalogue {
 

@@ -1,10 +1,12 @@
-#include "collection_window.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "button.h"
-#include "label.h"
-#include "collection_window_layout.h"
-#include "collections.h"
-#include "text_box.h"
+#include "exercise/collection_window.h"
+
+#include "catalogue/collections.h"
+#include "exercise/collection_window_layout.h"
+#include "toolkit/button.h"
+#include "toolkit/label.h"
+#include "toolkit/text_box.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGroupBox>

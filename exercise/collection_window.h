@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CollectionWindow: the one window design in which every story collection is
 // worked. It is built from a StoryCollection and works on a StoryWindow
 // record that its owner keeps, so the record outlives the window's widgets.
@@ -25,11 +26,11 @@
 // keyboard, and the label `keyHint` says how to type the latter.
 #pragma once
 
-#include "story_window.h"
+#include "exercise/core/story_window.h"
 
-#include "designed_window.h"
-#include "print_job.h"
-#include "story.h"
+#include "catalogue/story.h"
+#include "output/print_job.h"
+#include "toolkit/designed_window.h"
 
 #include <array>
 #include <functional>

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copy check: every change of the typing box is compared with the
 // beginning of the story of the same length.
-#include "collection_window.h"
+#include "exercise/collection_window.h"
 
-#include "button.h"
-#include "captions.h"
-#include "copy_check.h"
-#include "label.h"
-#include "message_box.h"
-#include "text_box.h"
+#include "exercise/core/captions.h"
+#include "exercise/core/copy_check.h"
+#include "toolkit/button.h"
+#include "toolkit/label.h"
+#include "toolkit/message_box.h"
+#include "toolkit/text_box.h"
 
 #include <QLabel>
 #include <QLineEdit>

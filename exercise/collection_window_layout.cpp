@@ -1,6 +1,8 @@
-#include "collection_window_layout.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "collections.h"
+#include "exercise/collection_window_layout.h"
+
+#include "catalogue/collections.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design of the collection window: every control of the window, as data.
 #pragma once
 
-#include "layout.h"
-#include "story.h"
+#include "catalogue/story.h"
+#include "toolkit/layout.h"
 
 #include <QColor>
 

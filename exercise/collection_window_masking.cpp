@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reconstruction: the model box shows the story with letters masked, while
 // the child still types the whole story.
-#include "collection_window.h"
+#include "exercise/collection_window.h"
 
-#include "button.h"
-#include "captions.h"
-#include "masking.h"
-#include "text_box.h"
+#include "exercise/core/captions.h"
+#include "exercise/core/masking.h"
+#include "toolkit/button.h"
+#include "toolkit/text_box.h"
 
 #include <QGroupBox>
 #include <QLabel>

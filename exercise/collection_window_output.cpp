@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outputs of a window: the single-story printout, the printout of the
 // whole collection and the story text file.
-#include "collection_window.h"
+#include "exercise/collection_window.h"
 
-#include "button.h"
-#include "message_box.h"
-#include "quoted_path.h"
-#include "story_file.h"
-#include "story_printouts.h"
+#include "output/quoted_path.h"
+#include "output/story_file.h"
+#include "output/story_printouts.h"
+#include "toolkit/button.h"
+#include "toolkit/message_box.h"
 
 #include <QLineEdit>
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story menu, the start of a story, the way back, and the clock.
-#include "collection_window.h"
+#include "exercise/collection_window.h"
 
-#include "button.h"
-#include "label.h"
-#include "captions.h"
-#include "text_box.h"
-#include "window_slot.h"
+#include "exercise/core/captions.h"
+#include "toolkit/button.h"
+#include "toolkit/label.h"
+#include "toolkit/text_box.h"
+#include "toolkit/window_slot.h"
 
 #include <QGroupBox>
 #include <QLabel>

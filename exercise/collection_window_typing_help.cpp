@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help with the typing: a soft mark on the next character to copy, a mark on
 // every character that the Italian keyboard has no key for, and a line above
 // the typing box that tells how to type those.
-#include "collection_window.h"
+#include "exercise/collection_window.h"
 
-#include "appearance.h"
-#include "collection_window_layout.h"
-#include "copy_check.h"
-#include "text_box.h"
-#include "typing_help.h"
+#include "exercise/collection_window_layout.h"
+#include "exercise/core/copy_check.h"
+#include "exercise/core/typing_help.h"
+#include "toolkit/appearance.h"
+#include "toolkit/text_box.h"
 
 #include <QGroupBox>
 #include <QLabel>

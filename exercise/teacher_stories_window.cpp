@@ -1,8 +1,10 @@
-#include "teacher_stories_window.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "button.h"
-#include "message_box.h"
-#include "quoted_path.h"
+#include "exercise/teacher_stories_window.h"
+
+#include "output/quoted_path.h"
+#include "toolkit/button.h"
+#include "toolkit/message_box.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TeacherStoriesWindow ("miestorie"): the collection window over the
 // teacher's own stories, one text file each in a folder (teacher_stories.h).
 // Every load reads the folder afresh and the window keeps what it read while
@@ -10,8 +11,8 @@
 //                       when it is missing and opens it in the file manager
 #pragma once
 
-#include "collection_window.h"
-#include "teacher_stories.h"
+#include "catalogue/teacher_stories.h"
+#include "exercise/collection_window.h"
 
 namespace exercise {
 

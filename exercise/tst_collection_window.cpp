@@ -1,19 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection window driven as a child would: real buttons clicked, real
 // keys typed into the real boxes, and what the controls show read back.
-#include "collection_window.h"
+#include "exercise/collection_window.h"
 
-#include "captions.h"
-#include "collections.h"
-#include "masking.h"
-#include "message_box.h"
-#include "number_text.h"
-#include "recording_printer.h"
-#include "story_file.h"
-#include "story_printouts.h"
-#include "temporary_home.h"
-#include "text_box.h"
-#include "typing_help.h"
-#include "widget_controls.h"
+#include "catalogue/collections.h"
+#include "exercise/core/captions.h"
+#include "exercise/core/masking.h"
+#include "exercise/core/number_text.h"
+#include "exercise/core/typing_help.h"
+#include "output/recording_printer.h"
+#include "output/story_file.h"
+#include "output/story_printouts.h"
+#include "tests/support/temporary_home.h"
+#include "tests/support/widget_controls.h"
+#include "toolkit/message_box.h"
+#include "toolkit/text_box.h"
 
 #include <QApplication>
 #include <QClipboard>

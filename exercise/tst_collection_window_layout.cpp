@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection window's design on screen: every control where the design
 // puts it, with its font and colours, at the designed size and zoomed to the
 // screens children use.
-#include "collection_window.h"
+#include "exercise/collection_window.h"
 
-#include "collections.h"
-#include "screen_checks.h"
+#include "catalogue/collections.h"
+#include "tests/support/screen_checks.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

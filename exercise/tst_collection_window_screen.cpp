@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection window for a child who uses the keyboard or a screen
 // reader: where the focus goes, what Tab visits, what the focus ring shows,
 // what the accessibility interfaces tell, and the notice at a mismatch.
-#include "collection_window.h"
+#include "exercise/collection_window.h"
 
-#include "collections.h"
-#include "focus_ring.h"
-#include "message_box.h"
-#include "screen_checks.h"
-#include "text_box.h"
-#include "widget_controls.h"
+#include "catalogue/collections.h"
+#include "tests/support/screen_checks.h"
+#include "tests/support/widget_controls.h"
+#include "toolkit/focus_ring.h"
+#include "toolkit/message_box.h"
+#include "toolkit/text_box.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,21 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window of the teacher's own stories, over a real folder in a temporary
 // home's Documents: the buttons and the message it shows, a story copied to
 // the end, printed onto a real PDF page and saved; the help for a folder
 // without stories, with its button that opens the folder.
-#include "teacher_stories_window.h"
+#include "exercise/teacher_stories_window.h"
 
-#include "collections.h"
-#include "file_contents.h"
-#include "message_box.h"
-#include "pdf_document.h"
-#include "pdf_reader.h"
-#include "recording_printer.h"
-#include "story_file.h"
-#include "story_printouts.h"
-#include "teacher_stories.h"
-#include "temporary_home.h"
-#include "text_box.h"
-#include "widget_controls.h"
+#include "catalogue/collections.h"
+#include "catalogue/teacher_stories.h"
+#include "output/pdf_document.h"
+#include "output/recording_printer.h"
+#include "output/story_file.h"
+#include "output/story_printouts.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/pdf_reader.h"
+#include "tests/support/temporary_home.h"
+#include "tests/support/widget_controls.h"
+#include "toolkit/message_box.h"
+#include "toolkit/text_box.h"
 
 #include <QApplication>
 #include <QDesktopServices>

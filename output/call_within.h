@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // callWithin: a call that the window waits for only a short, fixed time.
 //
 // The work runs on a thread of its own. If it finishes in time its result is

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Spooler on the system's CUPS library, loaded by hand so that the
 // program neither needs CUPS's development files to build nor loads the
 // library at start-up. The CUPS calls used are thread-safe: each thread
 // keeps its own connection to the scheduler and its own last error.
-#include "spooler.h"
+#include "output/spooler.h"
 
 #include <QFile>
 #include <QLibrary>

@@ -1,8 +1,10 @@
-#include "file_replacement.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "file_size_signal.h"
-#include "quoted_path.h"
-#include "story_file.h"
+#include "output/file_replacement.h"
+
+#include "output/file_size_signal.h"
+#include "output/quoted_path.h"
+#include "output/story_file.h"
 
 #include <QFile>
 #include <QRandomGenerator>

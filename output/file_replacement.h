@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing new contents into the file a path names, so that a failure never
 // leaves it damaged where that can be avoided.
 //
@@ -11,7 +12,7 @@
 // file that was never meant, and a failure would damage it for every name).
 #pragma once
 
-#include "file_target.h"
+#include "output/file_target.h"
 
 #include <QByteArray>
 #include <QString>

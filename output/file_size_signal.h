@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file that outgrows the size limit (ulimit -f) raises SIGXFSZ, which ends
 // the program by default. While a FileSizeSignalIgnored lives, the signal is
 // ignored, so the write fails with EFBIG instead and the user is told.

@@ -1,6 +1,8 @@
-#include "file_target.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quoted_path.h"
+#include "output/file_target.h"
+
+#include "output/quoted_path.h"
 
 #include <QFile>
 

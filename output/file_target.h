@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a path names on the file system before the story file is written to
 // it: the last part's symbolic links are followed to the file they lead to,
 // so that the file is written, not the link replaced.

@@ -1,6 +1,8 @@
-#include "fit_to_width.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "print_font.h"
+#include "output/fit_to_width.h"
+
+#include "output/print_font.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

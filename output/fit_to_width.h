@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scale at which a whole document fits the printable width of its page.
 //
 // The document is drawn once on a measuring printer that draws nothing and
@@ -6,7 +7,7 @@
 // document, so no line is wrapped or cut and the page keeps its proportions.
 #pragma once
 
-#include "printer.h"
+#include "output/printer.h"
 
 #include <functional>
 

@@ -1,7 +1,9 @@
-#include "painter_printer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "print_font.h"
-#include "quoted_path.h"
+#include "output/painter_printer.h"
+
+#include "output/print_font.h"
+#include "output/quoted_path.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

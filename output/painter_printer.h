@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PainterPrinter: the printer operations drawn through QPainter on a paged
 // device (a PDF writer, or a QPrinter).
 //
@@ -15,7 +16,7 @@
 // small gap between them, so that a child can count the missing letters.
 #pragma once
 
-#include "printer.h"
+#include "output/printer.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,9 +1,11 @@
-#include "pdf_document.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "file_size_signal.h"
-#include "fit_to_width.h"
-#include "painter_printer.h"
-#include "quoted_path.h"
+#include "output/pdf_document.h"
+
+#include "output/file_size_signal.h"
+#include "output/fit_to_width.h"
+#include "output/painter_printer.h"
+#include "output/quoted_path.h"
 
 #include <QDir>
 #include <QFile>

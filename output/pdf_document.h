@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing one document into a PDF file: the one set-up shared by the PDF
 // saved in Documents and the file handed to a print queue.
 //
@@ -7,7 +8,7 @@
 // never a short or empty file.
 #pragma once
 
-#include "printer.h"
+#include "output/printer.h"
 
 #include <QPageLayout>
 #include <QString>

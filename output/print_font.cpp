@@ -1,4 +1,6 @@
-#include "print_font.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "output/print_font.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face every printout is drawn in, shared by the drawing and by the
 // measuring that comes before it, so both see the same widths.
 #pragma once

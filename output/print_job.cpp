@@ -1,9 +1,11 @@
-#include "print_job.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "call_within.h"
-#include "pdf_document.h"
-#include "quoted_path.h"
-#include "spooler.h"
+#include "output/print_job.h"
+
+#include "output/call_within.h"
+#include "output/pdf_document.h"
+#include "output/quoted_path.h"
+#include "output/spooler.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a printed document goes.
 //
 // printDocument asks the print service for the default printer when it is
@@ -12,7 +13,7 @@
 // message, if any, to the user.
 #pragma once
 
-#include "printer.h"
+#include "output/printer.h"
 
 #include <QString>
 

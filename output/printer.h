@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer operations that both printouts are written against.
 //
 // Printer          the seven operations, with positions in the unit chosen by

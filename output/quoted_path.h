@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A path as the messages show it to the user: in the system's own form,
 // between guillemets.
 #pragma once

@@ -1,4 +1,6 @@
-#include "recording_printer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "output/recording_printer.h"
 
 using namespace Qt::StringLiterals;
 

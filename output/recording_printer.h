@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printer that only writes down what it is asked to do, one readable
 // string per call ("CurrentX 3", "Print <text>", "EndDoc"), so a test can
 // compare a whole printout with the sequence it expects.
 #pragma once
 
-#include "printer.h"
+#include "output/printer.h"
 
 #include <QStringList>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spooler: the few calls to the print service that printing makes, behind
 // one small interface so that a refusing, paused or silent service can be
 // played by a test. cupsSpooler() is the system's CUPS.

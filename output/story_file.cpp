@@ -1,9 +1,11 @@
-#include "story_file.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "file_replacement.h"
-#include "file_target.h"
-#include "quoted_path.h"
-#include "story_printouts.h"
+#include "output/story_file.h"
+
+#include "output/file_replacement.h"
+#include "output/file_target.h"
+#include "output/quoted_path.h"
+#include "output/story_printouts.h"
 
 #include <QDir>
 #include <QFile>

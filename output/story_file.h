@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story text file: four versions of a finished story, one under the
 // other, in Windows-1252 with CR LF line ends, saved at the path the user
 // typed.

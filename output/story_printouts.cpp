@@ -1,4 +1,6 @@
-#include "story_printouts.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "output/story_printouts.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two printouts, written against the Printer operations only.
 //
 // printStoryPage        one finished story on one document: the header, then
@@ -12,7 +13,7 @@
 // indents, masked forms, capitals when asked); nothing here wraps or measures.
 #pragma once
 
-#include "printer.h"
+#include "output/printer.h"
 
 #include <QString>
 

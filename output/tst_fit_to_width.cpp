@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every printout of the catalogue, on A4 and on US Letter, drawn as the
 // print job draws it and read back from the PDF: no word reaches past the
 // printable area, no line is wrapped or lost, and positions shrink by the
 // same scale as the letters.
-#include "collections.h"
-#include "masking.h"
-#include "pdf_document.h"
-#include "pdf_reader.h"
-#include "story_printouts.h"
+#include "catalogue/collections.h"
+#include "exercise/core/masking.h"
+#include "output/pdf_document.h"
+#include "output/story_printouts.h"
+#include "tests/support/pdf_reader.h"
 
 #include <QMarginsF>
 #include <QPageSize>

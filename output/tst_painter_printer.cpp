@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PainterPrinter drawing real PDF pages, read back with poppler's tools:
 // where text lands, what survives (indents, accents), when pages turn.
-#include "painter_printer.h"
-#include "pdf_reader.h"
-#include "sample_stories.h"
-#include "story_printouts.h"
+#include "output/painter_printer.h"
+#include "output/story_printouts.h"
+#include "tests/support/pdf_reader.h"
+#include "tests/support/sample_stories.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // printDocument on a system without a printer: the document becomes a PDF
 // in Documents under a new name each time, and the user is told where.
-#include "pdf_reader.h"
-#include "print_job.h"
-#include "story_printouts.h"
-#include "temporary_home.h"
+#include "output/print_job.h"
+#include "output/story_printouts.h"
+#include "tests/support/pdf_reader.h"
+#include "tests/support/temporary_home.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print job against a stand-in print service: a refusing queue, a paused
 // one, the queue's own paper, and a service that does not answer, either
 // when asked for the printer or when handed the job.
-#include "pdf_reader.h"
-#include "print_job.h"
-#include "spooler.h"
-#include "story_printouts.h"
+#include "output/print_job.h"
+#include "output/spooler.h"
+#include "output/story_printouts.h"
+#include "tests/support/pdf_reader.h"
 
 #include <QElapsedTimer>
 #include <QFile>

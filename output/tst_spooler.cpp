@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through the real spooler: both printouts go to the system's
 // default printer, a cups-pdf queue set up by scripts/start-print-spooler.sh,
 // and the PDFs it produces are read back.
 //
 // Without a default printer the test is skipped, unless CI is set or
 // LETTRIVE_REQUIRE_SPOOLER=1, where it fails.
-#include "pdf_document.h"
-#include "pdf_reader.h"
-#include "print_job.h"
-#include "process_run.h"
-#include "sample_stories.h"
-#include "spooler.h"
-#include "spooler_required.h"
-#include "story_printouts.h"
+#include "output/pdf_document.h"
+#include "output/print_job.h"
+#include "output/spooler.h"
+#include "output/story_printouts.h"
+#include "tests/support/pdf_reader.h"
+#include "tests/support/process_run.h"
+#include "tests/support/sample_stories.h"
+#include "tests/support/spooler_required.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

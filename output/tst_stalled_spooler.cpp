@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing to a real CUPS scheduler of the test's own, on its own port, made
 // the default printer's home: a paused default printer, and a scheduler that
 // hangs (stopped with SIGSTOP, resumed afterwards).
 //
 // Needs root and cupsd (scripts/start-print-spooler.sh installs it); without
 // them the test is skipped, unless CI is set or LETTRIVE_REQUIRE_SPOOLER=1.
-#include "file_contents.h"
-#include "print_job.h"
-#include "process_run.h"
-#include "spooler.h"
-#include "spooler_required.h"
-#include "story_printouts.h"
+#include "output/print_job.h"
+#include "output/spooler.h"
+#include "output/story_printouts.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/process_run.h"
+#include "tests/support/spooler_required.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story text file: its exact bytes, where a typed path really goes, and
 // saving over real files, including the ways a save can fail.
-#include "file_contents.h"
-#include "process_run.h"
-#include "story_file.h"
-#include "temporary_home.h"
+#include "output/story_file.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/process_run.h"
+#include "tests/support/temporary_home.h"
 
 #include <QDir>
 #include <QFile>

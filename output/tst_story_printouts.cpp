@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two printouts as exact sequences of printer operations, and the
 // capitals that the page and the text file share.
-#include "recording_printer.h"
-#include "story_printouts.h"
+#include "output/recording_printer.h"
+#include "output/story_printouts.h"
 
 #include <QRegularExpression>
 #include <QTest>

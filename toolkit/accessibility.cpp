@@ -1,8 +1,10 @@
-#include "accessibility.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "focus_ring.h"
-#include "label.h"
-#include "spoken_text.h"
+#include "toolkit/accessibility.h"
+
+#include "toolkit/focus_ring.h"
+#include "toolkit/label.h"
+#include "toolkit/spoken_text.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

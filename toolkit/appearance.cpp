@@ -1,4 +1,6 @@
-#include "appearance.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/appearance.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,4 +1,6 @@
-#include "button.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/button.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A command button whose caption wraps within its width, as long captions of
 // the windows need, and shows its background colour as its face colour.
 // Space and Enter press it when it has the focus.

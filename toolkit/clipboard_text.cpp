@@ -1,4 +1,6 @@
-#include "clipboard_text.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/clipboard_text.h"
 
 #include <QGuiApplication>
 

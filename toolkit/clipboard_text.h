@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard's plain text, the only thing the text boxes paste.
 #pragma once
 

@@ -1,10 +1,12 @@
-#include "controls.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "button.h"
-#include "label.h"
-#include "line_box.h"
-#include "text_box.h"
-#include "twips.h"
+#include "toolkit/controls.h"
+
+#include "toolkit/button.h"
+#include "toolkit/label.h"
+#include "toolkit/line_box.h"
+#include "toolkit/text_box.h"
+#include "toolkit/twips.h"
 
 #include <QFrame>
 #include <QGroupBox>

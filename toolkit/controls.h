@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named controls of a window, made from their ControlDesign. Every control
 // gets its name as its objectName.
 #pragma once
 
-#include "layout.h"
+#include "toolkit/layout.h"
 
 class QWidget;
 

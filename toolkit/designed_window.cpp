@@ -1,9 +1,11 @@
-#include "designed_window.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility.h"
-#include "controls.h"
-#include "focus_ring.h"
-#include "twips.h"
+#include "toolkit/designed_window.h"
+
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/focus_ring.h"
+#include "toolkit/twips.h"
 
 #include <QResizeEvent>
 

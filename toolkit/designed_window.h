@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DesignedWindow: a window whose controls are made from its Layout and drawn
 // at one zoom factor, the largest at which the whole design fits the client
 // area (proportions kept, the design centred in the room left over); the
@@ -9,7 +10,7 @@
 // about the controls that can be seen.
 #pragma once
 
-#include "layout.h"
+#include "toolkit/layout.h"
 
 #include <QWidget>
 

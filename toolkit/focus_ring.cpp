@@ -1,4 +1,6 @@
-#include "focus_ring.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/focus_ring.h"
 
 #include <QApplication>
 #include <QPainter>

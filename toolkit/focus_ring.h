@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thick two-tone outline around the control of its window that has the
 // keyboard focus, drawn above every control and whatever its colours or
 // state: white outside, black inside, so it shows on dark and light faces.

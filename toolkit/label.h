@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label of the windows: no border, wraps its caption within its width.
 // A screen reader reads its caption without letter spacing ("F I N E " is
 // read "FINE"); an announced label is an alert, told when it appears.

@@ -1,4 +1,6 @@
-#include "layout.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/layout.h"
 
 #include <algorithm>
 

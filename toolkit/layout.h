@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's design as data: each control with its name, kind, caption, place
 // in twips, look, visibility at load and what a screen reader calls it. The
 // controls are listed in reading order, which is also the order in which the
 // Tab key visits them.
 #pragma once
 
-#include "appearance.h"
+#include "toolkit/appearance.h"
 
 #include <QColor>
 #include <QRect>

@@ -1,6 +1,8 @@
-#include "line_box.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "clipboard_text.h"
+#include "toolkit/line_box.h"
+
+#include "toolkit/clipboard_text.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-line text box of the windows (the path of the story file). Its
 // paste takes the clipboard's plain text; an empty or non-text clipboard
 // changes nothing, not even a selection.

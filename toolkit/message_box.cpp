@@ -1,8 +1,10 @@
-#include "message_box.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "appearance.h"
-#include "designed_window.h"
-#include "spoken_text.h"
+#include "toolkit/message_box.h"
+
+#include "toolkit/appearance.h"
+#include "toolkit/designed_window.h"
+#include "toolkit/spoken_text.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal message box with its single OK button. Every message of the
 // program goes through showMessage, so tests can answer it.
 #pragma once

@@ -1,4 +1,6 @@
-#include "qt_translations.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

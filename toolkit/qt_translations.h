@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (the text boxes' context menus, standard buttons) in
 // Italian, from the translations installed with Qt (Debian's
 // qt6-translations-l10n), whatever the language of the system.

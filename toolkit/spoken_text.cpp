@@ -1,4 +1,6 @@
-#include "spoken_text.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/spoken_text.h"
 
 #include <QStringList>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multi-line text box of the windows: wraps its text, has no scroll bars,
 // can be locked, and reports every change of its text, by the user or by
 // code, through `changed`; a change made by setText is reported inside the

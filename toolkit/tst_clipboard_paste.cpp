@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting into the text boxes under a real X server, where the clipboard may
 // have no owner at all or hold no text. Runs on the xcb platform (xvfb-run).
-#include "line_box.h"
-#include "text_box.h"
+#include "toolkit/line_box.h"
+#include "toolkit/text_box.h"
 
 #include <QApplication>
 #include <QClipboard>

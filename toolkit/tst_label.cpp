@@ -1,4 +1,6 @@
-#include "label.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/label.h"
 
 #include <QApplication>
 #include <QPaintEvent>

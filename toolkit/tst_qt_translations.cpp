@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts come out in Italian once the translations are installed.
-#include "qt_translations.h"
-#include "text_box.h"
+#include "toolkit/qt_translations.h"
+#include "toolkit/text_box.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,10 +1,12 @@
-#include "designed_window.h"
-#include "message_box.h"
-#include "spoken_text.h"
-#include "text_box.h"
-#include "twips.h"
-#include "widget_controls.h"
-#include "window_slot.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/widget_controls.h"
+#include "toolkit/designed_window.h"
+#include "toolkit/message_box.h"
+#include "toolkit/spoken_text.h"
+#include "toolkit/text_box.h"
+#include "toolkit/twips.h"
+#include "toolkit/window_slot.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout units: the windows are designed in twips, 1440 to the inch, which
 // is 15 twips to a device-independent pixel when a window is drawn at its
 // designed size (zoom factor 1).

@@ -1,4 +1,6 @@
-#include "window_slot.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/window_slot.h"
 
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life of a window that exists at most once: showing it loads it when it
 // is not loaded and otherwise only brings it to the front; unloading it (its
 // own exit button, or its title bar) destroys it with its controls and timer,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the output operations a child waits for after a click, next to a
 // baseline from the same run, so the figures read as ratios on any machine:
 //   - the printout of the longest collection drawn into a PDF file (goal:
@@ -8,13 +9,13 @@
 //   - that story's file: its bytes and the save;
 //   - baselines: an empty one-page PDF, and the same bytes written by QFile.
 // Usage: bench_output [repetitions]   (default 30)
-#include "collections.h"
-#include "fit_to_width.h"
-#include "masking.h"
-#include "painter_printer.h"
-#include "pdf_document.h"
-#include "story_file.h"
-#include "story_printouts.h"
+#include "catalogue/collections.h"
+#include "exercise/core/masking.h"
+#include "output/fit_to_width.h"
+#include "output/painter_printer.h"
+#include "output/pdf_document.h"
+#include "output/story_file.h"
+#include "output/story_printouts.h"
 
 #include <QElapsedTimer>
 #include <QFile>

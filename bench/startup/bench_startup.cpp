@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark, run as a whole process by run-startup.sh:
 //   bench_startup <start time, ns since the epoch> bare|label|menu|four
 // bare: a plain Qt window, the baseline; label: the same with one line of
@@ -6,9 +7,9 @@
 // shows it, Qt's Italian texts loaded; four: the main menu and then all four collection windows.
 // Prints the milliseconds from the given start until the last window is on
 // screen, and the resident memory then, in kB.
-#include "controls.h"
-#include "main_menu.h"
-#include "qt_translations.h"
+#include "app/main_menu.h"
+#include "toolkit/controls.h"
+#include "toolkit/qt_translations.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the benchmarks share: the median of a run's figures, and the sample
 // story that stands for a teacher's text file.
 #pragma once

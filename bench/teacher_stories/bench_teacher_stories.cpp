@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the teacher's folder as the fifth window does each time it loads:
 // ten stories of 443 characters, half in UTF-8 with line breaks, half in
 // Windows-1252. Against a baseline from the same run: the same folder listed
@@ -5,8 +6,8 @@
 // alternate the two so that the machine's noise falls on both alike. The
 // first load of the process, which starts up ICU, is reported apart.
 // Usage: bench_teacher_stories [rounds]   (default 200)
-#include "bench_support.h"
-#include "teacher_stories.h"
+#include "bench/support/bench_support.h"
+#include "catalogue/teacher_stories.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening "LE MIE STORIE" with ten stories of 443 characters in the folder,
 // against opening a built-in collection window ("brumandi") in the same run:
 // from the window's construction, which for the fifth window reads the
@@ -5,11 +6,11 @@
 // it. Rounds alternate the two so that the machine's noise falls on both
 // alike; the home is a temporary folder.
 // Usage: bench_teacher_window [rounds]   (default 101)
-#include "bench_support.h"
-#include "collection_window.h"
-#include "collections.h"
-#include "teacher_stories.h"
-#include "teacher_stories_window.h"
+#include "bench/support/bench_support.h"
+#include "catalogue/collections.h"
+#include "catalogue/teacher_stories.h"
+#include "exercise/collection_window.h"
+#include "exercise/teacher_stories_window.h"
 
 #include <QApplication>
 #include <QDir>

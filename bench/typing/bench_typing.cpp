@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing benchmark: the cost of one keystroke in the typing box at the end of
 // the longest story, with the copy check, its labels and the model's
 // next-character mark, against the same box with nothing connected, measured
 // in one run; and the cost of pasting 100,000 characters.
-#include "bench_support.h"
-#include "collection_window.h"
+#include "bench/support/bench_support.h"
+#include "exercise/collection_window.h"
 
-#include "collections.h"
-#include "message_box.h"
-#include "text_box.h"
+#include "catalogue/collections.h"
+#include "toolkit/message_box.h"
+#include "toolkit/text_box.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,8 @@
-#include "captions.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "number_text.h"
+#include "exercise/core/captions.h"
+
+#include "exercise/core/number_text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The captions that the collection window builds from numbers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison at the heart of the copy check: the typed text against the
 // beginning of the story of the same length, exact in case, accents and
 // spaces.

@@ -1,4 +1,6 @@
-#include "masking.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "exercise/core/masking.h"
 
 #include <QStringView>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maskings of the reconstruction exercises: the model keeps its length,
 // its spaces, punctuation and line breaks, and each masked character becomes "_".
 #pragma once

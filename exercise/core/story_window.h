@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StoryWindow: the exercise state of one collection window. It belongs to the
 // window object, not to its widgets, so it lives on while the window is
 // closed and is found as it was when the window is shown again.

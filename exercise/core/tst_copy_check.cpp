@@ -1,4 +1,6 @@
-#include "copy_check.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "exercise/core/copy_check.h"
 
 #include <QTest>
 

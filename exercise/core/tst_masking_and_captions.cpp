@@ -1,6 +1,8 @@
-#include "captions.h"
-#include "masking.h"
-#include "number_text.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "exercise/core/captions.h"
+#include "exercise/core/masking.h"
+#include "exercise/core/number_text.h"
 
 #include <QTest>
 

@@ -1,6 +1,8 @@
-#include "typing_help.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "collections.h"
+#include "exercise/core/typing_help.h"
+
+#include "catalogue/collections.h"
 
 #include <QTest>
 

@@ -1,4 +1,6 @@
-#include "typing_help.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "exercise/core/typing_help.h"
 
 #include <array>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help for the characters of the stories that the Italian keyboard has no
 // key for: which they are, and a short line telling the child how to type
 // them on the computer the program runs on.

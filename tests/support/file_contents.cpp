@@ -1,4 +1,6 @@
-#include "file_contents.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/file_contents.h"
 
 #include <QFile>
 

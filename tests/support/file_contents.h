@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test support: a file's whole contents written or read in one step, for
 // fixtures and for checking what the program wrote.
 #pragma once

@@ -1,6 +1,8 @@
-#include "pdf_reader.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "process_run.h"
+#include "tests/support/pdf_reader.h"
+
+#include "tests/support/process_run.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test support: reads PDF files back with poppler's command-line tools
 // (pdftotext, pdfinfo, pdffonts), so tests see what a reader of the document
 // would see. A missing tool or an unreadable file gives empty results and a

@@ -1,4 +1,6 @@
-#include "process_run.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/process_run.h"
 
 using namespace Qt::StringLiterals;
 

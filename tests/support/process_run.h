@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test support: runs a command-line tool to its end and keeps what it said,
 // for tests that read PDFs back, drive the print spooler or start the
 // program itself.

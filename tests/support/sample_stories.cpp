@@ -1,4 +1,6 @@
-#include "sample_stories.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/sample_stories.h"
 
 #include <QStringList>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test support: print versions made up for the printing tests, with the
 // features of the real ones: lines joined by a carriage return, indented
 // continuation lines, accented letters and the typographic apostrophe.

@@ -1,4 +1,6 @@
-#include "screen_checks.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/screen_checks.h"
 
 #include <QAccessible>
 #include <QDebug>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test support: where a designed control stands on the screen and what a
 // screen reader is shown of a window.
 #pragma once

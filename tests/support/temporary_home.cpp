@@ -1,4 +1,6 @@
-#include "temporary_home.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/temporary_home.h"
 
 #include <QFile>
 

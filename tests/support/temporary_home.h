@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test support: a fresh, empty home folder for the program while the object
 // lives. HOME points at it and XDG_CONFIG_HOME is unset, so the desktop's
 // Documents folder is <home>/Documents unless a user-dirs.dirs written into

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared test helpers keep their word: a missing or hidden control fails
 // the running test instead of ending the run, the temporary home gives the
 // environment back, and a tool's run reports what went wrong.
-#include "process_run.h"
-#include "temporary_home.h"
-#include "widget_controls.h"
+#include "tests/support/process_run.h"
+#include "tests/support/temporary_home.h"
+#include "tests/support/widget_controls.h"
 
 #include <QDir>
 #include <QLabel>

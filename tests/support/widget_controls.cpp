@@ -1,4 +1,6 @@
-#include "widget_controls.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/widget_controls.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test support: a window's controls found by their objectName, clicked and
 // read as a user would. A control that is missing (or, for a click, hidden)
 // fails the running test with its name instead of ending the whole run.
