@@ -33,6 +33,22 @@ QList<Word> wordsOf(QStringView line)
     return words;
 }
 
+// The advances of the letters one by one, added up: close to the width of a
+// piece of the line, without measuring each piece.
+class AdvanceSums {
+public:
+    AdvanceSums(const QString &line, const QFontMetricsF &metrics) : sums(line.size() + 1, 0)
+    {
+        for (qsizetype i = 0; i < line.size(); ++i)
+            sums[i + 1] = sums[i] + metrics.horizontalAdvance(line[i]);
+    }
+
+    double width(qsizetype from, qsizetype to) const { return sums[to] - sums[from]; }
+
+private:
+    QList<double> sums;
+};
+
 class RowMeter {
 public:
     RowMeter(const QString &line, const QFontMetricsF &metrics, double printableWidth)
@@ -92,18 +108,26 @@ QList<PrintedRow> fitToWidth(const QString &line, double penX, double printableW
     // Where the text starts after the indent: the left edge of every row
     // after the first.
     const double textEdge = penX + metrics.horizontalAdvance(line.left(words.front().start));
+    const AdvanceSums guess(line, metrics);
     QList<PrintedRow> rows;
     qsizetype next = 0;
     while (next < words.size()) {
         const bool firstRow = rows.isEmpty();
         const double x = firstRow ? penX : textEdge;
         const qsizetype from = firstRow ? 0 : words[next].start;
-        if (!meter.fits(x, from, words[next].end)) {
+        // A first guess from the letters' own advances, which is cheap; the
+        // real measure, with kerning and the last letter's ink, settles it.
+        qsizetype last = next;
+        while (last + 1 < words.size()
+               && x + guess.width(from, words[last + 1].end) <= printableWidth)
+            ++last;
+        while (last > next && !meter.fits(x, from, words[last].end))
+            --last;
+        if (last == next && !meter.fits(x, from, words[next].end)) {
             rows.append(meter.alone(words[next]));
             ++next;
             continue;
         }
-        qsizetype last = next;
         while (last + 1 < words.size() && meter.fits(x, from, words[last + 1].end))
             ++last;
         rows.append({line.sliced(from, words[last].end - from), x, 1});
