@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, what building and running the program
 # needs and is not there yet, together with any further packages named on
 # the command line. Only the install itself needs root: a normal user is

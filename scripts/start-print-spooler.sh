@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings up a real print spooler for the printing tests: the CUPS scheduler
 # with a PDF queue (cups-pdf) as the system's default printer, plus the tools
 # the output tests read documents back with. Safe to run again: every step

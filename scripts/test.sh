@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program and runs every test twice:
 # in a normal build, and in a build with the address and undefined-behaviour
 # sanitizers. The printing tests print through a real CUPS spooler. Warnings

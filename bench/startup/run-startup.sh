@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and resident memory of the program against a bare Qt window,
 # measured in the same run, alternating, as whole processes.
 #   bench/startup/run-startup.sh <build dir> [rounds]
