@@ -8,6 +8,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+echo "== format =="
+# The code as .clang-format lays it out, every file of the tree.
+scripts/install-dependencies.sh clang-format
+find . \( -path './build*' -o -path ./.git \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 \
+    | xargs -0 clang-format --dry-run -Werror
+
 # Installs what building and the printing tests need, then starts the spooler.
 scripts/start-print-spooler.sh
 export LETTRIVE_REQUIRE_SPOOLER=1
