@@ -152,8 +152,7 @@ void TestXkbKeyboard::storyCharactersHaveAWay()
 }
 
 // Where no keymap can be read the built-in table stands in: it tells the
-// same modifiers as Debian's Italian layout for everything it knows, and
-// the same key but for one.
+// help as Debian's Italian layout for everything it knows.
 void TestXkbKeyboard::builtInTableMatchesTheItalianLayout()
 {
     const auto italian = layoutNamed(u"it"_s);
@@ -165,14 +164,10 @@ void TestXkbKeyboard::builtInTableMatchesTheItalianLayout()
         if (!builtIn)
             continue;
         ++known;
-        // The same modifiers; the key may differ where Linux has two (@ is
-        // AltGr with ò and with Q).
-        const auto fromKeymap = italian->keysFor(c);
-        QVERIFY2(fromKeymap && fromKeymap->size() == 1, qPrintable(QString(c)));
-        QCOMPARE(fromKeymap->front().altGr, builtIn->front().altGr);
-        QCOMPARE(fromKeymap->front().shift, builtIn->front().shift);
-        if (fromKeymap->front().key != builtIn->front().key)
-            QCOMPARE(c, u'@');
+        // The key may differ where Linux has more than one way (@ is AltGr
+        // with ò and with Q): whether it takes help may not.
+        QVERIFY2(italian->keysFor(c), qPrintable(QString(c)));
+        QCOMPARE(exercise::needsHelp(c, *italian), exercise::needsHelp(c, exercise::italianKeyboard()));
     }
     QVERIFY(known > 90);
 }

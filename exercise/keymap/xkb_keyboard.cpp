@@ -34,7 +34,12 @@ template <typename T> using Xkb = std::unique_ptr<T, XkbFree>;
 
 Xkb<xkb_context> newContext()
 {
-    return Xkb<xkb_context>(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    Xkb<xkb_context> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    // A layout that is not there is answered with the built-in one, not
+    // with lines on the terminal.
+    if (context)
+        xkb_context_set_log_level(context.get(), XKB_LOG_LEVEL_CRITICAL);
+    return context;
 }
 
 // The keys of the main block that a child finds in the same places on every
