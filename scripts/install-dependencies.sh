@@ -7,9 +7,12 @@ set -euo pipefail
 
 # xvfb and xauth: a real X server for the tests of what only shows under X
 # (the clipboard, a missing display). qt6-translations-l10n: Qt's own texts
-# in Italian.
+# in Italian. libxkbcommon-dev, libxkbcommon-x11-dev and pkgconf: the typing
+# help reads the keyboard layout in use (the X server's, or the configured
+# one) with libxkbcommon; xkb-data: the system's layout data that it and the
+# tests build keymaps from.
 packages=(cmake ninja-build g++ qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-liberation2
-    fonts-dejavu-core xvfb xauth
+    fonts-dejavu-core xvfb xauth libxkbcommon-dev libxkbcommon-x11-dev pkgconf xkb-data
     "$@")
 
 missing=()
