@@ -28,19 +28,28 @@ constexpr KeyboardReplacement keyboardReplacements[] = {
     {0x00AD, 0x00AD, u""}, // soft hyphen, invisible
     {0x00BB, 0x00BB, u"\""}, // »
     {0x2000, 0x200A, u" "}, // typographic spaces
-    {0x200B, 0x200D, u""}, // zero-width space and joiners
+    {0x200B, 0x200F, u""}, // zero-width space and joiners, left-to-right and right-to-left marks
     {0x2010, 0x2015, u"-"}, // hyphens and dashes
     {0x2018, 0x201B, u"'"}, // ‘ ’ ‚ ‛
     {0x201C, 0x201F, u"\""}, // “ ” „ ‟
     {0x2026, 0x2026, u"..."}, // …
+    {0x2028, 0x2029, u"\n"}, // line and paragraph separators
+    {0x202A, 0x202E, u""}, // invisible marks of writing direction
     {0x202F, 0x202F, u" "}, // narrow no-break space
     {0x2032, 0x2032, u"'"}, // ′
     {0x2033, 0x2033, u"\""}, // ″
     {0x2039, 0x203A, u"'"}, // ‹ ›
     {0x205F, 0x205F, u" "}, // medium mathematical space
-    {0x2060, 0x2060, u""}, // word joiner
+    {0x2060, 0x2064, u""}, // word joiner, invisible operators
+    {0x2066, 0x206F, u""}, // invisible marks of writing direction and shaping
     {0x2212, 0x2212, u"-"}, // minus sign
     {0x3000, 0x3000, u" "}, // ideographic space
+    {0xFB00, 0xFB00, u"ff"}, // letter ligatures that PDFs leave in copied text
+    {0xFB01, 0xFB01, u"fi"},
+    {0xFB02, 0xFB02, u"fl"},
+    {0xFB03, 0xFB03, u"ffi"},
+    {0xFB04, 0xFB04, u"ffl"},
+    {0xFB05, 0xFB06, u"st"},
     {0xFEFF, 0xFEFF, u""}, // byte-order mark inside the text
 };
 
@@ -73,9 +82,16 @@ bool inWindows1252(char32_t character)
     return character <= 0xFFFF && marks.contains(QChar(char16_t(character)));
 }
 
+// Vertical tab and form feed are line breaks of old editors and of text
+// copied from PDFs and Word, not signs of a binary file.
+bool isLineBreak(char32_t c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x2028 || c == 0x2029;
+}
+
 bool isControl(char16_t c)
 {
-    const bool textBreak = c == u'\t' || c == u'\n' || c == u'\r';
+    const bool textBreak = c == u'\t' || isLineBreak(c);
     return (c < 0x20 && !textBreak) || (c >= 0x7F && c <= 0x9F);
 }
 
@@ -150,7 +166,7 @@ QList<CharacterPlace> charactersOutsideWindows1252(QStringView text)
     int column = 0;
     bool afterCarriageReturn = false;
     forEachCharacter(composed, [&](char32_t character) {
-        if (character == u'\n' || character == u'\r') {
+        if (isLineBreak(character)) {
             // CR LF is one line break, as are a lone CR or LF.
             if (!(character == u'\n' && afterCarriageReturn)) {
                 ++line;

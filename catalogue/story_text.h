@@ -6,8 +6,9 @@
 // isPlainText        false for control characters a text file never holds
 //                    (NUL and the like): the file is something else.
 // keyboardText       typographic marks as the keyboard types them (’ -> ',
-//                    “ -> ", … -> ...), odd spaces as spaces, invisible marks
-//                    dropped.
+//                    “ -> ", … -> ...), letter ligatures as their letters,
+//                    odd spaces as spaces, line separators as line breaks,
+//                    invisible marks dropped.
 // singleLine         line breaks and tabs as spaces, one space between
 //                    words, no space at either end.
 // charactersOutsideWindows1252  what keyboardText leaves that a story file

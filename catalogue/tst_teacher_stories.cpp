@@ -229,6 +229,18 @@ void TestTeacherStories::copyText_data()
     QTest::newRow("dashes, ellipsis, odd and invisible spaces")
         << utf8(u"Il gatto – disse Pino — dorme…\u00A0ancora\u200B e\u202Fancora."_s)
         << u"Il gatto - disse Pino - dorme... ancora e ancora."_s;
+    QTest::newRow("ligatures of a PDF")
+        << utf8(u"La \uFB01nestra \uFB02uttua, la sto\uFB00a a\uFB03ora e la \uFB05ella."_s)
+        << u"La finestra fluttua, la stoffa affiora e la stella."_s;
+    QTest::newRow("invisible marks of writing direction and joining")
+        << utf8(u"\u200EIl pane\u200F\u2060 è \u202Acaldo\u202C,\u2066 buono\u2069\uFEFF e fresco."_s)
+        << u"Il pane è caldo, buono e fresco."_s;
+    QTest::newRow("line and paragraph separators")
+        << utf8(u"Prima riga\u2028seconda riga\u2029terza riga."_s)
+        << u"Prima riga seconda riga terza riga."_s;
+    QTest::newRow("vertical tab and form feed")
+        << windows1252(u"Il gallo canta\vall'alba,\fpoi il sole sale."_s)
+        << u"Il gallo canta all'alba, poi il sole sale."_s;
     QTest::newRow("decomposed accents") << utf8(u"La citta\u0300 e\u0300 grande e bella di sera."_s)
                                         << u"La città è grande e bella di sera."_s;
     QTest::newRow("20 characters, the shortest")
@@ -299,6 +311,10 @@ void TestTeacherStories::leftOutFile_data()
         << utf8(u"Il merlo fischia sul ramo.\r\nCanta una canzone per Łucja e per Ődön."_s)
         << u"«merlo.txt»: contiene un carattere che non si può usare, «Ł» (U+0141), alla riga 2, "
            u"colonna 23, e un altro dopo di questo."_s;
+    QTest::newRow("after a form feed, on the next line")
+        << u"merlo.txt"_s << file << utf8(u"Il merlo fischia.\fCanta per Łucja."_s)
+        << u"«merlo.txt»: contiene un carattere che non si può usare, «Ł» (U+0141), alla riga 2, "
+           u"colonna 11."_s;
     QTest::newRow("emoji") << u"sole.txt"_s << file
                            << utf8(u"Che bella giornata di sole 😀 oggi, e 😀 domani!"_s)
                            << u"«sole.txt»: contiene un carattere che non si può usare, «😀» "
