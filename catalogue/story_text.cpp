@@ -124,6 +124,26 @@ QString decodeTextFile(QByteArrayView bytes)
     return QStringDecoder("windows-1252").decode(bytes);
 }
 
+bool mixesEncodings(QByteArrayView bytes)
+{
+    if (QStringConverter::encodingForData(bytes))
+        return false;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // Decoding happens when the result becomes a string.
+    if (const QString decoded = utf8.decode(bytes); !utf8.hasError())
+        return false;
+    // The Latin letters with accents are 0xC3 and one byte of 0x80 to 0xBF in
+    // UTF-8; in Windows-1252 that pair reads "Ã" and a sign no Italian word
+    // puts after it.
+    for (qsizetype at = 0; at + 1 < bytes.size(); ++at) {
+        const auto lead = uchar(bytes[at]);
+        const auto next = uchar(bytes[at + 1]);
+        if (lead == 0xC3 && next >= 0x80 && next <= 0xBF)
+            return true;
+    }
+    return false;
+}
+
 bool isPlainText(QStringView text)
 {
     return std::none_of(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); });
@@ -144,6 +164,29 @@ QString keyboardText(QStringView text)
             result += c;
     }
     return result;
+}
+
+TitledText splitTitle(QStringView text)
+{
+    QString unified = text.toString();
+    unified.replace(u"\r\n"_s, u"\n"_s);
+    for (QChar &c : unified)
+        if (isLineBreak(c.unicode()))
+            c = u'\n';
+    const QStringList lines = unified.split(u'\n');
+    qsizetype first = 0;
+    while (first < lines.size() && lines[first].trimmed().isEmpty())
+        ++first;
+    // A line that ends a sentence is the story's first paragraph, not a title.
+    const QString title = lines.value(first).simplified();
+    static const QString sentenceEnds = u".,;:!?…"_s;
+    if (first + 2 >= lines.size() || !lines[first + 1].trimmed().isEmpty()
+        || sentenceEnds.contains(title.back()))
+        return {QString(), text.toString()};
+    QString body = lines.mid(first + 2).join(u'\n');
+    if (body.trimmed().isEmpty())
+        return {QString(), text.toString()};
+    return {title, std::move(body)};
 }
 
 QString singleLine(QStringView text)
