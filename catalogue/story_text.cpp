@@ -45,12 +45,9 @@ constexpr KeyboardReplacement keyboardReplacements[] = {
     {0x2212, 0x2212, u"-"}, // minus sign
     {0x3000, 0x3000, u" "}, // ideographic space
     {0xFB00, 0xFB00, u"ff"}, // letter ligatures that PDFs leave in copied text
-    {0xFB01, 0xFB01, u"fi"},
-    {0xFB02, 0xFB02, u"fl"},
-    {0xFB03, 0xFB03, u"ffi"},
-    {0xFB04, 0xFB04, u"ffl"},
-    {0xFB05, 0xFB06, u"st"},
-    {0xFEFF, 0xFEFF, u""}, // byte-order mark inside the text
+    {0xFB01, 0xFB01, u"fi"},  {0xFB02, 0xFB02, u"fl"},
+    {0xFB03, 0xFB03, u"ffi"}, {0xFB04, 0xFB04, u"ffl"},
+    {0xFB05, 0xFB06, u"st"},  {0xFEFF, 0xFEFF, u""}, // byte-order mark inside the text
 };
 
 std::optional<QStringView> keyboardReplacement(char32_t character)

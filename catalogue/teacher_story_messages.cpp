@@ -54,8 +54,8 @@ QString characterLook(char32_t character)
     case QChar::Mark_NonSpacing:
     case QChar::Mark_SpacingCombining:
     case QChar::Mark_Enclosing:
-        return u"un accento staccato dalla sua lettera «%1» (%2)"_s.arg(
-            u"\u25CC"_s + text, unicodeNumber(character));
+        return u"un accento staccato dalla sua lettera «%1» (%2)"_s.arg(u"\u25CC"_s + text,
+                                                                        unicodeNumber(character));
     default:
         break;
     }
@@ -67,9 +67,8 @@ QString characterLook(char32_t character)
 
 QString placeText(const CharacterPlace &place)
 {
-    return u"%1 alla riga %2, colonna %3"_s.arg(characterLook(place.character),
-                                                 QString::number(place.line),
-                                                 QString::number(place.column));
+    return u"%1 alla riga %2, colonna %3"_s.arg(
+        characterLook(place.character), QString::number(place.line), QString::number(place.column));
 }
 
 // The plain letter a teacher can type in its place, when there is one.
@@ -152,9 +151,8 @@ QString howToAddStories(const TeacherStories &stories)
            u"riga, senza punto alla fine, è seguita da una riga vuota, è il titolo: va sul pulsante al posto del nome "
            u"del file e non si copia (per esempio «San Martino», una riga vuota, poi i versi). "
            u"Le storie compaiono in ordine di nome, al massimo dieci. Poi chiudi e riapri "
-           u"questa finestra."_s.arg(
-               nativeFolder(stories), QString::number(shortestTeacherStory),
-               QString::number(longestTeacherStory));
+           u"questa finestra."_s.arg(nativeFolder(stories), QString::number(shortestTeacherStory),
+                                     QString::number(longestTeacherStory));
 }
 
 } // namespace

@@ -235,7 +235,8 @@ void TestTeacherStories::copyText_data()
         << utf8(u"La \uFB01nestra \uFB02uttua, la sto\uFB00a a\uFB03ora e la \uFB05ella."_s)
         << u"La finestra fluttua, la stoffa affiora e la stella."_s;
     QTest::newRow("invisible marks of writing direction and joining")
-        << utf8(u"\u200EIl pane\u200F\u2060 è \u202Acaldo\u202C,\u2066 buono\u2069\uFEFF e fresco."_s)
+        << utf8(
+               u"\u200EIl pane\u200F\u2060 è \u202Acaldo\u202C,\u2066 buono\u2069\uFEFF e fresco."_s)
         << u"Il pane è caldo, buono e fresco."_s;
     QTest::newRow("line and paragraph separators")
         << utf8(u"Prima riga\u2028seconda riga\u2029terza riga."_s)
@@ -689,16 +690,17 @@ void TestTeacherStories::folderWithoutStories()
     QCOMPARE(stories.leftOut.size(), storyFile.isEmpty() ? 0 : 1);
     QCOMPARE(stories.collection.windowCaption, u"LE MIE STORIE"_s);
     const QString native = QDir::toNativeSeparators(path);
-    QCOMPARE(noStoriesText(stories),
-             situation.arg(native)
-                 + u"\n\nScrivi ogni storia in un file di testo semplice e mettilo nella cartella "
-                   u"«%1»: una storia per ogni file, con l'estensione .txt e da 20 a 443 "
-                   u"caratteri. Il nome del file diventa il titolo del pulsante (per esempio «La "
-                   u"gita al mare.txt»). Ogni a capo del file diventa uno spazio; se la prima "
-                   u"riga, senza punto alla fine, è seguita da una riga vuota, è il titolo: va sul "
-                   u"pulsante al posto del nome del file e non si copia (per esempio «San Martino», una riga vuota, poi "
-                   u"i versi). Le storie compaiono in ordine di nome, al massimo dieci. Poi chiudi "
-                   u"e riapri questa finestra."_s.arg(native));
+    QCOMPARE(
+        noStoriesText(stories),
+        situation.arg(native)
+            + u"\n\nScrivi ogni storia in un file di testo semplice e mettilo nella cartella "
+              u"«%1»: una storia per ogni file, con l'estensione .txt e da 20 a 443 "
+              u"caratteri. Il nome del file diventa il titolo del pulsante (per esempio «La "
+              u"gita al mare.txt»). Ogni a capo del file diventa uno spazio; se la prima "
+              u"riga, senza punto alla fine, è seguita da una riga vuota, è il titolo: va sul "
+              u"pulsante al posto del nome del file e non si copia (per esempio «San Martino», una riga vuota, poi "
+              u"i versi). Le storie compaiono in ordine di nome, al massimo dieci. Poi chiudi "
+              u"e riapri questa finestra."_s.arg(native));
     // Reading creates nothing, not even a missing folder.
     QCOMPARE(QFileInfo::exists(path), state != FolderState::Missing);
 }

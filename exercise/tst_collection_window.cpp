@@ -959,7 +959,8 @@ void TestCollectionWindow::keyHint()
         // Each system's lines fit on the label, between the model and the typing box.
         for (auto system : {exercise::KeyboardSystem::Linux, exercise::KeyboardSystem::Windows})
             for (const QString &line : exercise::typingHint(story, keyboard, system).split(u'\n'))
-                QVERIFY2(hint->fontMetrics().horizontalAdvance(line) <= hint->contentsRect().width(),
+                QVERIFY2(hint->fontMetrics().horizontalAdvance(line)
+                             <= hint->contentsRect().width(),
                          qPrintable(line));
         QVERIFY(hint->geometry().bottom() < harness.typingBox()->geometry().top());
         QVERIFY(hint->geometry().top() > harness.modelBox()->geometry().bottom());

@@ -99,10 +99,10 @@ void TestTypingHelp::italianKeyboard_data()
     QTest::newRow("• on Windows")
         << u"• il pane"_s << KeyboardSystem::Windows
         << u"Per scrivere • tieni premuto Alt e batti 0149 sul tastierino numerico."_s;
-    QTest::newRow("€ has its key") << u"costa 5 €"_s << KeyboardSystem::Windows
-                                   << u"Per scrivere € premi AltGr ed E."_s;
-    QTest::newRow("@ has its key") << u"a@b"_s << KeyboardSystem::Linux
-                                   << u"Per scrivere @ premi AltGr e ò."_s;
+    QTest::newRow("€ has its key")
+        << u"costa 5 €"_s << KeyboardSystem::Windows << u"Per scrivere € premi AltGr ed E."_s;
+    QTest::newRow("@ has its key")
+        << u"a@b"_s << KeyboardSystem::Linux << u"Per scrivere @ premi AltGr e ò."_s;
     QTest::newRow("Linux without a keymap")
         << u"È qui"_s << KeyboardSystem::Linux
         << u"Questa tastiera non ha un tasto per È: tieni premuti Ctrl e Maiuscolo, premi U, "

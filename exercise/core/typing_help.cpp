@@ -14,9 +14,8 @@ namespace {
 // The 27 characters that Windows-1252 puts at codes 128 to 159, in order; a
 // null where the code is unused. The rest of the set is Latin-1.
 constexpr std::array<char16_t, 32> windows1252Marks{
-    u'€', 0,     u'‚', u'ƒ', u'„', u'…', u'†', u'‡', u'ˆ', u'‰', u'Š',
-    u'‹', u'Œ', 0,     u'Ž', 0,     0,     u'‘', u'’', u'“', u'”', u'•',
-    u'–', u'—', u'˜', u'™', u'š', u'›', u'œ', 0,     u'ž', u'Ÿ',
+    u'€', 0,    u'‚', u'ƒ', u'„', u'…', u'†', u'‡', u'ˆ', u'‰', u'Š', u'‹', u'Œ', 0, u'Ž', 0,
+    0,    u'‘', u'’', u'“', u'”', u'•', u'–', u'—', u'˜', u'™', u'š', u'›', u'œ', 0, u'ž', u'Ÿ',
 };
 
 // The code that Alt and the numeric keypad type on Windows; 0 for none.

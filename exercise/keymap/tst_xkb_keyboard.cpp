@@ -167,7 +167,8 @@ void TestXkbKeyboard::builtInTableMatchesTheItalianLayout()
         // The key may differ where Linux has more than one way (@ is AltGr
         // with ò and with Q): whether it takes help may not.
         QVERIFY2(italian->keysFor(c), qPrintable(QString(c)));
-        QCOMPARE(exercise::needsHelp(c, *italian), exercise::needsHelp(c, exercise::italianKeyboard()));
+        QCOMPARE(exercise::needsHelp(c, *italian),
+                 exercise::needsHelp(c, exercise::italianKeyboard()));
     }
     QVERIFY(known > 90);
 }

@@ -47,7 +47,8 @@ Xkb<xkb_context> newContext()
 // a key of some laptops) the help could not point to.
 bool isTypingKey(const char *name)
 {
-    static const QRegularExpression typingKeys(u"^(TLDE|AE\\d\\d|AD\\d\\d|AC\\d\\d|AB\\d\\d|BKSL|LSGT|SPCE)$"_s);
+    static const QRegularExpression typingKeys(
+        u"^(TLDE|AE\\d\\d|AD\\d\\d|AC\\d\\d|AB\\d\\d|BKSL|LSGT|SPCE)$"_s);
     return name && typingKeys.match(QLatin1StringView(name)).hasMatch();
 }
 
@@ -61,10 +62,10 @@ bool isDeadKey(xkb_keysym_t keysym)
 QString keyName(xkb_keysym_t plain)
 {
     static const QHash<xkb_keysym_t, QString> accents{
-        {XKB_KEY_dead_grave, u"`"_s},     {XKB_KEY_dead_acute, u"´"_s},
+        {XKB_KEY_dead_grave, u"`"_s},      {XKB_KEY_dead_acute, u"´"_s},
         {XKB_KEY_dead_circumflex, u"^"_s}, {XKB_KEY_dead_tilde, u"~"_s},
-        {XKB_KEY_dead_diaeresis, u"¨"_s}, {XKB_KEY_dead_cedilla, u"¸"_s},
-        {XKB_KEY_dead_abovering, u"°"_s}, {XKB_KEY_dead_caron, u"ˇ"_s},
+        {XKB_KEY_dead_diaeresis, u"¨"_s},  {XKB_KEY_dead_cedilla, u"¸"_s},
+        {XKB_KEY_dead_abovering, u"°"_s},  {XKB_KEY_dead_caron, u"ˇ"_s},
         {XKB_KEY_dead_breve, u"˘"_s},
     };
     if (isDeadKey(plain))
@@ -155,8 +156,7 @@ private:
     void addKey(xkb_keysym_t keysym, const KeyPress &press)
     {
         const auto known = presses.constFind(keysym);
-        if (known != presses.constEnd()
-            && modifierCount({*known}) <= modifierCount({press}))
+        if (known != presses.constEnd() && modifierCount({*known}) <= modifierCount({press}))
             return;
         presses.insert(keysym, press);
         const char32_t character = xkb_keysym_to_utf32(keysym);
@@ -195,8 +195,8 @@ private:
 Xkb<xkb_compose_table> composeTable(xkb_context *context)
 {
     const char *locale = std::setlocale(LC_CTYPE, nullptr);
-    Xkb<xkb_compose_table> table(xkb_compose_table_new_from_locale(
-        context, locale ? locale : "C", XKB_COMPOSE_COMPILE_NO_FLAGS));
+    Xkb<xkb_compose_table> table(xkb_compose_table_new_from_locale(context, locale ? locale : "C",
+                                                                   XKB_COMPOSE_COMPILE_NO_FLAGS));
     if (!table) // a locale without a table of its own: the common one
         table.reset(
             xkb_compose_table_new_from_locale(context, "C.UTF-8", XKB_COMPOSE_COMPILE_NO_FLAGS));
@@ -222,10 +222,9 @@ std::unique_ptr<KeyboardLayout> x11KeyboardLayout()
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection
-        || !xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION,
-                                        XKB_X11_MIN_MINOR_XKB_VERSION,
-                                        XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr,
-                                        nullptr, nullptr))
+        || !xkb_x11_setup_xkb_extension(
+            connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
         return nullptr;
     const int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
     const Xkb<xkb_context> context = newContext();
@@ -275,8 +274,7 @@ std::unique_ptr<KeyboardLayout> xkbKeyboardLayout(const QString &layout, const Q
     const QByteArray layoutName = layout.toUtf8();
     const QByteArray variantName = variant.toUtf8();
     // No options from the environment: the named layout as it stands.
-    return layoutFromNames(
-        {"evdev", "pc105", layoutName.constData(), variantName.constData(), ""});
+    return layoutFromNames({"evdev", "pc105", layoutName.constData(), variantName.constData(), ""});
 }
 
 std::unique_ptr<KeyboardLayout> runningKeyboardLayout()
