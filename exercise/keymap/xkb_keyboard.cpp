@@ -76,6 +76,13 @@ QString keyName(xkb_keysym_t plain)
     return QString::fromUcs4(&character, 1);
 }
 
+// The mask of a modifier; none when the keymap does not have it.
+xkb_mod_mask_t modifierMask(xkb_keymap *keymap, const char *name)
+{
+    const xkb_mod_index_t index = xkb_keymap_mod_get_index(keymap, name);
+    return index < 32 ? 1u << index : 0;
+}
+
 int modifierCount(const KeySequence &keys)
 {
     int count = 0;
@@ -114,9 +121,9 @@ private:
     // Every key and level that Shift and AltGr reach, and what each types.
     void readKeys(xkb_keymap *keymap, xkb_layout_index_t layout)
     {
-        const xkb_mod_mask_t shift = 1u << xkb_keymap_mod_get_index(keymap, XKB_MOD_NAME_SHIFT);
+        const xkb_mod_mask_t shift = modifierMask(keymap, XKB_MOD_NAME_SHIFT);
         // AltGr chooses the third level, which the keymaps put on Mod5.
-        const xkb_mod_mask_t altGr = 1u << xkb_keymap_mod_get_index(keymap, "Mod5");
+        const xkb_mod_mask_t altGr = modifierMask(keymap, "Mod5");
         for (xkb_keycode_t key = xkb_keymap_min_keycode(keymap);
              key <= xkb_keymap_max_keycode(keymap); ++key) {
             const xkb_keysym_t *syms = nullptr;
