@@ -28,20 +28,26 @@ constexpr KeyboardReplacement keyboardReplacements[] = {
     {0x00AD, 0x00AD, u""}, // soft hyphen, invisible
     {0x00BB, 0x00BB, u"\""}, // »
     {0x2000, 0x200A, u" "}, // typographic spaces
-    {0x200B, 0x200D, u""}, // zero-width space and joiners
+    {0x200B, 0x200F, u""}, // zero-width space and joiners, left-to-right and right-to-left marks
     {0x2010, 0x2015, u"-"}, // hyphens and dashes
     {0x2018, 0x201B, u"'"}, // ‘ ’ ‚ ‛
     {0x201C, 0x201F, u"\""}, // “ ” „ ‟
     {0x2026, 0x2026, u"..."}, // …
+    {0x2028, 0x2029, u"\n"}, // line and paragraph separators
+    {0x202A, 0x202E, u""}, // invisible marks of writing direction
     {0x202F, 0x202F, u" "}, // narrow no-break space
     {0x2032, 0x2032, u"'"}, // ′
     {0x2033, 0x2033, u"\""}, // ″
     {0x2039, 0x203A, u"'"}, // ‹ ›
     {0x205F, 0x205F, u" "}, // medium mathematical space
-    {0x2060, 0x2060, u""}, // word joiner
+    {0x2060, 0x2064, u""}, // word joiner, invisible operators
+    {0x2066, 0x206F, u""}, // invisible marks of writing direction and shaping
     {0x2212, 0x2212, u"-"}, // minus sign
     {0x3000, 0x3000, u" "}, // ideographic space
-    {0xFEFF, 0xFEFF, u""}, // byte-order mark inside the text
+    {0xFB00, 0xFB00, u"ff"}, // letter ligatures that PDFs leave in copied text
+    {0xFB01, 0xFB01, u"fi"},  {0xFB02, 0xFB02, u"fl"},
+    {0xFB03, 0xFB03, u"ffi"}, {0xFB04, 0xFB04, u"ffl"},
+    {0xFB05, 0xFB06, u"st"},  {0xFEFF, 0xFEFF, u""}, // byte-order mark inside the text
 };
 
 std::optional<QStringView> keyboardReplacement(char32_t character)
@@ -73,9 +79,16 @@ bool inWindows1252(char32_t character)
     return character <= 0xFFFF && marks.contains(QChar(char16_t(character)));
 }
 
+// Vertical tab and form feed are line breaks of old editors and of text
+// copied from PDFs and Word, not signs of a binary file.
+bool isLineBreak(char32_t c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x2028 || c == 0x2029;
+}
+
 bool isControl(char16_t c)
 {
-    const bool textBreak = c == u'\t' || c == u'\n' || c == u'\r';
+    const bool textBreak = c == u'\t' || isLineBreak(c);
     return (c < 0x20 && !textBreak) || (c >= 0x7F && c <= 0x9F);
 }
 
@@ -108,6 +121,26 @@ QString decodeTextFile(QByteArrayView bytes)
     return QStringDecoder("windows-1252").decode(bytes);
 }
 
+bool mixesEncodings(QByteArrayView bytes)
+{
+    if (QStringConverter::encodingForData(bytes))
+        return false;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // Decoding happens when the result becomes a string.
+    if (const QString decoded = utf8.decode(bytes); !utf8.hasError())
+        return false;
+    // The Latin letters with accents are 0xC3 and one byte of 0x80 to 0xBF in
+    // UTF-8; in Windows-1252 that pair reads "Ã" and a sign no Italian word
+    // puts after it.
+    for (qsizetype at = 0; at + 1 < bytes.size(); ++at) {
+        const auto lead = uchar(bytes[at]);
+        const auto next = uchar(bytes[at + 1]);
+        if (lead == 0xC3 && next >= 0x80 && next <= 0xBF)
+            return true;
+    }
+    return false;
+}
+
 bool isPlainText(QStringView text)
 {
     return std::none_of(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); });
@@ -130,6 +163,29 @@ QString keyboardText(QStringView text)
     return result;
 }
 
+TitledText splitTitle(QStringView text)
+{
+    QString unified = text.toString();
+    unified.replace(u"\r\n"_s, u"\n"_s);
+    for (QChar &c : unified)
+        if (isLineBreak(c.unicode()))
+            c = u'\n';
+    const QStringList lines = unified.split(u'\n');
+    qsizetype first = 0;
+    while (first < lines.size() && lines[first].trimmed().isEmpty())
+        ++first;
+    // A line that ends a sentence is the story's first paragraph, not a title.
+    const QString title = lines.value(first).simplified();
+    static const QString sentenceEnds = u".,;:!?…"_s;
+    if (first + 2 >= lines.size() || !lines[first + 1].trimmed().isEmpty()
+        || sentenceEnds.contains(title.back()))
+        return {QString(), text.toString()};
+    QString body = lines.mid(first + 2).join(u'\n');
+    if (body.trimmed().isEmpty())
+        return {QString(), text.toString()};
+    return {title, std::move(body)};
+}
+
 QString singleLine(QStringView text)
 {
     return text.toString().simplified();
@@ -150,7 +206,7 @@ QList<CharacterPlace> charactersOutsideWindows1252(QStringView text)
     int column = 0;
     bool afterCarriageReturn = false;
     forEachCharacter(composed, [&](char32_t character) {
-        if (character == u'\n' || character == u'\r') {
+        if (isLineBreak(character)) {
             // CR LF is one line break, as are a lone CR or LF.
             if (!(character == u'\n' && afterCarriageReturn)) {
                 ++line;

@@ -3,11 +3,14 @@
 //
 // decodeTextFile     bytes -> text: UTF-8 or UTF-16 with a byte-order mark,
 //                    UTF-8 without one, else Windows-1252.
+// mixesEncodings     UTF-8 letters inside a file that is not UTF-8.
 // isPlainText        false for control characters a text file never holds
 //                    (NUL and the like): the file is something else.
 // keyboardText       typographic marks as the keyboard types them (’ -> ',
-//                    “ -> ", … -> ...), odd spaces as spaces, invisible marks
-//                    dropped.
+//                    “ -> ", … -> ...), letter ligatures as their letters,
+//                    odd spaces as spaces, line separators as line breaks,
+//                    invisible marks dropped.
+// splitTitle         a first line followed by an empty line: the title.
 // singleLine         line breaks and tabs as spaces, one space between
 //                    words, no space at either end.
 // charactersOutsideWindows1252  what keyboardText leaves that a story file
@@ -24,9 +27,24 @@ namespace catalogue {
 
 QString decodeTextFile(QByteArrayView bytes);
 
+// True for a file that is not valid UTF-8 yet holds UTF-8 accented letters
+// (a text pasted into a Windows-1252 file): read either way, some of its
+// letters come out wrong ("Ã¨" for "è").
+bool mixesEncodings(QByteArrayView bytes);
+
 bool isPlainText(QStringView text);
 
 QString keyboardText(QStringView text);
+
+// A first line without a full stop or other mark at its end, an empty line
+// and more text after them, as a poem or a titled story is written: the
+// first line is the title ("San Martino"), the rest the text. Otherwise no
+// title and the whole text: a first paragraph of one sentence stays in it.
+struct TitledText {
+    QString title; // one line, spaces simplified
+    QString body;
+};
+TitledText splitTitle(QStringView text);
 
 QString singleLine(QStringView text);
 

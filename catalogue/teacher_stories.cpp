@@ -49,9 +49,10 @@ QFileInfoList storyFileEntries(const QString &folderPath)
     return entries;
 }
 
-QString captionFor(const QString &fileName)
+// The file's title, or else its name without ".txt", cut to fit a button.
+QString captionFor(const QString &titleOrName)
 {
-    const QString name = fileName.chopped(4).normalized(QString::NormalizationForm_C).simplified();
+    const QString name = titleOrName.normalized(QString::NormalizationForm_C).simplified();
     if (name.size() <= longestTeacherCaption)
         return name;
     QString cut = name.left(longestTeacherCaption - 1);
@@ -67,11 +68,15 @@ QString captionFor(const QString &fileName)
 
 LeftOutFile leftOut(const QFileInfo &entry, LeftOutReason reason, qsizetype characters = 0)
 {
-    return {.fileName = entry.fileName(), .reason = reason, .characters = characters};
+    LeftOutFile file;
+    file.fileName = entry.fileName();
+    file.reason = reason;
+    file.characters = characters;
+    return file;
 }
 
-// The file's copy text, or why it gives no story.
-std::variant<QString, LeftOutFile> readCopyText(const QFileInfo &entry)
+// The file's copy text and title, or why it gives no story.
+std::variant<TitledText, LeftOutFile> readCopyText(const QFileInfo &entry)
 {
     if (entry.isSymLink() && !entry.exists())
         return leftOut(entry, LeftOutReason::BrokenLink);
@@ -90,37 +95,42 @@ std::variant<QString, LeftOutFile> readCopyText(const QFileInfo &entry)
     if (bytes.size() > largestFileRead)
         return leftOut(entry, LeftOutReason::TooLong);
 
+    if (mixesEncodings(bytes))
+        return leftOut(entry, LeftOutReason::MixedEncoding);
     const QString decoded = decodeTextFile(bytes);
     if (!isPlainText(decoded))
         return leftOut(entry, LeftOutReason::NotText);
-    const QString copyText = singleLine(keyboardText(decoded));
+    TitledText titled = splitTitle(keyboardText(decoded));
+    const QString copyText = singleLine(titled.body);
     if (copyText.isEmpty())
         return leftOut(entry, LeftOutReason::Empty);
     const qsizetype length = characterCount(copyText);
     if (length < shortestTeacherStory)
         return leftOut(entry, LeftOutReason::TooShort, length);
-    if (length > longestTeacherStory)
-        return leftOut(entry, LeftOutReason::TooLong, length);
+    if (length > longestTeacherStory) {
+        LeftOutFile file = leftOut(entry, LeftOutReason::TooLong, length);
+        file.editorCharacters = characterCount(
+            singleLine(splitTitle(decoded.normalized(QString::NormalizationForm_C)).body));
+        return file;
+    }
 
     const QList<CharacterPlace> outside = charactersOutsideWindows1252(decoded);
     if (!outside.isEmpty()) {
         LeftOutFile file = leftOut(entry, LeftOutReason::OutsideCharset);
-        file.character = outside.front().character;
-        file.line = outside.front().line;
-        file.column = outside.front().column;
-        file.moreCharacters = outside.size() - 1;
+        file.unusable = outside;
         return file;
     }
-    return copyText;
+    return TitledText{std::move(titled.title), copyText};
 }
 
-Story teacherStory(qint16 number, const QString &fileName, const QString &copyText)
+Story teacherStory(qint16 number, const QString &fileName, const TitledText &text)
 {
+    const QString &copyText = text.body;
     const QString lines = printLines(copyText, teacherPrintLineWidth);
     return Story{
         number,
         storyButtonNames()[number - 1],
-        captionFor(fileName),
+        captionFor(text.title.isEmpty() ? fileName.chopped(4) : text.title),
         teacherCollection().fileNamePrefix + QString::number(number) + u".txt"_s,
         copyText,
         lines,
@@ -173,7 +183,7 @@ TeacherStories loadTeacherStories(const QString &folderPath)
         } else {
             const qint16 number = qint16(++result.storyCount);
             result.collection.stories[number - 1]
-                = teacherStory(number, entry.fileName(), std::get<QString>(reading));
+                = teacherStory(number, entry.fileName(), std::get<TitledText>(reading));
         }
     }
     return result;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "catalogue/story.h"
+#include "catalogue/story_text.h"
 
 #include <QList>
 #include <QString>
@@ -34,6 +35,7 @@ enum class LeftOutReason {
     BrokenLink, // a link to a file that is not there
     Unreadable, // opening or reading failed
     NotText, // control characters: an image, a document of a word processor
+    MixedEncoding, // UTF-8 letters in a file that is not UTF-8
     Empty, // nothing but spaces and line breaks
     TooShort, // under shortestTeacherStory characters
     TooLong, // over longestTeacherStory characters
@@ -47,11 +49,11 @@ struct LeftOutFile {
     // TooShort, TooLong: the story's length; 0 when the file is too big to
     // read at all.
     qsizetype characters = 0;
-    // OutsideCharset: the first such character, and how many more follow.
-    char32_t character = 0;
-    int line = 0;
-    int column = 0;
-    qsizetype moreCharacters = 0;
+    // TooLong: the length as the teacher's editor counts it, where "…" is one
+    // character and not the three full stops the child types.
+    qsizetype editorCharacters = 0;
+    // OutsideCharset: where each such character stands, in reading order.
+    QList<CharacterPlace> unusable;
 };
 
 enum class FolderState {

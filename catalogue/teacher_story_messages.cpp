@@ -31,18 +31,73 @@ QString characters(qsizetype count)
     return count == 1 ? u"1 carattere"_s : u"%1 caratteri"_s.arg(count);
 }
 
+// Characters named one by one for a file; more are counted.
+constexpr int longestCharacterList = 5;
+
+QString unicodeNumber(char32_t character)
+{
+    return u"U+%1"_s.arg(uint(character), 4, 16, QChar(u'0')).toUpper();
+}
+
+// A character as the teacher can find it: its look between quotes, or in
+// words where it shows nothing, and its Unicode number.
+QString characterLook(char32_t character)
+{
+    const QString text = QString::fromUcs4(&character, 1);
+    switch (QChar::category(character)) {
+    case QChar::Other_Format:
+    case QChar::Other_Control:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return u"un segno invisibile (%1)"_s.arg(unicodeNumber(character));
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return u"un accento staccato dalla sua lettera «%1» (%2)"_s.arg(u"\u25CC"_s + text,
+                                                                        unicodeNumber(character));
+    default:
+        break;
+    }
+    if (QChar::decompositionTag(character) == QChar::Compat
+        && QChar::decomposition(character).size() > 1)
+        return u"la legatura %1 (%2)"_s.arg(quoted(text), unicodeNumber(character));
+    return u"%1 (%2)"_s.arg(quoted(text), unicodeNumber(character));
+}
+
+QString placeText(const CharacterPlace &place)
+{
+    return u"%1 alla riga %2, colonna %3"_s.arg(
+        characterLook(place.character), QString::number(place.line), QString::number(place.column));
+}
+
+// The plain letter a teacher can type in its place, when there is one.
+QString plainLetter(char32_t character)
+{
+    const QString decomposed
+        = QString::fromUcs4(&character, 1).normalized(QString::NormalizationForm_KD);
+    const QChar first = decomposed.isEmpty() ? QChar() : decomposed.front();
+    return first.isLetter() && first.unicode() < 0x80 ? QString(first) : QString();
+}
+
 QString outsideCharsetReason(const LeftOutFile &file)
 {
-    const QString code = u"U+%1"_s.arg(uint(file.character), 4, 16, QChar(u'0')).toUpper();
-    QString reason
-        = u"contiene un carattere che non si può usare, %1 (%2), alla riga %3, colonna %4"_s.arg(
-            quoted(QString::fromUcs4(&file.character, 1)), code, QString::number(file.line),
-            QString::number(file.column));
-    if (file.moreCharacters == 1)
-        reason += u", e un altro dopo di questo"_s;
-    else if (file.moreCharacters > 1)
-        reason += u", e altri %1 dopo di questo"_s.arg(file.moreCharacters);
-    return reason;
+    const QList<CharacterPlace> &places = file.unusable;
+    if (places.size() == 1) {
+        const QString letter = plainLetter(places.front().character);
+        return u"contiene un carattere che non si può usare, %1: sostituiscilo con %2 oppure "
+               u"cancellalo"_s.arg(placeText(places.front()),
+                                   letter.isEmpty() ? u"un carattere della tastiera"_s
+                                                    : quoted(letter));
+    }
+    QStringList listed;
+    for (qsizetype i = 0; i < std::min(places.size(), qsizetype(longestCharacterList)); ++i)
+        listed << placeText(places[i]);
+    if (const qsizetype unlisted = places.size() - listed.size(); unlisted > 0)
+        listed << (unlisted == 1 ? u"e un altro"_s : u"e altri %1"_s.arg(unlisted));
+    return u"contiene %1 caratteri che non si possono usare: %2. Sostituiscili con caratteri "
+           u"della tastiera oppure cancellali"_s.arg(QString::number(places.size()),
+                                                     listed.join(u"; "_s));
 }
 
 QString reasonText(const LeftOutFile &file)
@@ -59,6 +114,10 @@ QString reasonText(const LeftOutFile &file)
     case LeftOutReason::NotText:
         return u"non è un file di solo testo (forse è un documento di un programma di "
                u"videoscrittura o un'immagine): salvalo come testo semplice"_s;
+    case LeftOutReason::MixedEncoding:
+        return u"mescola due codifiche di testo, e alcune lettere accentate si leggerebbero "
+               u"male (come «Ã¨» al posto di «è»): aprilo, controlla le lettere accentate e "
+               u"salvalo di nuovo scegliendo la codifica UTF-8"_s;
     case LeftOutReason::Empty:
         return u"è vuoto"_s;
     case LeftOutReason::TooShort:
@@ -67,6 +126,11 @@ QString reasonText(const LeftOutFile &file)
     case LeftOutReason::TooLong:
         if (file.characters == 0)
             return u"è troppo lungo: ha molto più di %1 caratteri"_s.arg(longestTeacherStory);
+        if (file.editorCharacters != 0 && file.editorCharacters != file.characters)
+            return u"è troppo lungo: da copiare ha %1, anche se l'editor ne conta %2 (i puntini "
+                   u"«…» si copiano come tre punti), al massimo se ne possono usare %3"_s.arg(
+                       characters(file.characters), QString::number(file.editorCharacters),
+                       QString::number(longestTeacherStory));
         return u"è troppo lungo: ha %1, al massimo se ne possono usare %2"_s
             .arg(characters(file.characters))
             .arg(longestTeacherStory);
@@ -83,10 +147,12 @@ QString howToAddStories(const TeacherStories &stories)
     return u"Scrivi ogni storia in un file di testo semplice e mettilo nella cartella %1: "
            u"una storia per ogni file, con l'estensione .txt e da %2 a %3 caratteri. "
            u"Il nome del file diventa il titolo del pulsante (per esempio "
-           u"«La gita al mare.txt»). Le storie compaiono in ordine di nome, al massimo "
-           u"dieci. Poi chiudi e riapri questa finestra."_s.arg(
-               nativeFolder(stories), QString::number(shortestTeacherStory),
-               QString::number(longestTeacherStory));
+           u"«La gita al mare.txt»). Ogni a capo del file diventa uno spazio; se la prima "
+           u"riga, senza punto alla fine, è seguita da una riga vuota, è il titolo: va sul pulsante al posto del nome "
+           u"del file e non si copia (per esempio «San Martino», una riga vuota, poi i versi). "
+           u"Le storie compaiono in ordine di nome, al massimo dieci. Poi chiudi e riapri "
+           u"questa finestra."_s.arg(nativeFolder(stories), QString::number(shortestTeacherStory),
+                                     QString::number(longestTeacherStory));
 }
 
 } // namespace

@@ -143,6 +143,8 @@ private slots:
     void printVersionsKeepWordsAndWidth();
     void caption_data();
     void caption();
+    void titleLine_data();
+    void titleLine();
     void folderWithoutStories_data();
     void folderWithoutStories();
     void defaultFolderIsInDocuments();
@@ -229,6 +231,19 @@ void TestTeacherStories::copyText_data()
     QTest::newRow("dashes, ellipsis, odd and invisible spaces")
         << utf8(u"Il gatto – disse Pino — dorme…\u00A0ancora\u200B e\u202Fancora."_s)
         << u"Il gatto - disse Pino - dorme... ancora e ancora."_s;
+    QTest::newRow("ligatures of a PDF")
+        << utf8(u"La \uFB01nestra \uFB02uttua, la sto\uFB00a a\uFB03ora e la \uFB05ella."_s)
+        << u"La finestra fluttua, la stoffa affiora e la stella."_s;
+    QTest::newRow("invisible marks of writing direction and joining")
+        << utf8(
+               u"\u200EIl pane\u200F\u2060 è \u202Acaldo\u202C,\u2066 buono\u2069\uFEFF e fresco."_s)
+        << u"Il pane è caldo, buono e fresco."_s;
+    QTest::newRow("line and paragraph separators")
+        << utf8(u"Prima riga\u2028seconda riga\u2029terza riga."_s)
+        << u"Prima riga seconda riga terza riga."_s;
+    QTest::newRow("vertical tab and form feed")
+        << windows1252(u"Il gallo canta\vall'alba,\fpoi il sole sale."_s)
+        << u"Il gallo canta all'alba, poi il sole sale."_s;
     QTest::newRow("decomposed accents") << utf8(u"La citta\u0300 e\u0300 grande e bella di sera."_s)
                                         << u"La città è grande e bella di sera."_s;
     QTest::newRow("20 characters, the shortest")
@@ -277,6 +292,11 @@ void TestTeacherStories::leftOutFile_data()
     QTest::newRow("444 characters") << u"lunga.txt"_s << file << utf8(storyOfLength(444))
                                     << u"«lunga.txt»: è troppo lungo: ha 444 caratteri, al massimo "
                                        u"se ne possono usare 443."_s;
+    QTest::newRow("442 in the editor, 444 to copy")
+        << u"lunga.txt"_s << file << utf8(storyOfLength(441) + u"…"_s)
+        << u"«lunga.txt»: è troppo lungo: da copiare ha 444 caratteri, anche se l'editor ne "
+           u"conta 442 (i puntini «…» si copiano come tre punti), al massimo se ne possono "
+           u"usare 443."_s;
     QTest::newRow("far too big to read") << u"enorme.txt"_s << file << QByteArray(100000, 'a')
                                          << u"«enorme.txt»: è troppo lungo: ha molto più di 443 "
                                             u"caratteri."_s;
@@ -294,19 +314,46 @@ void TestTeacherStories::leftOutFile_data()
     QTest::newRow("Windows-1252 undefined byte")
         << u"strana.txt"_s << file << QByteArray("Una storia con un byte \x81 strano in mezzo.")
         << u"«strana.txt»: "_s + notText;
+    QTest::newRow("UTF-8 letters in a Windows-1252 file")
+        << u"misto.txt"_s << file
+        << windows1252(u"Perché il cane "_s) + utf8(u"è più bravo di me?"_s)
+        << u"«misto.txt»: mescola due codifiche di testo, e alcune lettere accentate si "
+           u"leggerebbero male (come «Ã¨» al posto di «è»): aprilo, controlla le lettere "
+           u"accentate e salvalo di nuovo scegliendo la codifica UTF-8."_s;
+    const QString replaceThem
+        = u". Sostituiscili con caratteri della tastiera oppure cancellali."_s;
     QTest::newRow("two characters outside Windows-1252")
         << u"merlo.txt"_s << file
         << utf8(u"Il merlo fischia sul ramo.\r\nCanta una canzone per Łucja e per Ődön."_s)
-        << u"«merlo.txt»: contiene un carattere che non si può usare, «Ł» (U+0141), alla riga 2, "
-           u"colonna 23, e un altro dopo di questo."_s;
+        << u"«merlo.txt»: contiene 2 caratteri che non si possono usare: «Ł» (U+0141) alla "
+           u"riga 2, colonna 23; «Ő» (U+0150) alla riga 2, colonna 35"_s
+            + replaceThem;
+    QTest::newRow("after a form feed, on the next line")
+        << u"merlo.txt"_s << file << utf8(u"Il merlo fischia.\fCanta per Łucja."_s)
+        << u"«merlo.txt»: contiene un carattere che non si può usare, «Ł» (U+0141) alla riga 2, "
+           u"colonna 11: sostituiscilo con un carattere della tastiera oppure cancellalo."_s;
+    QTest::newRow("a letter with a plain one inside")
+        << u"nonna.txt"_s << file << utf8(u"La nonna di Ődön fa la torta."_s)
+        << u"«nonna.txt»: contiene un carattere che non si può usare, «Ő» (U+0150) alla riga 1, "
+           u"colonna 13: sostituiscilo con «O» oppure cancellalo."_s;
     QTest::newRow("emoji") << u"sole.txt"_s << file
                            << utf8(u"Che bella giornata di sole 😀 oggi, e 😀 domani!"_s)
-                           << u"«sole.txt»: contiene un carattere che non si può usare, «😀» "
-                              u"(U+1F600), alla riga 1, colonna 28, e un altro dopo di questo."_s;
-    QTest::newRow("three characters outside Windows-1252")
-        << u"greco.txt"_s << file << utf8(u"\nLe lettere greche α, β e γ sono belle."_s)
-        << u"«greco.txt»: contiene un carattere che non si può usare, «α» (U+03B1), alla riga 2, "
-           u"colonna 19, e altri 2 dopo di questo."_s;
+                           << u"«sole.txt»: contiene 2 caratteri che non si possono usare: «😀» "
+                              u"(U+1F600) alla riga 1, colonna 28; «😀» (U+1F600) alla riga 1, "
+                              u"colonna 38"_s
+            + replaceThem;
+    QTest::newRow("invisible, and a ligature that stays")
+        << u"mulino.txt"_s << file << utf8(u"Il mulino gira\uFFF9 piano e la Ĳssel scorre."_s)
+        << u"«mulino.txt»: contiene 2 caratteri che non si possono usare: un segno invisibile "
+           u"(U+FFF9) alla riga 1, colonna 15; la legatura «Ĳ» (U+0132) alla riga 1, colonna 28"_s
+            + replaceThem;
+    QTest::newRow("five named, the rest counted")
+        << u"greco.txt"_s << file << utf8(u"Le lettere greche α β γ δ ε ζ η sono tante."_s)
+        << u"«greco.txt»: contiene 7 caratteri che non si possono usare: «α» (U+03B1) alla riga 1, "
+           u"colonna 19; «β» (U+03B2) alla riga 1, colonna 21; «γ» (U+03B3) alla riga 1, "
+           u"colonna 23; «δ» (U+03B4) alla riga 1, colonna 25; «ε» (U+03B5) alla riga 1, "
+           u"colonna 27; e altri 2"_s
+            + replaceThem;
     QTest::newRow("folder") << u"cartella.txt"_s << EntryKind::Folder << QByteArray()
                             << u"«cartella.txt»: è una cartella, non un file di testo."_s;
     QTest::newRow("broken link") << u"collegamento.txt"_s << EntryKind::BrokenLink << QByteArray()
@@ -437,8 +484,9 @@ void TestTeacherStories::wholeFolder()
              u"programma di videoscrittura o un'immagine): salvalo come testo semplice."
              u"\n- «7 Cartella.txt»: è una cartella, non un file di testo."
              u"\n- «14 La talpa.txt»: non c'è posto: le storie sono al massimo dieci."
-             u"\n- «15 Il merlo.txt»: contiene un carattere che non si può usare, «Ł» (U+0141), "
-             u"alla riga 1, colonna 22."
+             u"\n- «15 Il merlo.txt»: contiene un carattere che non si può usare, «Ł» (U+0141) "
+             u"alla riga 1, colonna 22: sostituiscilo con un carattere della tastiera oppure "
+             u"cancellalo."
              u"\n\nDopo una correzione, chiudi e riapri la finestra."_s.arg(fixtureFolder->path()));
 }
 
@@ -561,6 +609,44 @@ void TestTeacherStories::caption()
     QVERIFY(caption.size() <= longestTeacherCaption);
 }
 
+void TestTeacherStories::titleLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("copyText");
+
+    const QString verses = u"La nebbia agli irti colli piovigginando sale"_s;
+    QTest::newRow("title, empty line, verses")
+        << utf8(u"San Martino\r\n\r\nLa nebbia agli irti colli\r\npiovigginando sale\r\n"_s)
+        << u"San Martino"_s << verses;
+    QTest::newRow("after empty lines, with spaces")
+        << windows1252(u"\n  Città  \n \t \nLa nebbia agli irti colli\npiovigginando sale"_s)
+        << u"Città"_s << verses;
+    QTest::newRow("long title cut for the button")
+        << utf8(u"La nebbia che sale sui colli d'autunno\n\n"_s + verses)
+        << u"La nebbia che sale…"_s << verses;
+    QTest::newRow("no empty line: all is text")
+        << utf8(u"San Martino\nLa nebbia agli irti colli\npiovigginando sale"_s) << u"storia"_s
+        << u"San Martino "_s + verses;
+    QTest::newRow("a first sentence is no title")
+        << utf8(u"Nevica sul paese.\n\nLa nebbia agli irti colli piovigginando sale"_s)
+        << u"storia"_s << u"Nevica sul paese. "_s + verses;
+    QTest::newRow("nothing after the empty line: all is text")
+        << utf8(u"La nebbia agli irti colli piovigginando sale\n\n\n"_s) << u"storia"_s << verses;
+}
+
+// A first line followed by an empty line names the story's button and is
+// not copied.
+void TestTeacherStories::titleLine()
+{
+    QFETCH(QByteArray, bytes);
+    write(u"storia.txt"_s, bytes);
+    const TeacherStories stories = loadTeacherStories(fixtureFolder->path());
+    QVERIFY2(stories.leftOut.isEmpty(), qPrintable(leftOutMessage(stories)));
+    QTEST(stories.collection.story(1).buttonCaption, "caption");
+    QTEST(stories.collection.story(1).copyText, "copyText");
+}
+
 void TestTeacherStories::folderWithoutStories_data()
 {
     QTest::addColumn<QString>("folder");
@@ -604,13 +690,17 @@ void TestTeacherStories::folderWithoutStories()
     QCOMPARE(stories.leftOut.size(), storyFile.isEmpty() ? 0 : 1);
     QCOMPARE(stories.collection.windowCaption, u"LE MIE STORIE"_s);
     const QString native = QDir::toNativeSeparators(path);
-    QCOMPARE(noStoriesText(stories),
-             situation.arg(native)
-                 + u"\n\nScrivi ogni storia in un file di testo semplice e mettilo nella cartella "
-                   u"«%1»: una storia per ogni file, con l'estensione .txt e da 20 a 443 "
-                   u"caratteri. Il nome del file diventa il titolo del pulsante (per esempio «La "
-                   u"gita al mare.txt»). Le storie compaiono in ordine di nome, al massimo dieci. "
-                   u"Poi chiudi e riapri questa finestra."_s.arg(native));
+    QCOMPARE(
+        noStoriesText(stories),
+        situation.arg(native)
+            + u"\n\nScrivi ogni storia in un file di testo semplice e mettilo nella cartella "
+              u"«%1»: una storia per ogni file, con l'estensione .txt e da 20 a 443 "
+              u"caratteri. Il nome del file diventa il titolo del pulsante (per esempio «La "
+              u"gita al mare.txt»). Ogni a capo del file diventa uno spazio; se la prima "
+              u"riga, senza punto alla fine, è seguita da una riga vuota, è il titolo: va sul "
+              u"pulsante al posto del nome del file e non si copia (per esempio «San Martino», una riga vuota, poi "
+              u"i versi). Le storie compaiono in ordine di nome, al massimo dieci. Poi chiudi "
+              u"e riapri questa finestra."_s.arg(native));
     // Reading creates nothing, not even a missing folder.
     QCOMPARE(QFileInfo::exists(path), state != FolderState::Missing);
 }

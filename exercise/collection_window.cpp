@@ -102,6 +102,7 @@ void CollectionWindow::createConnections()
     // Formatting only: the marks change neither text, so they run no check.
     connect(txtTesto, &toolkit::TextBox::changed, this, &CollectionWindow::markKeylessCharacters);
     connect(storia2, &toolkit::TextBox::changed, this, &CollectionWindow::markNextCharacter);
+    connect(storia2, &toolkit::TextBox::changed, this, &CollectionWindow::showKeyHint);
     // A new width or font moves the characters under the mark.
     connect(txtTesto->document()->documentLayout(),
             &QAbstractTextDocumentLayout::documentSizeChanged, this,

@@ -22,8 +22,9 @@
 //   Timer1_Timer           the clock `ora`, once a second
 //
 // Beyond those, the window helps with the typing: the model box marks the
-// next character to copy and the characters that have no key on the Italian
-// keyboard, and the label `keyHint` says how to type the latter.
+// next character to copy and the characters that take more than one key (or
+// Shift with it) on the keyboard in use, and the label `keyHint` says how to
+// type the nearest of the latter still to come.
 #pragma once
 
 #include "exercise/core/story_window.h"
@@ -103,6 +104,7 @@ private:
 
     // Help with the typing (collection_window_typing_help.cpp)
     void markKeylessCharacters();
+    void showKeyHint();
     void markNextCharacter();
 
     // Printouts and the text file (collection_window_output.cpp)
@@ -155,6 +157,7 @@ private:
     QLabel *ora = nullptr;
     QTimer *Timer1 = nullptr;
     QLabel *keyHint = nullptr;
+    QList<qsizetype> helpedPositions; // of the model box's characters that take help
     QWidget *nextCharacterMark = nullptr; // over the model box's next character to copy
 };
 

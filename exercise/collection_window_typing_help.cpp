@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Help with the typing: a soft mark on the next character to copy, a mark on
-// every character that the Italian keyboard has no key for, and a line above
-// the typing box that tells how to type those.
+// every character that takes more than one key on the keyboard in use, and a
+// line above the typing box that tells how to type the nearest one to come.
 #include "exercise/collection_window.h"
 
 #include "exercise/collection_window_layout.h"
 #include "exercise/core/copy_check.h"
 #include "exercise/core/typing_help.h"
+#include "exercise/keymap/keyboard_in_use.h"
 #include "toolkit/appearance.h"
 #include "toolkit/text_box.h"
 
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -44,8 +47,9 @@ void CollectionWindow::markKeylessCharacters()
     for (QTextBlock block = txtTesto->document()->begin(); block.isValid(); block = block.next())
         block.layout()->setCacheEnabled(true);
     const QString shown = txtTesto->text();
+    helpedPositions = positionsNeedingHelp(shown, keyboardInUse());
     QList<QTextEdit::ExtraSelection> marks;
-    for (qsizetype position : positionsWithoutAKey(shown)) {
+    for (qsizetype position : helpedPositions) {
         QTextEdit::ExtraSelection mark;
         mark.cursor = QTextCursor(txtTesto->document());
         mark.cursor.setPosition(int(position));
@@ -55,10 +59,22 @@ void CollectionWindow::markKeylessCharacters()
         marks.append(mark);
     }
     txtTesto->setExtraSelections(marks);
-    const QString hint = typingHint(shown, thisKeyboardSystem());
-    keyHint->setText(hint);
-    keyHint->setVisible(!hint.isEmpty());
+    keyHint->setVisible(!helpedPositions.isEmpty());
+    showKeyHint();
     markNextCharacter();
+}
+
+void CollectionWindow::showKeyHint()
+{
+    // One line fits between the boxes: the keys of the nearest character
+    // still to copy, or of the last one once all are behind.
+    if (helpedPositions.isEmpty())
+        return;
+    const qsizetype next = nextCharacterToCopy(record.modelText, storia2->text());
+    auto coming = std::lower_bound(helpedPositions.cbegin(), helpedPositions.cend(), next);
+    if (coming == helpedPositions.cend())
+        --coming;
+    keyHint->setText(keysHint(txtTesto->text().at(*coming), keyboardInUse(), thisKeyboardSystem()));
 }
 
 void CollectionWindow::markNextCharacter()

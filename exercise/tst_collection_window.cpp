@@ -8,6 +8,10 @@
 #include "exercise/core/masking.h"
 #include "exercise/core/number_text.h"
 #include "exercise/core/typing_help.h"
+#include "exercise/keymap/keyboard_in_use.h"
+#ifdef LETTRIVE_XKB
+#include "exercise/keymap/xkb_keyboard.h"
+#endif
 #include "output/recording_printer.h"
 #include "output/story_file.h"
 #include "output/story_printouts.h"
@@ -207,6 +211,7 @@ private slots:
     void nextCharacterMark();
     void keyHint_data();
     void keyHint();
+    void keyHintFollowsTheTyping();
 
     void singleStoryPrintout();
     void failedPrintoutKeepsTheButton();
@@ -225,6 +230,10 @@ void TestCollectionWindow::initTestCase()
 {
     QApplication::setStyle(u"Fusion"_s);
     QStandardPaths::setTestModeEnabled(true);
+#ifdef LETTRIVE_XKB
+    // Debian's Italian layout, whatever keyboard the machine has.
+    exercise::useKeyboardLayout(exercise::xkbKeyboardLayout(u"it"_s));
+#endif
 }
 
 void TestCollectionWindow::addWindowRows()
@@ -943,11 +952,16 @@ void TestCollectionWindow::keyHint()
     const QString story = harness.record.modelText;
     QCOMPARE(hint->isVisible(), helped);
     if (helped) {
-        QCOMPARE(hint->text(), exercise::typingHint(story, exercise::thisKeyboardSystem()));
-        // Each system's line fits on the label, between the model and the typing box.
+        const auto &keyboard = exercise::keyboardInUse();
+        const qsizetype first = exercise::positionsNeedingHelp(story, keyboard).front();
+        QCOMPARE(hint->text(),
+                 exercise::keysHint(story[first], keyboard, exercise::thisKeyboardSystem()));
+        // Each system's lines fit on the label, between the model and the typing box.
         for (auto system : {exercise::KeyboardSystem::Linux, exercise::KeyboardSystem::Windows})
-            QVERIFY(hint->fontMetrics().horizontalAdvance(exercise::typingHint(story, system))
-                    <= hint->contentsRect().width());
+            for (const QString &line : exercise::typingHint(story, keyboard, system).split(u'\n'))
+                QVERIFY2(hint->fontMetrics().horizontalAdvance(line)
+                             <= hint->contentsRect().width(),
+                         qPrintable(line));
         QVERIFY(hint->geometry().bottom() < harness.typingBox()->geometry().top());
         QVERIFY(hint->geometry().top() > harness.modelBox()->geometry().bottom());
     }
@@ -964,6 +978,35 @@ void TestCollectionWindow::keyHint()
 
     harness.click(u"cambio"_s);
     QVERIFY(!hint->isVisible());
+}
+
+// A teacher's capital È and typographic apostrophe: each is marked, and the
+// line tells the keys of the one the child comes to next.
+void TestCollectionWindow::keyHintFollowsTheTyping()
+{
+    const QString story = u"È arrivata la primavera e l’orso si sveglia."_s;
+    Harness harness(withFirstStory(story));
+    harness.startStory(1);
+    QCOMPARE(harness.keylessMarks(), QList<qsizetype>({0, 27}));
+    auto *hint = harness.control<QLabel>(u"keyHint"_s);
+    QVERIFY(hint->isVisible());
+#ifdef LETTRIVE_XKB
+    const QString capitalE = u"Per scrivere È premi AltGr e ù, poi Maiuscolo ed E."_s;
+    const QString apostrophe = u"Per scrivere ’ premi AltGr, Maiuscolo e B."_s;
+#else
+    const QString capitalE
+        = u"Per scrivere È tieni premuto Alt e batti 0200 sul tastierino numerico."_s;
+    const QString apostrophe
+        = u"Per scrivere ’ tieni premuto Alt e batti 0146 sul tastierino numerico."_s;
+#endif
+    QCOMPARE(hint->text(), capitalE);
+    harness.type(u"È"_s);
+    QCOMPARE(hint->text(), apostrophe);
+    harness.type(story.mid(1, 27)); // up to the ’ and past it
+    QCOMPARE(hint->text(), apostrophe);
+    harness.type(u"orso"_s);
+    QCOMPARE(hint->text(), apostrophe);
+    QVERIFY(hint->isVisible());
 }
 
 void TestCollectionWindow::singleStoryPrintout()

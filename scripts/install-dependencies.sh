@@ -25,6 +25,10 @@ packages=(
     poppler-utils
     # chattr, for the tests of a file or folder that even root cannot write.
     e2fsprogs
+    # The typing help reads the keyboard layout in use (the X server's, or the
+    # configured one) with libxkbcommon, found through pkg-config; xkb-data is
+    # the layout data that it and the tests build keymaps from.
+    libxkbcommon-dev libxkbcommon-x11-dev pkgconf xkb-data
     "$@")
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include "exercise/core/typing_help.h"
 
+#include <QStringList>
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -9,31 +11,82 @@ using namespace Qt::StringLiterals;
 namespace exercise {
 namespace {
 
-struct KeylessCharacter {
-    QChar character;
-    QString linuxKeys;
-    QString windowsKeys;
+// The 27 characters that Windows-1252 puts at codes 128 to 159, in order; a
+// null where the code is unused. The rest of the set is Latin-1.
+constexpr std::array<char16_t, 32> windows1252Marks{
+    u'€', 0,    u'‚', u'ƒ', u'„', u'…', u'†', u'‡', u'ˆ', u'‰', u'Š', u'‹', u'Œ', 0, u'Ž', 0,
+    0,    u'‘', u'’', u'“', u'”', u'•', u'–', u'—', u'˜', u'™', u'š', u'›', u'œ', 0, u'ž', u'Ÿ',
 };
 
-const std::array<KeylessCharacter, 2> &keylessCharacters()
+// The code that Alt and the numeric keypad type on Windows; 0 for none.
+int windowsAltCode(QChar c)
 {
-    // AltGr with the comma is the acute accent's dead key of the Italian
-    // layout; AltGr with Shift and B gives the closing quotation mark.
-    static const std::array<KeylessCharacter, 2> characters{{
-        {u'\u00ED', u"Per scrivere í premi AltGr e la virgola, poi la i."_s,
-         u"Per scrivere í tieni premuto Alt e batti 0237 sul tastierino numerico."_s},
-        {u'\u2019', u"Per scrivere ’ premi insieme AltGr, Maiusc e B."_s,
-         u"Per scrivere ’ tieni premuto Alt e batti 0146 sul tastierino numerico."_s},
-    }};
-    return characters;
+    if (c.unicode() >= 0xA0 && c.unicode() <= 0xFF)
+        return c.unicode();
+    for (size_t at = 0; at < windows1252Marks.size(); ++at)
+        if (windows1252Marks[at] != 0 && windows1252Marks[at] == c.unicode())
+            return int(0x80 + at);
+    return 0;
 }
 
-const KeylessCharacter *keylessCharacter(QChar c)
+// A key as a child finds it: the letters of the alphabet are printed in
+// capitals (ù and ò stay as their keys show them), a few marks go by name
+// where a bare one would be hard to read.
+QString keyName(const QString &key)
 {
-    for (const KeylessCharacter &keyless : keylessCharacters())
-        if (keyless.character == c)
-            return &keyless;
-    return nullptr;
+    if (key == u" "_s)
+        return u"Spazio"_s;
+    if (key == u","_s)
+        return u"la virgola"_s;
+    if (key == u"."_s)
+        return u"il punto"_s;
+    if (key == u"-"_s)
+        return u"il trattino"_s;
+    if (key == u"'"_s)
+        return u"l'apostrofo"_s;
+    if (key.size() == 1 && key.front().unicode() >= u'a' && key.front().unicode() <= u'z')
+        return key.toUpper();
+    return key;
+}
+
+// "a", "a e b", "a, b e c"; "ed" before a word that starts with e.
+QString listed(const QStringList &words)
+{
+    if (words.size() < 2)
+        return words.join(QString());
+    const QString &last = words.back();
+    const bool startsWithE = QStringLiteral("eèéEÈÉ").contains(last.front());
+    return words.first(words.size() - 1).join(u", "_s) + (startsWithE ? u" ed "_s : u" e "_s)
+        + last;
+}
+
+QString pressText(const KeyPress &press)
+{
+    QStringList words;
+    if (press.altGr)
+        words << u"AltGr"_s;
+    if (press.shift)
+        words << u"Maiuscolo"_s;
+    words << keyName(press.key);
+    return listed(words);
+}
+
+QString hexCode(QChar c)
+{
+    return u"%1"_s.arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
+}
+
+// For a character that the layout has no way to type.
+QString systemHint(QChar c, KeyboardSystem system)
+{
+    if (system == KeyboardSystem::Windows) {
+        if (const int code = windowsAltCode(c))
+            return u"Per scrivere %1 tieni premuto Alt e batti %2 sul tastierino numerico."_s.arg(
+                QString(c), u"%1"_s.arg(code, 4, 10, QChar(u'0')));
+        return u"Questa tastiera non ha un modo per scrivere %1."_s.arg(QString(c));
+    }
+    return u"Questa tastiera non ha un tasto per %1: tieni premuti Ctrl e Maiuscolo, premi U, "
+           u"poi scrivi %2 e premi Spazio."_s.arg(QString(c), hexCode(c));
 }
 
 } // namespace
@@ -47,30 +100,41 @@ KeyboardSystem thisKeyboardSystem()
 #endif
 }
 
-bool hasNoKey(QChar c)
+bool needsHelp(QChar c, const KeyboardLayout &layout)
 {
-    return keylessCharacter(c) != nullptr;
+    const std::optional<KeySequence> keys = layout.keysFor(c);
+    return !keys || keys->size() != 1 || keys->front().altGr;
 }
 
-QList<qsizetype> positionsWithoutAKey(const QString &text)
+QList<qsizetype> positionsNeedingHelp(const QString &text, const KeyboardLayout &layout)
 {
     QList<qsizetype> positions;
     for (qsizetype at = 0; at < text.size(); ++at)
-        if (hasNoKey(text[at]))
+        if (needsHelp(text[at], layout))
             positions.append(at);
     return positions;
 }
 
-QString typingHint(const QString &text, KeyboardSystem system)
+QString keysHint(QChar c, const KeyboardLayout &layout, KeyboardSystem system)
+{
+    const std::optional<KeySequence> keys = layout.keysFor(c);
+    if (!keys)
+        return systemHint(c, system);
+    QStringList presses;
+    for (const KeyPress &press : *keys)
+        presses << pressText(press);
+    return u"Per scrivere %1 premi %2."_s.arg(QString(c), presses.join(u", poi "_s));
+}
+
+QString typingHint(const QString &text, const KeyboardLayout &layout, KeyboardSystem system)
 {
     QStringList lines;
     QString helped;
     for (QChar c : text) {
-        const KeylessCharacter *keyless = keylessCharacter(c);
-        if (!keyless || helped.contains(c))
+        if (helped.contains(c) || !needsHelp(c, layout))
             continue;
         helped.append(c);
-        lines.append(system == KeyboardSystem::Windows ? keyless->windowsKeys : keyless->linuxKeys);
+        lines.append(keysHint(c, layout, system));
     }
     return lines.join(u'\n');
 }
