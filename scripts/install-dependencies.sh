@@ -10,6 +10,9 @@ set -euo pipefail
 # in Italian.
 packages=(cmake ninja-build g++ qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-liberation2
     fonts-dejavu-core xvfb xauth
+    # openbox, and xprop from x11-utils to see it running: a window manager on
+    # that X server for the tests of how windows are maximised.
+    openbox x11-utils
     "$@")
 
 missing=()
