@@ -95,6 +95,11 @@ void CollectionWindow::createConnections()
     connect(CmdstampaUNA, &QPushButton::clicked, this, &CollectionWindow::CmdstampaUNA_Click);
     connect(CmdFile, &QPushButton::clicked, this, &CollectionWindow::CmdFile_Click);
     connect(cmdFileStampa, &QPushButton::clicked, this, &CollectionWindow::cmdFileStampa_Click);
+    // Enter in the path box saves, as its button would.
+    connect(TxtNomeFile, &QLineEdit::returnPressed, this, [this] {
+        if (!cmdFileStampa->isHidden())
+            cmdFileStampa_Click();
+    });
     connect(txtTesto, &toolkit::TextBox::clicked, this, &CollectionWindow::txtTesto_Click);
     connect(storia2, &toolkit::TextBox::changed, this, &CollectionWindow::storia2_Change);
     storia2->setKeyPressHook([this](qint16 &code) { storia2_KeyPress(code); });

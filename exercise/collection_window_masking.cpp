@@ -28,6 +28,8 @@ void CollectionWindow::senzavocali_Click()
 
 void CollectionWindow::showVowelMasking(int period)
 {
+    if (!confirmLeavingUnfinishedStory())
+        return;
     txtTesto->setText(QString());
     record.maskedText = maskVowels(record.modelText, period);
     txtTesto->setText(QString());
@@ -75,6 +77,11 @@ void CollectionWindow::cmdb_Click(int index)
             return;
         }
         Frame1->hide();
+        if (!confirmLeavingUnfinishedStory()) {
+            // Back to the typing, which the picker would cover.
+            record.letterPicks = 0;
+            return;
+        }
         toglidueLettere();
         for (QWidget *control : std::initializer_list<QWidget *>{
                  errorinumero, TxtNomeFile, cmdFileStampa, CmdstampaUNA, CmdFile})

@@ -58,9 +58,8 @@ void TestCollectionWindowMaximised::drawnAtTheMaximisedSizeEveryTime()
 {
     QFETCH(QString, windowName);
     exercise::StoryWindow record;
-    toolkit::WindowSlot slot([&] {
-        return new CollectionWindow(catalogue::collection(windowName), record);
-    });
+    toolkit::WindowSlot slot(
+        [&] { return new CollectionWindow(catalogue::collection(windowName), record); });
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     for (int opening = 1; opening <= openings; ++opening) {
         slot.show();
@@ -70,24 +69,25 @@ void TestCollectionWindowMaximised::drawnAtTheMaximisedSizeEveryTime()
         // The window manager has maximised the frame over the whole work area.
         QTRY_COMPARE(window->frameGeometry().width(), available.width());
         QVERIFY(window->isMaximized());
-        QVERIFY2(window->height() > available.height() / 2,
-                 qPrintable(u"opening %1: %2x%3"_s.arg(opening).arg(window->width())
-                                .arg(window->height())));
+        QVERIFY2(
+            window->height() > available.height() / 2,
+            qPrintable(
+                u"opening %1: %2x%3"_s.arg(opening).arg(window->width()).arg(window->height())));
         // The design is drawn for that size: as large as fits, centred.
         const double expected = fittingFactor(*window, window->size());
-        QTRY_VERIFY2(qAbs(window->zoomFactor() - expected) < 1e-9,
-                     qPrintable(u"opening %1: drawn at factor %2 in %3x%4, fitting %5"_s
-                                    .arg(opening)
-                                    .arg(window->zoomFactor())
-                                    .arg(window->width())
-                                    .arg(window->height())
-                                    .arg(expected)));
+        QTRY_VERIFY2(
+            qAbs(window->zoomFactor() - expected) < 1e-9,
+            qPrintable(u"opening %1: drawn at factor %2 in %3x%4, fitting %5"_s.arg(opening)
+                           .arg(window->zoomFactor())
+                           .arg(window->width())
+                           .arg(window->height())
+                           .arg(expected)));
         const QWidget *esco = window->findChild<QWidget *>(u"esco"_s);
         const auto escoRow = std::ranges::find(window->layout().controls, u"esco"_s,
                                                &toolkit::ControlDesign::name);
         const QRect escoTwips = escoRow->place;
-        const QSize drawn =
-            toolkit::zoomedRect(QRect(QPoint(), window->layout().designSize()), expected).size();
+        const QSize drawn
+            = toolkit::zoomedRect(QRect(QPoint(), window->layout().designSize()), expected).size();
         const QPoint origin((window->width() - drawn.width()) / 2,
                             (window->height() - drawn.height()) / 2);
         QVERIFY2(testsupport::standsAt(esco->geometry(), escoTwips, expected, origin),
