@@ -80,8 +80,10 @@ void CollectionWindow::createConnections()
     for (std::size_t index = 0; index < storyButtons.size(); ++index)
         connect(storyButtons[index], &QPushButton::clicked, this,
                 [this, index] { storyButton_Click(int(index) + 1); });
-    for (int index = 0; index < letterCount; ++index)
+    for (int index = 0; index < letterCount; ++index) {
         connect(cmdb[index], &QPushButton::clicked, this, [this, index] { cmdb_Click(index); });
+        cmdb[index]->installEventFilter(this); // a letter key picks its letter
+    }
 
     connect(vocalino, &QPushButton::clicked, this, &CollectionWindow::vocalino_Click);
     connect(senzavocali, &QPushButton::clicked, this, &CollectionWindow::senzavocali_Click);
