@@ -8,6 +8,7 @@
 #include "tests/support/file_contents.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/widget_controls.h"
+#include "toolkit/message_box.h"
 #include "toolkit/text_box.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +54,7 @@ private slots:
     void fourWindowsKeepSeparateStates();
     void closedWindowKeepsItsRecord();
     void closingTheLastWindowEndsTheProgram();
+    void escoEndsTheProgram_data();
     void escoEndsTheProgram();
     void teacherStoriesAreReadWhenTheirWindowLoads();
 };
@@ -198,18 +201,46 @@ void TestMainMenu::closingTheLastWindowEndsTheProgram()
     QTRY_VERIFY(!window);
 }
 
+void TestMainMenu::escoEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("nothing typed") << QString() << false;
+    QTest::newRow("story left unfinished") << u"- San"_s << true;
+    QTest::newRow("story kept") << u"- San"_s << false;
+}
+
+// At once, unless a story half typed would be lost: then the child is asked,
+// and a No keeps the program and the story as they were.
 void TestMainMenu::escoEndsTheProgram()
 {
+    QFETCH(QString, typed);
+    QFETCH(bool, answer);
     MainMenu menu;
     menu.showMaximized();
     click(&menu, u"Command4"_s);
     click(&menu, u"Command1"_s);
     QWidget *window = menu.collectionWindow(u"brumandi"_s);
     click(window, u"Command1"_s);
-    QTest::keyClicks(control(window, u"storia2"_s), u"- San"_s);
+    QTest::keyClicks(control(window, u"storia2"_s), typed);
+    QStringList questions;
+    toolkit::setQuestionResponder([&](const QString &question) {
+        questions << question;
+        return answer;
+    });
+    auto answerNoMore = qScopeGuard([] { toolkit::setQuestionResponder(nullptr); });
 
+    if (!typed.isEmpty() && !answer) {
+        click(&menu, u"esco"_s);
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(menu.isVisible());
+        QVERIFY(window->isVisible());
+        QCOMPARE(control<toolkit::TextBox>(window, u"storia2"_s)->text(), typed);
+        return;
+    }
     QTimer::singleShot(0, &menu, [&] { click(&menu, u"esco"_s); });
     QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(questions.size(), typed.isEmpty() ? 0 : 1);
     QVERIFY(!menu.isVisible());
     QTRY_VERIFY(!menu.collectionWindow(u"brumandi"_s));
 }
@@ -253,7 +284,9 @@ void TestMainMenu::teacherStoriesAreReadWhenTheirWindowLoads()
     QVERIFY(write(u"La strega.txt"_s, u"La strega Nina cucina una torta di mele."_s));
     typeCharacters(control(window, u"storia2"_s), u"Il drago"_s);
     QCOMPARE(model(window), dragon);
+    toolkit::setQuestionResponder([](const QString &) { return true; }); // leave the story
     QVERIFY(click(window, u"cambio"_s));
+    toolkit::setQuestionResponder(nullptr);
     QVERIFY(!control(window, u"c1parla"_s)->isVisible());
     QVERIFY(click(window, u"Command1"_s));
     QCOMPARE(model(window), dragon);

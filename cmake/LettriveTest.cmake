@@ -1,13 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# lettrive_add_test(<name> [X11] SOURCES <files...> LIBRARIES <targets...>)
+# lettrive_add_test(<name> [X11] [WINDOW_MANAGER] SOURCES <files...> LIBRARIES <targets...>)
 # One test executable per test class, run headless on the offscreen platform.
 # X11: run on a real X server of its own instead (xvfb-run, from the xvfb
 # package), for what only shows there, such as a clipboard that nobody owns.
+# WINDOW_MANAGER: the same at 1920x1080 with openbox managing the windows, for
+# what a window manager does to them (maximising, and when it answers).
 function(lettrive_add_test name)
-    cmake_parse_arguments(TEST "X11" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(TEST "X11;WINDOW_MANAGER" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${TEST_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${TEST_LIBRARIES} lettrive::warnings)
-    if(TEST_X11)
+    if(TEST_WINDOW_MANAGER)
+        add_test(NAME ${name}
+            COMMAND xvfb-run --auto-servernum --server-args=-screen\ 0\ 1920x1080x24
+                    ${PROJECT_SOURCE_DIR}/tests/support/with-window-manager.sh
+                    $<TARGET_FILE:${name}>)
+        set(platform xcb)
+    elseif(TEST_X11)
         add_test(NAME ${name}
             COMMAND xvfb-run --auto-servernum --server-args=-screen\ 0\ 1280x1024x24
                     $<TARGET_FILE:${name}>)

@@ -80,8 +80,10 @@ void CollectionWindow::createConnections()
     for (std::size_t index = 0; index < storyButtons.size(); ++index)
         connect(storyButtons[index], &QPushButton::clicked, this,
                 [this, index] { storyButton_Click(int(index) + 1); });
-    for (int index = 0; index < letterCount; ++index)
+    for (int index = 0; index < letterCount; ++index) {
         connect(cmdb[index], &QPushButton::clicked, this, [this, index] { cmdb_Click(index); });
+        cmdb[index]->installEventFilter(this); // a letter key picks its letter
+    }
 
     connect(vocalino, &QPushButton::clicked, this, &CollectionWindow::vocalino_Click);
     connect(senzavocali, &QPushButton::clicked, this, &CollectionWindow::senzavocali_Click);
@@ -95,6 +97,11 @@ void CollectionWindow::createConnections()
     connect(CmdstampaUNA, &QPushButton::clicked, this, &CollectionWindow::CmdstampaUNA_Click);
     connect(CmdFile, &QPushButton::clicked, this, &CollectionWindow::CmdFile_Click);
     connect(cmdFileStampa, &QPushButton::clicked, this, &CollectionWindow::cmdFileStampa_Click);
+    // Enter in the path box saves, as its button would.
+    connect(TxtNomeFile, &QLineEdit::returnPressed, this, [this] {
+        if (!cmdFileStampa->isHidden())
+            cmdFileStampa_Click();
+    });
     connect(txtTesto, &toolkit::TextBox::clicked, this, &CollectionWindow::txtTesto_Click);
     connect(storia2, &toolkit::TextBox::changed, this, &CollectionWindow::storia2_Change);
     storia2->setKeyPressHook([this](qint16 &code) { storia2_KeyPress(code); });

@@ -21,6 +21,11 @@
 //   CmdFile, cmdFileStampa, salva, paroleFile  the story text file
 //   Timer1_Timer           the clock `ora`, once a second
 //
+// Whatever would throw away a story's unfinished typing ("Ricomincio", the
+// masking buttons, closing the window) first asks the child, through
+// confirmLeavingUnfinishedStory, which emits unfinishedStoryLeft when the
+// child agrees.
+//
 // Beyond those, the window helps with the typing: the model box marks the
 // next character to copy and the characters that take more than one key (or
 // Shift with it) on the keyboard in use, and the label `keyHint` says how to
@@ -37,6 +42,7 @@
 #include <functional>
 #include <span>
 
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -64,6 +70,16 @@ public:
     // Event procedures, public so that the clock can be driven without waiting.
     void Timer1_Timer();
 
+signals:
+    // The child chose to leave a story whose typing was not finished, by
+    // "Ricomincio", a masking button, or closing the window; what was typed
+    // is about to be thrown away.
+    void unfinishedStoryLeft();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void findControls();
     void createConnections();
@@ -83,6 +99,12 @@ private:
     void altrotesto_Click();
     void esco_Click();
     void txtTesto_Click();
+
+    // Leaving a story (collection_window_leaving.cpp)
+    bool hasUnfinishedTyping() const;
+    // True when the story may be left: nothing unfinished is typed, or the
+    // child agreed to throw it away (then unfinishedStoryLeft is emitted).
+    bool confirmLeavingUnfinishedStory();
 
     // Copy checking (collection_window_check.cpp)
     void storia2_KeyPress(qint16 &KeyAscii);
@@ -114,6 +136,7 @@ private:
     void stampare_Click();
     void stampmaius_Click();
     void fustampa();
+    void focusNextFinishingStep();
     void CmdFile_Click();
     void cmdFileStampa_Click();
     bool salva();

@@ -87,6 +87,7 @@ void CollectionWindow::erroricopia_Click()
     erroricopia->hide();
     errorinumero->show();
     errorinumero->setText(errorCountCaption(record.errorCount));
+    focusNextFinishingStep();
 }
 
 } // namespace exercise

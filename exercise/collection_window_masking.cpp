@@ -9,8 +9,11 @@
 #include "toolkit/text_box.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +31,8 @@ void CollectionWindow::senzavocali_Click()
 
 void CollectionWindow::showVowelMasking(int period)
 {
+    if (!confirmLeavingUnfinishedStory())
+        return;
     txtTesto->setText(QString());
     record.maskedText = maskVowels(record.modelText, period);
     txtTesto->setText(QString());
@@ -54,6 +59,7 @@ void CollectionWindow::STORIAunaSENZAqualcheVOCALE()
 void CollectionWindow::cmdDueLettere_Click()
 {
     Frame1->show();
+    cmdb.front()->setFocus();
     Label2->setText(u"SCEGLI LA PRIMA   LETTERA DA TOGLIERE"_s);
     // The prompt asks for the first letter again, so a letter picked earlier
     // and still pending no longer counts.
@@ -75,11 +81,31 @@ void CollectionWindow::cmdb_Click(int index)
             return;
         }
         Frame1->hide();
+        if (!confirmLeavingUnfinishedStory()) {
+            // Back to the typing, which the picker would cover.
+            record.letterPicks = 0;
+            return;
+        }
         toglidueLettere();
         for (QWidget *control : std::initializer_list<QWidget *>{
                  errorinumero, TxtNomeFile, cmdFileStampa, CmdstampaUNA, CmdFile})
             control->hide();
     }
+}
+
+// In the letter picker, a letter key picks its letter as a click on it would.
+bool CollectionWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && Frame1->isVisible()) {
+        const QString typed = static_cast<QKeyEvent *>(event)->text().toUpper();
+        const auto letter = std::ranges::find_if(
+            cmdb, [&typed](const toolkit::Button *button) { return button->text() == typed; });
+        if (typed.size() == 1 && letter != cmdb.end()) {
+            (*letter)->click();
+            return true;
+        }
+    }
+    return toolkit::DesignedWindow::eventFilter(watched, event);
 }
 
 void CollectionWindow::toglidueLettere()

@@ -8,6 +8,7 @@
 #include "output/story_printouts.h"
 #include "toolkit/button.h"
 #include "toolkit/message_box.h"
+#include "toolkit/text_box.h"
 
 #include <QLineEdit>
 
@@ -19,8 +20,31 @@ void CollectionWindow::CmdstampaUNA_Click()
 {
     parolestampa();
     // The button stays when nothing was produced, so the child can try again.
-    if (stampaUnaStoria())
+    if (stampaUnaStoria()) {
         CmdstampaUNA->hide();
+        focusNextFinishingStep();
+    }
+}
+
+// A finished story is left only on purpose: after each finishing step the
+// focus goes to the next one, never to a button that leaves the story, where
+// one more Enter would lose the printout or the file not yet made.
+void CollectionWindow::focusNextFinishingStep()
+{
+    if (!CmdstampaUNA->isHidden()) {
+        CmdstampaUNA->setFocus();
+    } else if (!CmdFile->isHidden()) {
+        CmdFile->setFocus();
+    } else if (!cmdFileStampa->isHidden()) {
+        // The caret at the end of the path, nothing selected for a key to overwrite.
+        TxtNomeFile->setFocus();
+        TxtNomeFile->deselect();
+        TxtNomeFile->end(false);
+    } else if (!erroricopia->isHidden()) {
+        erroricopia->setFocus();
+    } else {
+        storia2->setFocus(); // locked: no key changes anything there
+    }
 }
 
 void CollectionWindow::parolestampa()
@@ -85,6 +109,7 @@ void CollectionWindow::CmdFile_Click()
     CmdstampaUNA->hide();
     CmdFile->hide();
     cmdFileStampa->show();
+    focusNextFinishingStep();
 }
 
 void CollectionWindow::cmdFileStampa_Click()
@@ -95,6 +120,7 @@ void CollectionWindow::cmdFileStampa_Click()
         return;
     cmdFileStampa->hide();
     TxtNomeFile->hide();
+    focusNextFinishingStep();
 }
 
 bool CollectionWindow::salva()

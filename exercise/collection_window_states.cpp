@@ -123,7 +123,8 @@ void CollectionWindow::ricomincio()
 
 void CollectionWindow::cambio_Click()
 {
-    ricomincio();
+    if (confirmLeavingUnfinishedStory())
+        ricomincio();
 }
 
 void CollectionWindow::altrotesto_Click()
@@ -134,7 +135,7 @@ void CollectionWindow::altrotesto_Click()
 
 void CollectionWindow::esco_Click()
 {
-    toolkit::unload(this);
+    toolkit::unload(this); // asks first when a story is left unfinished: closeEvent
 }
 
 void CollectionWindow::txtTesto_Click()

@@ -47,13 +47,18 @@ namespace {
 
 const QString notice = u" A T T E N Z I O N E "_s;
 
-// A window of one collection with its record; notices and printer documents
-// are recorded instead of shown.
+// A window of one collection with its record; notices, questions and printer
+// documents are recorded instead of shown. A question is answered with
+// `answer`.
 class Harness {
 public:
     explicit Harness(const StoryCollection &collection) : collection(collection)
     {
         toolkit::setMessageResponder([this](const QString &text) { messages << text; });
+        toolkit::setQuestionResponder([this](const QString &question) {
+            questions << question;
+            return answer;
+        });
         window = std::make_unique<CollectionWindow>(
             collection, record,
             [this](const QString &documentName,
@@ -69,7 +74,11 @@ public:
         window->show();
         QApplication::setActiveWindow(window.get());
     }
-    ~Harness() { toolkit::setMessageResponder(nullptr); }
+    ~Harness()
+    {
+        toolkit::setMessageResponder(nullptr);
+        toolkit::setQuestionResponder(nullptr);
+    }
 
     template <typename Control = QWidget> Control *control(const QString &name) const
     {
@@ -138,6 +147,8 @@ public:
     const StoryCollection &collection;
     StoryWindow record;
     QStringList messages;
+    QStringList questions;
+    bool answer = true;
     QList<QStringList> documents;
     QStringList documentNames;
     bool printerFails = false;
@@ -184,6 +195,10 @@ private slots:
     void clock();
     void clockRestartsOnlyWithAStory();
     void countersStopAtTheirLimit();
+    void unfinishedTypingIsThrownAwayOnlyOnAYes_data();
+    void unfinishedTypingIsThrownAwayOnlyOnAYes();
+    void finishingStepsKeepTheFocusInTheStory_data();
+    void finishingStepsKeepTheFocusInTheStory();
 
     void workedExample();
     void noticeIsModalWhileTheClockRuns();
@@ -361,6 +376,126 @@ void TestCollectionWindow::backToTheMenu()
     QCOMPARE(harness.record.errorCount, 0);
     QVERIFY(!harness.visible(u"errorinumero"_s));
     QCOMPARE(harness.modelBox()->text(), harness.collection.story(2).copyText);
+}
+
+void TestCollectionWindow::unfinishedTypingIsThrownAwayOnlyOnAYes_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("answer");
+    for (const QString &way :
+         {u"cambio"_s, u"esco"_s, u"close"_s, u"vocalino"_s, u"senzavocali"_s, u"letters"_s}) {
+        QTest::addRow("%s unfinished, Sì", qPrintable(way)) << way << u"unfinished"_s << true;
+        QTest::addRow("%s unfinished, No", qPrintable(way)) << way << u"unfinished"_s << false;
+        // Nothing to lose: no question, and a No would show it was asked.
+        QTest::addRow("%s empty", qPrintable(way)) << way << u"empty"_s << false;
+        QTest::addRow("%s finished", qPrintable(way)) << way << u"finished"_s << false;
+    }
+}
+
+// One key by mistake ("Ricomincio", "Esco", the title bar, a masking button,
+// the letter picker) never throws away a story half typed: the child is asked,
+// and a No leaves everything as it was.
+void TestCollectionWindow::unfinishedTypingIsThrownAwayOnlyOnAYes()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, state);
+    QFETCH(bool, answer);
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(1);
+    if (state == u"unfinished")
+        harness.type(u"- San"_s);
+    if (state == u"finished")
+        harness.finishStory();
+    harness.answer = answer;
+    const QString typed = harness.typingBox()->text();
+    const QString model = harness.modelBox()->text();
+    QSignalSpy unfinishedLeft(harness.window.get(), &CollectionWindow::unfinishedStoryLeft);
+
+    if (way == u"close")
+        harness.window->close(); // the title bar's button, Alt+F4
+    else if (way == u"letters") {
+        harness.click(u"cmdDueLettere"_s);
+        harness.pickLetters(u"AM"_s);
+    } else
+        harness.click(way);
+
+    const bool asked = state == u"unfinished";
+    QCOMPARE(harness.questions.size(), asked ? 1 : 0);
+    QCOMPARE(unfinishedLeft.count(), asked && answer ? 1 : 0);
+    if (asked && !answer) {
+        QVERIFY(harness.window->isVisible());
+        QVERIFY(harness.visible(u"storia2"_s));
+        QCOMPARE(harness.typingBox()->text(), typed);
+        QCOMPARE(harness.modelBox()->text(), model);
+        QVERIFY(!harness.visible(u"Frame1"_s)); // the picker no longer covers the typing
+        QCOMPARE(harness.record.letterPicks, 0);
+        harness.type(u"d"_s); // and the child goes on
+        QCOMPARE(harness.typingBox()->text(), typed + u'd');
+        return;
+    }
+    if (way == u"cambio")
+        QVERIFY(!harness.visible(u"storia2"_s) && harness.visible(u"Command1"_s));
+    else if (way == u"esco" || way == u"close")
+        QVERIFY(!harness.window->isVisible());
+    else
+        QVERIFY(harness.typingBox()->text().isEmpty() && harness.modelBox()->text() != model);
+}
+
+void TestCollectionWindow::finishingStepsKeepTheFocusInTheStory_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("errors") << QStringList{u"erroricopia"_s} << u"CmdstampaUNA"_s;
+    QTest::newRow("print") << QStringList{u"CmdstampaUNA"_s} << u"CmdFile"_s;
+    QTest::newRow("errors, print")
+        << QStringList{u"erroricopia"_s, u"CmdstampaUNA"_s} << u"CmdFile"_s;
+    QTest::newRow("file") << QStringList{u"CmdFile"_s} << u"TxtNomeFile"_s;
+    QTest::newRow("file, errors") << QStringList{u"CmdFile"_s, u"erroricopia"_s}
+                                  << u"TxtNomeFile"_s;
+    QTest::newRow("print, file, errors")
+        << QStringList{u"CmdstampaUNA"_s, u"CmdFile"_s, u"erroricopia"_s} << u"TxtNomeFile"_s;
+    QTest::newRow("file, saved") << QStringList{u"CmdFile"_s, u"cmdFileStampa"_s}
+                                 << u"erroricopia"_s;
+    QTest::newRow("all done") << QStringList{u"erroricopia"_s, u"CmdstampaUNA"_s, u"CmdFile"_s,
+                                             u"cmdFileStampa"_s}
+                              << u"storia2"_s;
+}
+
+// After each finishing step the focus is on the next one: neither the next
+// Enter nor the next letter loses the story, its printout or its file name.
+void TestCollectionWindow::finishingStepsKeepTheFocusInTheStory()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, focused);
+    QTemporaryDir folder;
+    Harness harness(collectionNamed(u"voglio"_s));
+    QVERIFY(testsupport::showActive(harness.window.get()));
+    harness.startStory(2);
+    harness.finishStory();
+    auto *pathBox = harness.control<QLineEdit>(u"TxtNomeFile"_s);
+    pathBox->setText(folder.filePath(u"storia.txt"_s));
+    const QString path = pathBox->text();
+    for (const QString &step : steps) {
+        QVERIFY(harness.visible(step));
+        // By keyboard, as a child without a mouse: the focus to it, then Space.
+        harness.control(step)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(harness.window->windowHandle(), Qt::Key_Space);
+    }
+    QCOMPARE(testsupport::focusedName(), focused);
+    QVERIFY(!pathBox->hasSelectedText());
+
+    // A letter by mistake overwrites nothing, Enter leaves nothing.
+    QTest::keyClick(harness.window->windowHandle(), Qt::Key_X);
+    QTest::keyClick(harness.window->windowHandle(), Qt::Key_Return);
+    QVERIFY(harness.visible(u"altrotesto"_s));
+    QVERIFY(harness.visible(u"storia2"_s));
+    QCOMPARE(harness.typingBox()->text(), harness.record.modelText);
+    if (focused == u"TxtNomeFile") {
+        // There Enter saves, to the path as typed.
+        QCOMPARE(harness.record.fileName, path + u'x');
+        QVERIFY(QFile::exists(path + u'x'));
+    }
 }
 
 void TestCollectionWindow::clock_data()

@@ -105,6 +105,8 @@ private slots:
     void tabVisitsTheVisibleControlsInReadingOrder_data();
     void tabVisitsTheVisibleControlsInReadingOrder();
     void backToTheMenuByKeyboard();
+    void letterPickerByKeyboard_data();
+    void letterPickerByKeyboard();
     void focusRingShowsInEveryState_data();
     void focusRingShowsInEveryState();
 
@@ -191,6 +193,44 @@ void TestCollectionWindowScreen::backToTheMenuByKeyboard()
     harness.press(Qt::Key_Return);
     QVERIFY(harness.control(u"Command1"_s)->isVisible());
     QCOMPARE(focusedName(), u"Command1"_s);
+}
+
+void TestCollectionWindowScreen::letterPickerByKeyboard_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("small letters") << u"an"_s;
+    QTest::newRow("capitals") << u"AN"_s;
+}
+
+// The picker opens with the focus on its first letter; a letter key picks
+// that letter, as a click on it would; the arrows move between the letters.
+void TestCollectionWindowScreen::letterPickerByKeyboard()
+{
+    QFETCH(QString, keys);
+    Harness harness(u"brumandi"_s);
+    harness.press(Qt::Key_Space); // story 1
+    for (int step = 0; step < 3; ++step) // to "togli 2 lettere"
+        harness.press(Qt::Key_Tab);
+    QCOMPARE(focusedName(), u"cmdDueLettere"_s);
+    harness.press(Qt::Key_Space);
+    QVERIFY(harness.control(u"Frame1"_s)->isVisible());
+    QCOMPARE(focusedName(), u"cmdb(0)"_s);
+    harness.press(Qt::Key_Right);
+    QCOMPARE(focusedName(), u"cmdb(1)"_s);
+    harness.press(Qt::Key_Left);
+    QCOMPARE(focusedName(), u"cmdb(0)"_s);
+
+    QTest::keyClick(harness.window.windowHandle(), keys.at(0).toLatin1());
+    QCOMPARE(harness.control<QLabel>(u"Label2"_s)->text(),
+             u"prima lettera A Scegli la seconda lettera"_s);
+    QTest::keyClick(harness.window.windowHandle(), keys.at(1).toLatin1());
+    QVERIFY(!harness.control(u"Frame1"_s)->isVisible());
+    QVERIFY(
+        harness.control<QLabel>(u"lbtolte"_s)->text().startsWith(u"Mancano le lettere   A ("_s));
+    QVERIFY(harness.control<QLabel>(u"lbtolte"_s)->text().contains(u") e N("_s));
+    const QString masked = harness.control<TextBox>(u"txtTesto"_s)->text();
+    QVERIFY(!masked.contains(u'a') && !masked.contains(u'n'));
+    QCOMPARE(focusedName(), u"storia2"_s);
 }
 
 void TestCollectionWindowScreen::focusRingShowsInEveryState_data()

@@ -29,6 +29,9 @@ packages=(
     # configured one) with libxkbcommon, found through pkg-config; xkb-data is
     # the layout data that it and the tests build keymaps from.
     libxkbcommon-dev libxkbcommon-x11-dev pkgconf xkb-data
+    # openbox, and xprop from x11-utils to see it running: a window manager on
+    # the X server for the tests of how windows are maximised.
+    openbox x11-utils
     "$@")
 
 missing=()

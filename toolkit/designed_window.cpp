@@ -50,7 +50,11 @@ QWidget *DesignedWindow::controlNamed(const QString &name) const
 void DesignedWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    zoomTo(event->size());
+    // The widget's own size, not the event's: when the window manager's
+    // answers come in a batch (the restored size, then the maximised one),
+    // Qt delivers one event that carries the older size while the widget
+    // already has the newer, and no event follows for the newer.
+    zoomTo(size());
 }
 
 void DesignedWindow::zoomTo(QSize clientSize)

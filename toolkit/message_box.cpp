@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 
 #include <array>
@@ -25,14 +26,28 @@ MessageResponder &responder()
     return current;
 }
 
+QuestionResponder &questionResponder()
+{
+    static QuestionResponder current;
+    return current;
+}
+
 // The message box, placed once its size is known, which is when it shows.
+// Modal, in the program's title, with its text as large as the parent's zoom.
 class MessageBox : public QMessageBox {
 public:
     MessageBox(QWidget *parent, const QString &text, const QWidget *keepUncovered)
         : QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                      QMessageBox::Ok, parent),
+                      QMessageBox::NoButton, parent),
           keepUncovered(keepUncovered)
     {
+        setObjectName(u"messageBox"_s);
+        setWindowModality(Qt::ApplicationModal);
+        setFont(legacyFont(messagePoints * zoomFactorOf(parent), Weight::Bold));
+        // A screen reader reads the words, not the letters of a spaced-out text.
+        setAccessibleName(spokenText(text));
+        if (auto *message = findChild<QLabel *>(u"qt_msgbox_label"_s))
+            message->setAccessibleName(spokenText(text));
     }
 
 protected:
@@ -61,14 +76,23 @@ void showMessage(QWidget *parent, const QString &text, const QWidget *keepUncove
         return;
     }
     MessageBox box(parent, text, keepUncovered);
-    box.setObjectName(u"messageBox"_s);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setFont(legacyFont(messagePoints * zoomFactorOf(parent), Weight::Bold));
-    // A screen reader reads the words, not the letters of a spaced-out text.
-    box.setAccessibleName(spokenText(text));
-    if (auto *message = box.findChild<QLabel *>(u"qt_msgbox_label"_s))
-        message->setAccessibleName(spokenText(text));
+    box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+bool askYesNo(QWidget *parent, const QString &question)
+{
+    if (questionResponder())
+        return questionResponder()(question);
+    MessageBox box(parent, question, nullptr);
+    QPushButton *yes = box.addButton(u"Sì"_s, QMessageBox::YesRole);
+    QPushButton *no = box.addButton(u"No"_s, QMessageBox::NoRole);
+    yes->setObjectName(u"yes"_s);
+    no->setObjectName(u"no"_s);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 QPoint placeClearOf(QSize box, const QRect &keepUncovered, const QRect &area)
@@ -98,6 +122,11 @@ QPoint placeClearOf(QSize box, const QRect &keepUncovered, const QRect &area)
 void setMessageResponder(MessageResponder newResponder)
 {
     responder() = std::move(newResponder);
+}
+
+void setQuestionResponder(QuestionResponder newResponder)
+{
+    questionResponder() = std::move(newResponder);
 }
 
 } // namespace toolkit

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The modal message box with its single OK button. Every message of the
-// program goes through showMessage, so tests can answer it.
+// The modal message box, with its single OK button or with a Yes/No question.
+// Every message and question of the program goes through here, so tests can
+// answer them.
 #pragma once
 
 #include <QPoint>
@@ -32,5 +33,15 @@ QPoint placeClearOf(QSize box, const QRect &keepUncovered, const QRect &area);
 // the box, as if OK had been pressed at once. Pass nullptr to restore the box.
 using MessageResponder = std::function<void(const QString &text)>;
 void setMessageResponder(MessageResponder responder);
+
+// Asks the question, as showMessage shows a text, with the buttons "Sì" and
+// "No"; true when "Sì" is chosen. "No" is the default and Esc answers it, so
+// a key pressed by mistake changes nothing.
+bool askYesNo(QWidget *parent, const QString &question);
+
+// While set, askYesNo hands its question to the responder and returns its
+// answer instead of opening the box. Pass nullptr to restore the box.
+using QuestionResponder = std::function<bool(const QString &question)>;
+void setQuestionResponder(QuestionResponder responder);
 
 } // namespace toolkit

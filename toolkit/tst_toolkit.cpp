@@ -80,6 +80,8 @@ private slots:
     void textIsTheCharactersEntered();
     void caretPlacedByTheChangeStaysAfterUndoAndRedo();
     void messageBoxWaitsForOk();
+    void questionIsAnsweredByKeyboard_data();
+    void questionIsAnsweredByKeyboard();
     void windowSlotLoadsOnceAndReloadsAfterUnload();
     void windowGoesWithItsSlot();
     void designedWindowFromItsLayout();
@@ -392,6 +394,49 @@ void TestToolkit::messageBoxWaitsForOk()
     showMessage(&window, u"risposta"_s);
     setMessageResponder(nullptr);
     QCOMPARE(answered, QStringList{u"risposta"_s});
+}
+
+void TestToolkit::questionIsAnsweredByKeyboard_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Esc") << QList<int>{Qt::Key_Escape} << false;
+    QTest::newRow("Enter") << QList<int>{Qt::Key_Return} << false;
+    QTest::newRow("Space") << QList<int>{Qt::Key_Space} << false;
+    QTest::newRow("Tab, Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << true;
+    QTest::newRow("Tab, Space") << QList<int>{Qt::Key_Tab, Qt::Key_Space} << true;
+}
+
+// "No" is where the keyboard starts, so a key pressed by mistake keeps
+// things as they are; "Sì" must be chosen.
+void TestToolkit::questionIsAnsweredByKeyboard()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, yes);
+    QWidget window;
+    window.show();
+    QStringList buttons;
+    QTimer::singleShot(200, &window, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), u"Vuoi lasciare?"_s);
+        for (const QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    });
+    QCOMPARE(askYesNo(&window, u"Vuoi lasciare?"_s), yes);
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{u"No"_s, u"Sì"_s}));
+
+    QStringList asked;
+    setQuestionResponder([&](const QString &question) {
+        asked << question;
+        return true;
+    });
+    QVERIFY(askYesNo(&window, u"risposta"_s));
+    setQuestionResponder(nullptr);
+    QCOMPARE(asked, QStringList{u"risposta"_s});
 }
 
 void TestToolkit::windowSlotLoadsOnceAndReloadsAfterUnload()

@@ -25,6 +25,11 @@ void unload(QWidget *window)
 
 void endProgram()
 {
+    // A window holding unfinished work may ask before it goes; one kept open
+    // keeps the program running.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->testAttribute(Qt::WA_DeleteOnClose) && !window->close())
+            return;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         window->hide();
         if (window->testAttribute(Qt::WA_DeleteOnClose))

@@ -36,7 +36,9 @@ private:
 // Unloads the window: the same as closing it through its title bar.
 void unload(QWidget *window);
 
-// Closes every window at once, without a question, and ends the program.
+// Closes every window at once and ends the program. A loaded window may
+// refuse to close (its close event ignored, after asking the user): then
+// nothing more is closed and the program goes on.
 void endProgram();
 
 } // namespace toolkit
