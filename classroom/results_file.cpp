@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "classroom/results_file.h"
+
+#include "classroom/class_folder.h"
+#include "classroom/exercise_result.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+using namespace Qt::StringLiterals;
+
+namespace classroom {
+
+namespace {
+
+// How long a new file's header may keep another copy of the program waiting.
+constexpr int headerLockWait = 1500; // ms
+
+bool writeWhole(QFile &file, const QByteArray &bytes)
+{
+    return file.write(bytes) == bytes.size();
+}
+
+// The file ends with a line break, or is empty.
+bool endsWholeLine(QFile &file)
+{
+    const qint64 size = file.size();
+    if (size == 0)
+        return true;
+    char last = 0;
+    return file.seek(size - 1) && file.getChar(&last) && last == '\n';
+}
+
+} // namespace
+
+bool appendResultLines(const QString &classFolderPath, const QString &fileName,
+                       const QByteArray &lines)
+{
+    // A share that is not mounted leaves an empty folder behind: the class
+    // list tells that the class is really there.
+    if (!QFileInfo(classListPath(classFolderPath)).isFile())
+        return false;
+    const QString folder = resultsFolder(classFolderPath);
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString path = folder + u'/' + fileName;
+
+    // Unbuffered: each write below is one write to the system.
+    QFile file(path);
+    const auto mode = QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered;
+    if (!file.open(mode))
+        return false;
+    if (file.size() > 0) {
+        const QByteArray ending = endsWholeLine(file) ? QByteArray() : QByteArrayLiteral("\r\n");
+        return writeWhole(file, ending + lines);
+    }
+
+    // A new file: whoever holds the lock writes the header with its rows;
+    // a copy that waited finds the header there.
+    file.close();
+    QLockFile headerLock(path + u".lock"_s);
+    if (!headerLock.tryLock(headerLockWait))
+        return false;
+    if (!file.open(mode))
+        return false;
+    return writeWhole(file, (file.size() == 0 ? resultsHeader() : QByteArray()) + lines);
+}
+
+} // namespace classroom
