@@ -7,9 +7,10 @@ set -euo pipefail
 
 # xvfb and xauth: a real X server for the tests of what only shows under X
 # (the clipboard, a missing display). qt6-translations-l10n: Qt's own texts
-# in Italian.
+# in Italian. python3: its csv module reads the results file back in a test,
+# as a spreadsheet would.
 packages=(cmake ninja-build g++ qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-liberation2
-    fonts-dejavu-core xvfb xauth
+    fonts-dejavu-core xvfb xauth python3
     "$@")
 
 missing=()
