@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -18,20 +19,29 @@ namespace {
 
 // How long a new file's header may keep another copy of the program waiting.
 constexpr int headerLockWait = 1500; // ms
+// How long another copy's row may take to appear whole.
+constexpr int rowWriteWait = 50; // ms
 
 bool writeWhole(QFile &file, const QByteArray &bytes)
 {
     return file.write(bytes) == bytes.size();
 }
 
-// The file ends with a line break, or is empty.
+bool lastByteIsLineEnd(QFile &file)
+{
+    char last = 0;
+    return file.seek(file.size() - 1) && file.getChar(&last) && last == '\n';
+}
+
+// The file ends with a whole line. Another copy may be writing its row just
+// now (a reader can see part of a write): only a line still cut after a
+// moment was cut by a crash or a full disk.
 bool endsWholeLine(QFile &file)
 {
-    const qint64 size = file.size();
-    if (size == 0)
+    if (lastByteIsLineEnd(file))
         return true;
-    char last = 0;
-    return file.seek(size - 1) && file.getChar(&last) && last == '\n';
+    QThread::msleep(rowWriteWait);
+    return lastByteIsLineEnd(file);
 }
 
 } // namespace
@@ -49,22 +59,18 @@ bool appendResultLines(const QString &classFolderPath, const QString &fileName,
     const QString path = folder + u'/' + fileName;
 
     // Unbuffered: each write below is one write to the system.
-    QFile file(path);
     const auto mode = QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered;
+    QFile file(path);
     if (!file.open(mode))
         return false;
-    if (file.size() > 0) {
-        const QByteArray ending = endsWholeLine(file) ? QByteArray() : QByteArrayLiteral("\r\n");
-        return writeWhole(file, ending + lines);
-    }
+    if (file.size() > 0)
+        return writeWhole(file, (endsWholeLine(file) ? QByteArray() : QByteArrayLiteral("\r\n")) + lines);
 
     // A new file: whoever holds the lock writes the header with its rows;
     // a copy that waited finds the header there.
     file.close();
     QLockFile headerLock(path + u".lock"_s);
-    if (!headerLock.tryLock(headerLockWait))
-        return false;
-    if (!file.open(mode))
+    if (!headerLock.tryLock(headerLockWait) || !file.open(mode))
         return false;
     return writeWhole(file, (file.size() == 0 ? resultsHeader() : QByteArray()) + lines);
 }
