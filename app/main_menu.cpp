@@ -7,6 +7,7 @@
 #include "catalogue/teacher_stories.h"
 #include "classroom/class_folder.h"
 #include "classroom/class_list.h"
+#include "classroom/results_recorder.h"
 #include "exercise/collection_window.h"
 #include "exercise/teacher_stories_window.h"
 #include "toolkit/appearance.h"
@@ -41,7 +42,9 @@ MainMenu::MainMenu(const QString &classFolderPath, const QStringList &pupils, QW
     : toolkit::DesignedWindow(mainMenuLayout(pupils), parent),
       pupils(pupils)
 {
-    Q_UNUSED(classFolderPath) // the results go there
+    if (!pupils.isEmpty())
+        recorder = std::make_unique<classroom::ResultsRecorder>(
+            classFolderPath, classroom::resultsFileName(classroom::computerName()));
     setObjectName(u"Form1"_s);
     setWindowTitle(u"LETTRIVE DA LEGGERE E DA SCRIVERE"_s);
     toolkit::setBackground(this, QColor(0, 0, 192));
@@ -54,22 +57,31 @@ MainMenu::MainMenu(const QString &classFolderPath, const QStringList &pupils, QW
         collections.emplace(
             catalogue::menuButton(windowName).name,
             std::make_unique<Collection>(windowName, catalogue::collection(windowName).windowCaption,
-                                         [windowName](exercise::StoryWindow &record) {
-                                             return new exercise::CollectionWindow(
+                                         [this, windowName](exercise::StoryWindow &record) {
+                                             auto *window = new exercise::CollectionWindow(
                                                  catalogue::collection(windowName), record);
+                                             recordExercisesOf(window);
+                                             return window;
                                          }));
     // Nothing of the teacher's folder is read before the window is shown.
     const catalogue::StoryCollection &teacher = catalogue::teacherCollection();
     collections.emplace(
         teacher.menuButton.name,
         std::make_unique<Collection>(teacher.windowName, teacher.windowCaption,
-                                     [](exercise::StoryWindow &record) {
-                                         return new exercise::TeacherStoriesWindow(record);
+                                     [this](exercise::StoryWindow &record) {
+                                         auto *window = new exercise::TeacherStoriesWindow(record);
+                                         recordExercisesOf(window);
+                                         return window;
                                      }));
     findControls();
     createConnections();
     setMenuCovered(true);
     Command4->setFocus();
+}
+
+MainMenu::~MainMenu()
+{
+    collections.clear();
 }
 
 QWidget *MainMenu::collectionWindow(const QString &windowName) const
@@ -199,6 +211,17 @@ void MainMenu::cmdMieStorie_Click()
 void MainMenu::esco_Click()
 {
     toolkit::endProgram();
+}
+
+void MainMenu::recordExercisesOf(exercise::CollectionWindow *window)
+{
+    if (!recorder)
+        return;
+    window->reportExercisesTo([this](classroom::ExerciseResult result) {
+        result.computer = classroom::computerName();
+        result.pupil = chosenPupil;
+        recorder->record(result);
+    });
 }
 
 void MainMenu::showCollectionOf(const toolkit::Button *menuButton)

@@ -19,7 +19,9 @@
 //   alunno_Click          the child's name goes on the menu (`lbAlunno`) and
 //                         into each collection window's title
 //   cmdCambiaNome_Click   "Cambia nome": back to the choice
-// Without one, nothing of this is on screen.
+// Every exercise that ends in a collection window is then recorded, with the
+// child's name, in this computer's results file of the class folder.
+// Without a class list, nothing of this is on screen and nothing is written.
 #pragma once
 
 #include "exercise/core/story_window.h"
@@ -36,6 +38,14 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 
+namespace classroom {
+class ResultsRecorder;
+}
+
+namespace exercise {
+class CollectionWindow;
+}
+
 namespace toolkit {
 class Button;
 }
@@ -48,6 +58,9 @@ class MainMenu : public toolkit::DesignedWindow {
 public:
     // Reads the class list of the class folder.
     explicit MainMenu(QWidget *parent = nullptr);
+    // The collection windows close first, so that an exercise they leave
+    // unfinished is recorded.
+    ~MainMenu() override;
 
     // The collection window of that name, when it is loaded.
     QWidget *collectionWindow(const QString &windowName) const;
@@ -74,6 +87,7 @@ private:
     void setMenuCovered(bool covered);
     void showPupilChoice();
     void showPupilInTitle(const Collection &collection) const;
+    void recordExercisesOf(exercise::CollectionWindow *window);
 
     void Command4_Click();
     void cmdPinocchio_Click();
@@ -90,6 +104,8 @@ private:
     std::map<QString, std::unique_ptr<Collection>> collections;
     const QStringList pupils;
     QString chosenPupil;
+    // With a class list only.
+    std::unique_ptr<classroom::ResultsRecorder> recorder;
 
     QLabel *creditTitle = nullptr;
     QLabel *creditNote = nullptr;

@@ -28,6 +28,7 @@ void CollectionWindow::senzavocali_Click()
 
 void CollectionWindow::showVowelMasking(int period)
 {
+    exerciseLeft();
     txtTesto->setText(QString());
     record.maskedText = maskVowels(record.modelText, period);
     txtTesto->setText(QString());
@@ -37,6 +38,8 @@ void CollectionWindow::showVowelMasking(int period)
     senzavocali->show();
     vocalino->show();
     lbtolte->hide();
+    exerciseBegins(period == 1 ? classroom::noVowelsExercise()
+                               : classroom::oneVowelInThreeExercise());
 }
 
 void CollectionWindow::STORIASENZAvocali()
@@ -84,6 +87,7 @@ void CollectionWindow::cmdb_Click(int index)
 
 void CollectionWindow::toglidueLettere()
 {
+    exerciseLeft();
     txtTesto->setText(QString());
     record.maskedText.clear();
     const LetterMasking masking
@@ -106,6 +110,7 @@ void CollectionWindow::toglidueLettere()
                                            record.secondLetter, record.secondLetterHits));
     record.firstLetterHits = 0;
     record.secondLetterHits = 0;
+    exerciseBegins(classroom::twoLettersExercise(record.firstLetter, record.secondLetter));
 }
 
 } // namespace exercise
