@@ -30,7 +30,9 @@ MainMenu::Collection::Collection(const QString &windowName, const QString &capti
 {
 }
 
-MainMenu::MainMenu(QWidget *parent) : MainMenu(classroom::classFolder(), parent) { }
+MainMenu::MainMenu(QWidget *parent) : MainMenu(classroom::classFolder(), parent)
+{
+}
 
 MainMenu::MainMenu(const QString &classFolderPath, QWidget *parent)
     : MainMenu(classFolderPath,
@@ -54,15 +56,15 @@ MainMenu::MainMenu(const QString &classFolderPath, const QStringList &pupils, QW
     resize(designedSize().scaled(designedSize().boundedTo(screenArea.size()), Qt::KeepAspectRatio));
     move(screenArea.center() - rect().center());
     for (const QString &windowName : catalogue::windowNames())
-        collections.emplace(
-            catalogue::menuButton(windowName).name,
-            std::make_unique<Collection>(windowName, catalogue::collection(windowName).windowCaption,
-                                         [this, windowName](exercise::StoryWindow &record) {
-                                             auto *window = new exercise::CollectionWindow(
-                                                 catalogue::collection(windowName), record);
-                                             recordExercisesOf(window);
-                                             return window;
-                                         }));
+        collections.emplace(catalogue::menuButton(windowName).name,
+                            std::make_unique<Collection>(
+                                windowName, catalogue::collection(windowName).windowCaption,
+                                [this, windowName](exercise::StoryWindow &record) {
+                                    auto *window = new exercise::CollectionWindow(
+                                        catalogue::collection(windowName), record);
+                                    recordExercisesOf(window);
+                                    return window;
+                                }));
     // Nothing of the teacher's folder is read before the window is shown.
     const catalogue::StoryCollection &teacher = catalogue::teacherCollection();
     collections.emplace(

@@ -41,10 +41,21 @@ void addPupilChoice(std::vector<toolkit::ControlDesign> &controls, const QString
 {
     using L = toolkit::Look;
     const QString panel = u"chiSei"_s;
-    controls.push_back({panel, Kind::Panel, QString(), choicePanelPlace,
-                        L{12, Weight::Regular, QColor(255, 224, 192)}, false, u"Chi sei?"_s});
-    controls.push_back({u"lbChiSei"_s, Kind::Label, u"Chi sei?"_s,
-                        {240, 120, 6000, 735}, L{24, Weight::Bold}, true, {}, panel});
+    controls.push_back({.name = panel,
+                        .kind = Kind::Panel,
+                        .caption = QString(),
+                        .place = choicePanelPlace,
+                        .look = L{12, Weight::Regular, QColor(255, 224, 192)},
+                        .shownAtLoad = false,
+                        .accessibleName = u"Chi sei?"_s});
+    controls.push_back({.name = u"lbChiSei"_s,
+                        .kind = Kind::Label,
+                        .caption = u"Chi sei?"_s,
+                        .place = {240, 120, 6000, 735},
+                        .look = L{24, Weight::Bold},
+                        .shownAtLoad = true,
+                        .accessibleName = QString(),
+                        .container = panel});
 
     const int columns = choiceColumns(pupils.size());
     const int rows = int((pupils.size() + columns - 1) / columns);
@@ -58,8 +69,14 @@ void addPupilChoice(std::vector<toolkit::ControlDesign> &controls, const QString
         const int row = int(index / columns);
         const QRect place{choiceMargin + column * cellWidth, choiceTop + row * cellHeight,
                           cellWidth - choiceGap, cellHeight - choiceGap};
-        controls.push_back({pupilButtonName(index), Kind::Button, pupils[index], place,
-                            L{points, Weight::Bold, QColor(255, 255, 192)}, true, {}, panel});
+        controls.push_back({.name = pupilButtonName(index),
+                            .kind = Kind::Button,
+                            .caption = pupils[index],
+                            .place = place,
+                            .look = L{points, Weight::Bold, QColor(255, 255, 192)},
+                            .shownAtLoad = true,
+                            .accessibleName = QString(),
+                            .container = panel});
     }
 }
 

@@ -156,8 +156,10 @@ void TestExerciseResults::eachEndedExerciseIsOneRow()
         rows << comparedColumns(line);
     const QString sandokan = catalogue::collection(tigers).story(1).buttonCaption;
     const QList<QStringList> expected{
-        {u"Bea"_s, u"BRUMANDI"_s, u"1"_s, sandokan, u"copia"_s, u"103"_s, u"103"_s, u"0"_s, u"sì"_s},
-        {u"Bea"_s, u"BRUMANDI"_s, u"2"_s, u"Yanez"_s, u"copia"_s, u"190"_s, u"5"_s, u"0"_s, u"no"_s},
+        {u"Bea"_s, u"BRUMANDI"_s, u"1"_s, sandokan, u"copia"_s, u"103"_s, u"103"_s, u"0"_s,
+         u"sì"_s},
+        {u"Bea"_s, u"BRUMANDI"_s, u"2"_s, u"Yanez"_s, u"copia"_s, u"190"_s, u"5"_s, u"0"_s,
+         u"no"_s},
         {u"Bea"_s, u"BRUMANDI"_s, u"2"_s, u"Yanez"_s, u"senza vocali"_s, u"190"_s, u"3"_s, u"0"_s,
          u"no"_s},
         {u"Bea"_s, u"BRUMANDI"_s, u"4"_s, u"Calcutta"_s, u"una vocale su tre"_s, u"164"_s, u"7"_s,

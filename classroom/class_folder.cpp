@@ -82,9 +82,8 @@ QString resultsFileName(const QString &computerName)
 {
     QString name;
     for (const QChar character : computerName)
-        name += character.isLetterOrNumber() || character == u'-' || character == u'_'
-            ? character
-            : u'_';
+        name += character.isLetterOrNumber() || character == u'-' || character == u'_' ? character
+                                                                                       : u'_';
     name.truncate(64);
     if (name.isEmpty() || isWindowsDeviceName(name))
         name.prepend(u"computer_"_s);

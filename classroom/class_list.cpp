@@ -51,8 +51,8 @@ ClassList readClassList(const QString &classListPath)
         if (name.isEmpty())
             continue;
         if (name.size() > longestName) {
-            list.notices << u"Riga %1: il nome è troppo lungo (più di %2 caratteri)."_s.arg(line).arg(
-                longestName);
+            list.notices << u"Riga %1: il nome è troppo lungo (più di %2 caratteri)."_s.arg(line)
+                                .arg(longestName);
         } else if (list.names.contains(name, Qt::CaseInsensitive)) {
             list.notices << u"Riga %1: «%2» c'è già."_s.arg(QString::number(line), name);
         } else if (list.names.size() == longestClass) {

@@ -51,10 +51,18 @@ QString twoLettersExercise(const QString &first, const QString &second)
 const QStringList &resultsColumns()
 {
     static const QStringList columns{
-        u"data"_s,   u"ora"_s,    u"computer"_s,
-        u"alunno"_s, u"raccolta"_s, u"storia"_s,
-        u"titolo"_s, u"esercizio"_s, u"caratteri della storia"_s,
-        u"caratteri scritti"_s, u"errori"_s, u"secondi"_s,
+        u"data"_s,
+        u"ora"_s,
+        u"computer"_s,
+        u"alunno"_s,
+        u"raccolta"_s,
+        u"storia"_s,
+        u"titolo"_s,
+        u"esercizio"_s,
+        u"caratteri della storia"_s,
+        u"caratteri scritti"_s,
+        u"errori"_s,
+        u"secondi"_s,
         u"finita"_s,
     };
     return columns;

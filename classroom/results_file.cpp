@@ -64,7 +64,8 @@ bool appendResultLines(const QString &classFolderPath, const QString &fileName,
     if (!file.open(mode))
         return false;
     if (file.size() > 0)
-        return writeWhole(file, (endsWholeLine(file) ? QByteArray() : QByteArrayLiteral("\r\n")) + lines);
+        return writeWhole(file,
+                          (endsWholeLine(file) ? QByteArray() : QByteArrayLiteral("\r\n")) + lines);
 
     // A new file: whoever holds the lock writes the header with its rows;
     // a copy that waited finds the header there.

@@ -93,9 +93,10 @@ QString defaultQueuePath()
 // What the window's thread and the delivering thread share. The thread keeps
 // it alive by itself, so it may outlive a recorder that stopped waiting.
 struct ResultsRecorder::Shared {
-    Shared(const QString &classFolderPath, const QString &resultsFileName,
-           const QString &queuePath)
-        : classFolderPath(classFolderPath), resultsFileName(resultsFileName), queuePath(queuePath)
+    Shared(const QString &classFolderPath, const QString &resultsFileName, const QString &queuePath)
+        : classFolderPath(classFolderPath),
+          resultsFileName(resultsFileName),
+          queuePath(queuePath)
     {
     }
 

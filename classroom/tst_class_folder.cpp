@@ -42,7 +42,8 @@ void TestClassFolder::initTestCase()
 {
     QVERIFY(settingsFolder.isValid() && home.isValid());
     // Never the real user's settings, nor the computer's.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.filePath(u"user"_s));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       settingsFolder.filePath(u"user"_s));
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
                        settingsFolder.filePath(u"system"_s));
 }
@@ -60,8 +61,10 @@ void TestClassFolder::classFolderFromTheSettings_data()
     QTest::addColumn<QString>("expected"); // "~" stands for the home
 
     QTest::newRow("nothing set") << QString() << QString() << u"~/Documents/Lettrive"_s;
-    QTest::newRow("set for the computer") << u"/srv/classe 3A"_s << QString() << u"/srv/classe 3A"_s;
-    QTest::newRow("set for the teacher") << QString() << u"/home/maestra/3B"_s << u"/home/maestra/3B"_s;
+    QTest::newRow("set for the computer")
+        << u"/srv/classe 3A"_s << QString() << u"/srv/classe 3A"_s;
+    QTest::newRow("set for the teacher")
+        << QString() << u"/home/maestra/3B"_s << u"/home/maestra/3B"_s;
     QTest::newRow("the teacher's before the computer's")
         << u"/srv/classe 3A"_s << u"/srv/classe 3B/"_s << u"/srv/classe 3B"_s;
     QTest::newRow("only spaces") << QString() << u"   "_s << u"~/Documents/Lettrive"_s;
@@ -147,22 +150,21 @@ void TestClassFolder::classList_data()
 
     QTest::newRow("no file") << QByteArray() << QStringList() << QStringList();
     QTest::newRow("empty file") << QByteArray("") << QStringList() << QStringList();
-    QTest::newRow("only blank lines") << QByteArray(" \r\n\t\r\n\n") << QStringList() << QStringList();
+    QTest::newRow("only blank lines")
+        << QByteArray(" \r\n\t\r\n\n") << QStringList() << QStringList();
     QTest::newRow("UTF-8, in file order")
         << QByteArray("Zoe\r\n  Marco  Rossi \r\n\r\nNiccol\xC3\xB2\n")
         << QStringList{u"Zoe"_s, u"Marco Rossi"_s, u"Niccolò"_s} << QStringList();
-    QTest::newRow("Windows-1252")
-        << QByteArray(windows1252.encode(u"Niccolò\r\nAndrea\r\n"_s))
-        << QStringList{u"Niccolò"_s, u"Andrea"_s} << QStringList();
-    QTest::newRow("UTF-16 with its mark")
-        << QByteArray(utf16.encode(u"Zoë\r\nLuca\r\n"_s)) << QStringList{u"Zoë"_s, u"Luca"_s}
-        << QStringList();
+    QTest::newRow("Windows-1252") << QByteArray(windows1252.encode(u"Niccolò\r\nAndrea\r\n"_s))
+                                  << QStringList{u"Niccolò"_s, u"Andrea"_s} << QStringList();
+    QTest::newRow("UTF-16 with its mark") << QByteArray(utf16.encode(u"Zoë\r\nLuca\r\n"_s))
+                                          << QStringList{u"Zoë"_s, u"Luca"_s} << QStringList();
     QTest::newRow("semicolons and quotes are kept")
         << QByteArray("Anna; la piccola\n\"Bea\" Neri\nD'Amico\n")
         << QStringList{u"Anna; la piccola"_s, u"\"Bea\" Neri"_s, u"D'Amico"_s} << QStringList();
-    QTest::newRow("a name twice")
-        << QByteArray("Luca\nMarta\nluca\n") << QStringList{u"Luca"_s, u"Marta"_s}
-        << QStringList{u"Riga 3: «luca» c'è già."_s};
+    QTest::newRow("a name twice") << QByteArray("Luca\nMarta\nluca\n")
+                                  << QStringList{u"Luca"_s, u"Marta"_s}
+                                  << QStringList{u"Riga 3: «luca» c'è già."_s};
     QTest::newRow("a name too long")
         << (QByteArray(41, 'a') + "\nMarta\n") << QStringList{u"Marta"_s}
         << QStringList{u"Riga 1: il nome è troppo lungo (più di 40 caratteri)."_s};
@@ -177,7 +179,8 @@ void TestClassFolder::classList_data()
             sixty << u"Alunno %1"_s.arg(child);
     }
     QTest::newRow("sixty-one names")
-        << sixtyOne << sixty << QStringList{u"Riga 61: «Alunno 61» non entra, al massimo 60 nomi."_s};
+        << sixtyOne << sixty
+        << QStringList{u"Riga 61: «Alunno 61» non entra, al massimo 60 nomi."_s};
 }
 
 void TestClassFolder::classList()

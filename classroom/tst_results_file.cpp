@@ -93,10 +93,9 @@ void TestResultsFile::oneRow_data()
     QTest::newRow("plain, finished")
         << u"Anna"_s << copyExercise() << true
         << QByteArray("2026-03-09;08:05;lab-01;Anna" + rest + "copia;255;255;3;412;s\xC3\xAC\r\n");
-    QTest::newRow("not finished")
-        << u"Niccolò"_s << oneVowelInThreeExercise() << false
-        << QByteArray("2026-03-09;08:05;lab-01;Niccol\xC3\xB2" + rest
-                      + "una vocale su tre;255;255;3;412;no\r\n");
+    QTest::newRow("not finished") << u"Niccolò"_s << oneVowelInThreeExercise() << false
+                                  << QByteArray("2026-03-09;08:05;lab-01;Niccol\xC3\xB2" + rest
+                                                + "una vocale su tre;255;255;3;412;no\r\n");
     QTest::newRow("semicolon and quotes")
         << u"Anna; \"la piccola\""_s << twoLettersExercise(u"R"_s, u"S"_s) << true
         << QByteArray("2026-03-09;08:05;lab-01;\"Anna; \"\"la piccola\"\"\"" + rest
@@ -128,8 +127,7 @@ void TestResultsFile::readBackByPython()
     const QString script = u"import csv, json, sys\n"
                            u"with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
                            u"    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"_s;
-    const ProcessRun python
-        = runProcess(u"python3"_s, {u"-c"_s, script, folder.resultsPath()});
+    const ProcessRun python = runProcess(u"python3"_s, {u"-c"_s, script, folder.resultsPath()});
     QVERIFY2(python.succeeded(), qPrintable(python.failure));
     const QJsonArray rows = QJsonDocument::fromJson(python.output.toUtf8()).array();
     QCOMPARE(rows.size(), 3);
@@ -139,8 +137,8 @@ void TestResultsFile::readBackByPython()
                           u"caratteri scritti"_s, u"errori"_s, u"secondi"_s, u"finita"_s}));
     QCOMPARE(rows[1].toVariant().toStringList(),
              (QStringList{u"2026-03-09"_s, u"08:05"_s, u"lab-01"_s, u"Anna; \"la piccola\""_s,
-                          u"PINOCCHIO"_s, u"2"_s, u"Pinocchio parla"_s, u"senza vocali"_s,
-                          u"255"_s, u"255"_s, u"0"_s, u"412"_s, u"sì"_s}));
+                          u"PINOCCHIO"_s, u"2"_s, u"Pinocchio parla"_s, u"senza vocali"_s, u"255"_s,
+                          u"255"_s, u"0"_s, u"412"_s, u"sì"_s}));
     QCOMPARE(rows[2].toVariant().toStringList().at(3), u"Niccolò"_s);
     QCOMPARE(rows[2].toVariant().toStringList().at(7), u"senza le lettere A e È"_s);
     QCOMPARE(rows[2].toVariant().toStringList().at(12), u"no"_s);
@@ -154,7 +152,8 @@ void TestResultsFile::newFileStartsWithTheHeader()
     QVERIFY(appendResultLines(folder.path(), fileName, first));
     QVERIFY(appendResultLines(folder.path(), fileName, second));
     QCOMPARE(folder.results(), resultsHeader() + first + second);
-    QVERIFY(resultsHeader().startsWith("\xEF\xBB\xBF" "data;ora;computer;alunno;"));
+    QVERIFY(resultsHeader().startsWith("\xEF\xBB\xBF"
+                                       "data;ora;computer;alunno;"));
 }
 
 void TestResultsFile::lineCutShortByACrash()
