@@ -7,6 +7,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -23,6 +24,22 @@ std::optional<int> number(const QString &field)
     bool ok = false;
     const int value = field.toInt(&ok);
     return ok && value >= 0 ? std::optional(value) : std::nullopt;
+}
+
+// "2026-03-09" and "08:05", read by hand: the general parsers of QDate and
+// QTime cost more than all the rest of a row.
+QDateTime dayAndTime(const QString &day, const QString &time)
+{
+    if (day.size() != 10 || day[4] != u'-' || day[7] != u'-' || time.size() != 5 || time[2] != u':')
+        return {};
+    const auto year = number(day.left(4));
+    const auto month = number(day.mid(5, 2));
+    const auto date = number(day.mid(8, 2));
+    const auto hour = number(time.left(2));
+    const auto minute = number(time.mid(3, 2));
+    if (!year || !month || !date || !hour || !minute)
+        return {};
+    return QDateTime(QDate(*year, *month, *date), QTime(*hour, *minute));
 }
 
 double median(QList<double> values)
@@ -95,20 +112,18 @@ std::optional<ExerciseResult> resultFromFields(const QStringList &fields)
 {
     if (fields.size() != resultsColumns().size())
         return std::nullopt;
-    const QDate day = QDate::fromString(fields[0], u"yyyy-MM-dd"_s);
-    const QTime time = QTime::fromString(fields[1], u"HH:mm"_s);
+    const QDateTime ended = dayAndTime(fields[0], fields[1]);
     const auto story = number(fields[5]);
     const auto storyCharacters = number(fields[8]);
     const auto typed = number(fields[9]);
     const auto errors = number(fields[10]);
     const auto seconds = number(fields[11]);
     const bool finished = fields[12] == u"sì"_s;
-    if (!day.isValid() || !time.isValid() || !story || !storyCharacters || !typed || !errors
-        || !seconds || fields[3].isEmpty() || (!finished && fields[12] != u"no"_s))
+    if (!ended.isValid() || !story || !storyCharacters || !typed || !errors || !seconds
+        || fields[3].isEmpty() || (!finished && fields[12] != u"no"_s))
         return std::nullopt;
-    return ExerciseResult{
-        QDateTime(day, time), fields[2], fields[3], fields[4], *story,  fields[6], fields[7],
-        *storyCharacters,     *typed,    *errors,   *seconds,  finished};
+    return ExerciseResult{ended,     fields[2],        fields[3], fields[4], *story,   fields[6],
+                          fields[7], *storyCharacters, *typed,    *errors,   *seconds, finished};
 }
 
 ClassResults readResults(const QString &classFolderPath)
@@ -141,10 +156,14 @@ ClassResults readResults(const QString &classFolderPath)
 
 QList<PupilSummary> summarize(const QList<ExerciseResult> &rows, const QStringList &pupils)
 {
+    QHash<QString, QList<const ExerciseResult *>> rowsOf;
     QStringList others;
-    for (const ExerciseResult &row : rows)
-        if (!pupils.contains(row.pupil) && !others.contains(row.pupil))
+    for (const ExerciseResult &row : rows) {
+        auto &pupilRows = rowsOf[row.pupil];
+        if (pupilRows.isEmpty() && !pupils.contains(row.pupil))
             others << row.pupil;
+        pupilRows << &row;
+    }
     QCollator collator{QLocale(QLocale::Italian, QLocale::Italy)};
     std::sort(others.begin(), others.end(), collator);
 
@@ -153,14 +172,12 @@ QList<PupilSummary> summarize(const QList<ExerciseResult> &rows, const QStringLi
         PupilSummary summary{pupil, 0, {}, {}, {}};
         QSet<QString> stories;
         QList<const ExerciseResult *> finished;
-        for (const ExerciseResult &row : rows) {
-            if (row.pupil != pupil)
+        for (const ExerciseResult *row : std::as_const(rowsOf[pupil])) {
+            summary.lastExercise = std::max(summary.lastExercise, row->ended.date());
+            if (!row->finished)
                 continue;
-            summary.lastExercise = std::max(summary.lastExercise, row.ended.date());
-            if (!row.finished)
-                continue;
-            stories.insert(row.collection + u'\n' + QString::number(row.storyNumber));
-            finished << &row;
+            stories.insert(row->collection + u'\n' + QString::number(row->storyNumber));
+            finished << row;
         }
         summary.storiesFinished = int(stories.size());
         QList<double> errorRates;
