@@ -22,7 +22,9 @@ QString helpText()
            "  -h, --help     mostra questo aiuto ed esce\n"
            "  -v, --version  mostra la versione ed esce\n"
            "\n"
-           "Valgono anche le opzioni comuni dei programmi Qt, come -platform.\n"_s;
+           "Valgono anche le opzioni comuni dei programmi Qt, come -platform.\n"
+           "\n"
+           "Software libero: licenza GNU GPL, versione 3 o successiva (GPL-3.0-or-later).\n"_s;
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 // own options left to Qt, and the icon its windows show.
 #include "app/application_identity.h"
 #include "app/command_line.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/process_run.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +29,50 @@ QProcess *startExecutable(QObject *parent, const QStringList &arguments)
     return process;
 }
 
+// A manual page's words as "man" shows them: requests and comments left out,
+// the words of the font requests (.B, .BR and the like) kept, escapes
+// resolved, and all white space one space.
+QString manPageText(const QString &path)
+{
+    static const QRegularExpression fontRequest(u"^\\.([BI]|[BIR][BIR]) (.*)$"_s);
+    static const QRegularExpression argument(u"\"([^\"]*)\"|(\\S+)"_s);
+    static const QRegularExpression fontChange(u"\\\\f[BIRP]"_s);
+    QStringList lines;
+    const QString roff = QString::fromUtf8(testsupport::readFile(path));
+    for (const QString &line : roff.split(u'\n')) {
+        if (!line.startsWith(u'.')) {
+            lines << line;
+            continue;
+        }
+        const QRegularExpressionMatch request = fontRequest.match(line);
+        if (!request.hasMatch())
+            continue;
+        QStringList words;
+        for (const QRegularExpressionMatch &word : argument.globalMatch(request.captured(2)))
+            words << word.captured(1) + word.captured(2);
+        // .B and .I set their words in one font; the others alternate two
+        // fonts with nothing between.
+        lines << words.join(request.captured(1).size() == 1 ? u" "_s : QString());
+    }
+    QString text = lines.join(u' ');
+    text.remove(fontChange)
+        .replace(u"\\-"_s, u"-"_s)
+        .replace(u"\\(lq"_s, u"\u201c"_s)
+        .replace(u"\\(rq"_s, u"\u201d"_s)
+        .replace(u"\\e"_s, u"\\"_s);
+    return text.simplified();
+}
+
+// The options a text names: "-h", "--help", "-platform".
+QSet<QString> optionsNamed(const QString &text)
+{
+    static const QRegularExpression option(u"(?<![\\w-])--?[a-z][a-z-]*"_s);
+    QSet<QString> options;
+    for (const QRegularExpressionMatch &match : option.globalMatch(text))
+        options << match.captured();
+    return options;
+}
+
 } // namespace
 
 class TestApplication : public QObject {
@@ -38,6 +85,7 @@ private slots:
     void executableAnswersWithoutDisplay_data();
     void executableAnswersWithoutDisplay();
     void executableLeavesQtOptionsToQt();
+    void manPageSaysWhatHelpSays();
     void iconIsDrawn();
 };
 
@@ -83,7 +131,8 @@ void TestApplication::commandLineAnswer()
         QVERIFY2(text->startsWith(u"Uso: lettrive [opzioni]\n"_s), qPrintable(*text));
         QVERIFY(text->contains(u"  -v, --version  "_s));
         QVERIFY(text->contains(u"  -h, --help     "_s));
-        QVERIFY(text->endsWith(u'\n'));
+        QVERIFY(text->endsWith(u"\n\nSoftware libero: licenza GNU GPL, versione 3 o successiva "
+                               "(GPL-3.0-or-later).\n"_s));
     }
 }
 
@@ -120,6 +169,29 @@ void TestApplication::executableLeavesQtOptionsToQt()
     process->waitForFinished();
     QVERIFY2(!ended, errors.constData());
     QCOMPARE(process->readAllStandardOutput(), QByteArray());
+}
+
+// The Italian manual page holds every line of --help, headings aside; the
+// English page names the same options.
+void TestApplication::manPageSaysWhatHelpSays()
+{
+    const QString help = *app::commandLineAnswer({u"lettrive"_s, u"--help"_s});
+    const QString italian = manPageText(QStringLiteral(LETTRIVE_MAN_PAGES "/lettrive.1.in"));
+    const QString english = manPageText(QStringLiteral(LETTRIVE_MAN_PAGES "/en/lettrive.1.in"));
+    QVERIFY2(italian.contains(u"lettrive [opzioni]"_s), qPrintable(italian));
+
+    for (QString line : help.split(u'\n')) {
+        line = line.simplified();
+        if (line.startsWith(u"Uso: "_s))
+            line = line.mid(5);
+        if (line.isEmpty() || line.endsWith(u':'))
+            continue;
+        QVERIFY2(italian.contains(line), qPrintable(u"not in the manual page: "_s + line));
+    }
+    const QSet<QString> options = optionsNamed(help);
+    QVERIFY(options.contains(u"--version"_s));
+    QCOMPARE(optionsNamed(italian), options);
+    QCOMPARE(optionsNamed(english), options);
 }
 
 // The SVG comes out of the executable's resources through Qt's SVG plugins:

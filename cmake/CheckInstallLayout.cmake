@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into an empty staging folder, as the package does, and
 # checks that exactly the expected files arrive and that none of them holds
 # the source or build folder: installed files must not point back at the

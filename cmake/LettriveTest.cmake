@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lettrive_add_test(<name> [X11] SOURCES <files...> LIBRARIES <targets...>)
 # One test executable per test class, run headless on the offscreen platform.
 # X11: run on a real X server of its own instead (xvfb-run, from the xvfb

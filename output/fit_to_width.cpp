@@ -2,11 +2,7 @@
 
 #include "output/fit_to_width.h"
 
-#include "output/print_font.h"
-
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPagedPaintDevice>
 
 #include <algorithm>
 
@@ -14,72 +10,130 @@ namespace output {
 
 namespace {
 
-constexpr double cmPerInch = 2.54;
+struct Word {
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
 
-// Follows the pen as PainterPrinter moves it and notes the right end of every
-// line; vertical positions do not matter for the width.
-class LineMeter : public Printer {
+// Only plain spaces separate words: the print texts use no other kind, and a
+// no-break space must stay unbroken.
+QList<Word> wordsOf(QStringView line)
+{
+    QList<Word> words;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line[i] == u' ')
+            ++i;
+        const qsizetype start = i;
+        while (i < line.size() && line[i] != u' ')
+            ++i;
+        if (i > start)
+            words.append({start, i});
+    }
+    return words;
+}
+
+// The advances of the letters one by one, added up: close to the width of a
+// piece of the line, without measuring each piece.
+class AdvanceSums {
 public:
-    explicit LineMeter(const QPaintDevice &device)
-        : device(device),
-          dotsPerCm(device.logicalDpiX() / cmPerInch),
-          metrics(printFont(12), &device)
+    AdvanceSums(const QString &line, const QFontMetricsF &metrics) : sums(line.size() + 1, 0)
     {
+        for (qsizetype i = 0; i < line.size(); ++i)
+            sums[i + 1] = sums[i] + metrics.horizontalAdvance(line[i]);
     }
 
-    void ScaleMode(int) override { }
-    void CurrentX(double cm) override { penX = cm; }
-    void CurrentY(double) override { }
-    void FontSize(double points) override { metrics = QFontMetricsF(printFont(points), &device); }
-    void Print(const QString &text) override
-    {
-        for (const QStringView line : QStringView(text).split(QChar(u'\r'))) {
-            QStringView visible = line;
-            while (!visible.isEmpty() && visible.back().isSpace())
-                visible.chop(1);
-            if (!visible.isEmpty())
-                widestCm = std::max(widestCm, penX + rightEnd(visible.toString()) / dotsPerCm);
-            penX = 0;
-        }
-    }
-    void Print() override { penX = 0; }
-    void EndDoc() override { }
-
-    double widest() const { return widestCm; }
+    double width(qsizetype from, qsizetype to) const { return sums[to] - sums[from]; }
 
 private:
-    // The pen's advance, or further where the last letter's ink reaches past
-    // it (only the last letter's outline is looked at: outlines are slow).
-    double rightEnd(const QString &line) const
+    QList<double> sums;
+};
+
+class RowMeter {
+public:
+    RowMeter(const QString &line, const QFontMetricsF &metrics, double printableWidth)
+        : line(line),
+          metrics(metrics),
+          width(printableWidth)
     {
-        const double advance = metrics.horizontalAdvance(line);
-        const QChar last = line.back();
+    }
+
+    // Whether line[from, to) drawn from x ends inside the printable width.
+    // The advance alone rules most pieces out; the last letter's outline,
+    // which is slow to get, is looked at only when the advance fits.
+    bool fits(double x, qsizetype from, qsizetype to) const
+    {
+        const QString piece = line.sliced(from, to - from);
+        const double advance = metrics.horizontalAdvance(piece);
+        return x + advance <= width && x + rightEnd(piece, advance) <= width;
+    }
+
+    // The pen's advance, or further where the last letter's ink reaches past
+    // it.
+    double rightEnd(const QString &piece, double advance) const
+    {
+        const QChar last = piece.back();
         const double lastAdvance = metrics.horizontalAdvance(last);
         const double lastInk = metrics.tightBoundingRect(QString(last)).right();
         return advance - lastAdvance + std::max(lastAdvance, lastInk);
     }
 
-    const QPaintDevice &device;
-    const double dotsPerCm;
-    QFontMetricsF metrics;
-    double penX = 0;
-    double widestCm = 0;
+    // A word that does not fit from x on a row of its own: as close to x as
+    // it fits, or smaller at the left edge when it is wider than the page.
+    PrintedRow alone(const Word &word) const
+    {
+        const QString text = line.sliced(word.start, word.end - word.start);
+        const double wordWidth = rightEnd(text, metrics.horizontalAdvance(text));
+        if (wordWidth <= width)
+            return {text, width - wordWidth, 1};
+        return {text, 0, width / wordWidth};
+    }
+
+private:
+    const QString &line;
+    const QFontMetricsF &metrics;
+    const double width;
 };
 
 } // namespace
 
-double widestLineCm(const std::function<void(Printer &)> &draw, const QPaintDevice &device)
+QList<PrintedRow> fitToWidth(const QString &line, double penX, double printableWidth,
+                             const QFontMetricsF &metrics)
 {
-    LineMeter meter(device);
-    draw(meter);
-    return meter.widest();
-}
+    const QList<Word> words = wordsOf(line);
+    const RowMeter meter(line, metrics, printableWidth);
+    if (words.isEmpty() || meter.fits(penX, 0, words.back().end))
+        return {{line, penX, 1}};
 
-double fitScale(const std::function<void(Printer &)> &draw, const QPagedPaintDevice &device)
-{
-    const double printableCm = device.pageLayout().paintRect(QPageLayout::Millimeter).width() / 10;
-    const double widest = widestLineCm(draw, device);
-    return widest > printableCm ? printableCm / widest : 1.0;
+    // Where the text starts after the indent: the left edge of every row
+    // after the first.
+    const double textEdge = penX + metrics.horizontalAdvance(line.left(words.front().start));
+    const AdvanceSums guess(line, metrics);
+    QList<PrintedRow> rows;
+    qsizetype next = 0;
+    while (next < words.size()) {
+        const bool firstRow = rows.isEmpty();
+        const double x = firstRow ? penX : textEdge;
+        const qsizetype from = firstRow ? 0 : words[next].start;
+        // A first guess from the letters' own advances, which is cheap; the
+        // real measure, with kerning and the last letter's ink, settles it.
+        qsizetype last = next;
+        while (last + 1 < words.size()
+               && x + guess.width(from, words[last + 1].end) <= printableWidth)
+            ++last;
+        while (last > next && !meter.fits(x, from, words[last].end))
+            --last;
+        if (last == next && !meter.fits(x, from, words[next].end)) {
+            rows.append(meter.alone(words[next]));
+            ++next;
+            continue;
+        }
+        while (last + 1 < words.size() && meter.fits(x, from, words[last + 1].end))
+            ++last;
+        rows.append({line.sliced(from, words[last].end - from), x, 1});
+        next = last + 1;
+    }
+    return rows;
 }
 
 } // namespace output

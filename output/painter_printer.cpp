@@ -38,9 +38,8 @@ bool deviceReportsError(const QPagedPaintDevice &device)
 
 } // namespace
 
-PainterPrinter::PainterPrinter(QPagedPaintDevice &device, double scale)
+PainterPrinter::PainterPrinter(QPagedPaintDevice &device)
     : device(device),
-      scale(scale > 0 && scale < 1 ? scale : 1),
       font(printFont(defaultPointSize))
 {
 }
@@ -70,8 +69,9 @@ bool PainterPrinter::beginIfNeeded()
     }
     pages = 1;
     dotsPerCm = device.logicalDpiY() / cmPerInch;
-    pageHeight = device.pageLayout().paintRectPixels(device.logicalDpiY()).height() / scale;
-    painter.setTransform(QTransform::fromScale(scale, scale));
+    const QRect printable = device.pageLayout().paintRectPixels(device.logicalDpiY());
+    pageWidth = printable.width();
+    pageHeight = printable.height();
     painter.setFont(font);
     painter.setPen(Qt::black);
     return true;
@@ -115,8 +115,30 @@ void PainterPrinter::Print(const QString &text)
 {
     if (!beginIfNeeded())
         return;
-    for (const QStringView line : QStringView(text).split(QChar(u'\r')))
-        drawLine(line.toString());
+    const QFontMetricsF metrics(font, &device);
+    QList<PrintedRow> rows;
+    for (const QStringView line : QStringView(text).split(QChar(u'\r'))) {
+        rows += fitToWidth(line.toString(), penX, pageWidth, metrics);
+        penX = 0;
+    }
+
+    const double height = lineHeight();
+    const qsizetype count = rows.size();
+    const bool fitsOnAPage = count * height <= pageHeight;
+    if (penY > 0 && penY + count * height > pageHeight && fitsOnAPage && !turnPage())
+        return;
+    for (qsizetype i = 0; i < count && !failed(); ++i) {
+        // A line taller than the whole page is drawn where it is rather than
+        // turning pages for ever.
+        const bool overBottom = penY > 0 && penY + height > pageHeight;
+        // Of a text longer than a page, the last row never goes alone.
+        const bool lastAlone
+            = i > 0 && i == count - 2 && penY > 0 && penY + 2 * height > pageHeight;
+        if (!rows[i].text.isEmpty() && (overBottom || lastAlone) && !turnPage())
+            return;
+        drawRow(rows[i]);
+        penY += height;
+    }
 }
 
 void PainterPrinter::Print()
@@ -127,40 +149,38 @@ void PainterPrinter::Print()
     penY += lineHeight();
 }
 
-void PainterPrinter::drawLine(const QString &line)
+bool PainterPrinter::turnPage()
 {
-    if (failed())
+    if (!device.newPage()) {
+        error = u"la stampante non ha potuto cominciare una nuova pagina"_s;
+        return false;
+    }
+    ++pages;
+    penY = 0;
+    return true;
+}
+
+void PainterPrinter::drawRow(const PrintedRow &row)
+{
+    if (row.text.isEmpty())
         return;
-    const double height = lineHeight();
-    // A line taller than the whole page is drawn where it is rather than
-    // turning pages for ever.
-    if (!line.isEmpty() && penY > 0 && penY + height > pageHeight) {
-        if (!device.newPage()) {
-            error = u"la stampante non ha potuto cominciare una nuova pagina"_s;
-            return;
-        }
-        ++pages;
-        penY = 0;
-        painter.setTransform(QTransform::fromScale(scale, scale));
-    }
-    if (!line.isEmpty()) {
-        // Drawn at a point, not in a rectangle: leading spaces stay and
-        // nothing is wrapped.
-        const double baseline = penY + QFontMetricsF(font, &device).ascent();
-        clipBetweenBlanks(line, baseline);
-        painter.drawText(QPointF(penX, baseline), line);
-        painter.setClipping(false);
-    }
-    penX = 0;
-    penY += height;
+    // Drawn at a point, not in a rectangle: leading spaces stay and nothing
+    // is wrapped by the painter.
+    painter.save();
+    painter.translate(row.x, penY + QFontMetricsF(font, &device).ascent());
+    painter.scale(row.shrink, row.shrink);
+    clipBetweenBlanks(row.text);
+    painter.drawText(QPointF(0, 0), row.text);
+    painter.restore();
 }
 
 // Where two underscores touch, a thin strip around the stroke is left out of
 // the drawing, so "__" reads as two blanks. The characters themselves stay
-// as they are, so the document's text still says "__".
-void PainterPrinter::clipBetweenBlanks(const QString &line, double baseline)
+// as they are, so the document's text still says "__". Coordinates are the
+// row's own: the pen at 0, the baseline at 0.
+void PainterPrinter::clipBetweenBlanks(const QString &text)
 {
-    if (!line.contains(u"__"_s))
+    if (!text.contains(u"__"_s))
         return;
     const QFontMetricsF metrics(font, &device);
     const QRectF stroke = metrics.boundingRect(QChar(u'_'));
@@ -169,15 +189,15 @@ void PainterPrinter::clipBetweenBlanks(const QString &line, double baseline)
 
     QPainterPath visible;
     visible.setFillRule(Qt::OddEvenFill);
-    visible.addRect(QRectF(penX - height, baseline - 2 * height,
-                           metrics.horizontalAdvance(line) + 2 * height, 4 * height));
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        if (line[i] != u'_' || line[i - 1] != u'_')
+    visible.addRect(
+        QRectF(-height, -2 * height, metrics.horizontalAdvance(text) + 2 * height, 4 * height));
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] != u'_' || text[i - 1] != u'_')
             continue;
-        const double between = penX + metrics.horizontalAdvance(line.left(i));
+        const double between = metrics.horizontalAdvance(text.left(i));
         // The stroke and as much again above and below it.
-        visible.addRect(QRectF(between - gap, baseline + stroke.top() - stroke.height(), 2 * gap,
-                               3 * stroke.height()));
+        visible.addRect(
+            QRectF(between - gap, stroke.top() - stroke.height(), 2 * gap, 3 * stroke.height()));
     }
     painter.setClipPath(visible);
 }

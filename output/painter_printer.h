@@ -3,19 +3,22 @@
 // device (a PDF writer, or a QPrinter).
 //
 // Positions are centimetres from the top-left corner of the printable area;
-// a line is as high as the font's line spacing on the device. A line that
-// would run past the bottom of the page goes to the top of a new page. Empty
-// lines past the bottom are not carried over, so a document never ends with
-// a blank page. No text is wrapped, trimmed or cut off.
+// a line is as high as the font's line spacing on the device. A line wider
+// than the printable width goes on in rows below at its own size
+// (fit_to_width.h); nothing is trimmed or cut off.
 //
-// The whole document can be drawn at a uniform scale (at most 1): positions,
-// font sizes and line heights shrink together, so a page keeps its
-// proportions; see fit_to_width.h for how the scale is chosen.
+// Pages break where a teacher would break them: the text of one Print (a
+// block of the story page, a story of the collection) that does not fit the
+// rest of the page starts on a new one, unless it is taller than a whole
+// page; such a text fills page after page, and never leaves its last row
+// alone on a page. Empty lines past the bottom are not carried over, so a
+// document never ends with a blank page.
 //
 // Neighbouring underscores, the blanks of the masked texts, are drawn with a
 // small gap between them, so that a child can count the missing letters.
 #pragma once
 
+#include "output/fit_to_width.h"
 #include "output/printer.h"
 
 #include <QFont>
@@ -29,7 +32,7 @@ class PainterPrinter : public Printer {
 public:
     // The device must outlive this object; its settings (file, page layout)
     // are taken as they are when a document begins.
-    explicit PainterPrinter(QPagedPaintDevice &device, double scale = 1);
+    explicit PainterPrinter(QPagedPaintDevice &device);
     ~PainterPrinter() override;
 
     PainterPrinter(const PainterPrinter &) = delete;
@@ -56,19 +59,20 @@ public:
 
 private:
     bool beginIfNeeded();
-    void drawLine(const QString &line);
-    void clipBetweenBlanks(const QString &line, double baseline);
+    bool turnPage();
+    void drawRow(const PrintedRow &row);
+    void clipBetweenBlanks(const QString &text);
     double lineHeight() const;
 
     QPagedPaintDevice &device;
-    const double scale;
     QPainter painter;
     QFont font;
     bool documentOpen = false;
     double dotsPerCm = 0;
-    // Page height in the unscaled units the document is drawn in.
+    // The printable area, in device pixels.
+    double pageWidth = 0;
     double pageHeight = 0;
-    // Position in unscaled device pixels.
+    // Position in device pixels.
     double penX = 0;
     double penY = 0;
     int pages = 0;

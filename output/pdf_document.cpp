@@ -3,7 +3,6 @@
 #include "output/pdf_document.h"
 
 #include "output/file_size_signal.h"
-#include "output/fit_to_width.h"
 #include "output/painter_printer.h"
 #include "output/quoted_path.h"
 
@@ -30,8 +29,7 @@ PdfOutcome drawInto(QSaveFile &file, const QPageLayout &layout, const QString &t
     writer.setCreator(u"Lettrive"_s);
 
     PdfOutcome outcome;
-    outcome.scale = fitScale(draw, writer);
-    PainterPrinter painterPrinter(writer, outcome.scale);
+    PainterPrinter painterPrinter(writer);
     draw(painterPrinter);
     painterPrinter.EndDoc();
     outcome.pages = painterPrinter.pageCount();

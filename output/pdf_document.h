@@ -2,10 +2,10 @@
 // Writing one document into a PDF file: the one set-up shared by the PDF
 // saved in Documents and the file handed to a print queue.
 //
-// The document is drawn at the scale that fits its widest line into the
-// page's printable width (fit_to_width.h). The file is written through a
-// QSaveFile: it appears whole or not at all, so a full disk is a failure and
-// never a short or empty file.
+// Lines wider than the page's printable width go on in rows below
+// (fit_to_width.h). The file is written through a QSaveFile: it appears
+// whole or not at all, so a full disk is a failure and never a short or empty
+// file.
 #pragma once
 
 #include "output/printer.h"
@@ -22,7 +22,6 @@ struct PdfOutcome {
     // Italian, part of a sentence for the user: why the file was not written.
     QString error;
     int pages = 0;
-    double scale = 1;
 };
 
 // Draws the document (draw should end with EndDoc; an open one is ended here)

@@ -4,8 +4,8 @@
 // printDocument asks the print service for the default printer when it is
 // called (never earlier) and prints straight to it, without a dialog. Without
 // a printer the document becomes a PDF file in the user's Documents folder,
-// and the outcome says where. Either way the document is drawn at the one
-// scale that fits its widest line on the page (pdf_document.h).
+// and the outcome says where. Either way a line wider than the page goes on
+// in rows below at its own size (pdf_document.h).
 //
 // The window never waits for the print service longer than spoolerAnswerTime
 // per call: a service that does not answer is a failure the user is told
@@ -39,7 +39,7 @@ struct PrintOutcome {
 constexpr std::chrono::milliseconds spoolerAnswerTime{2000};
 
 // draw makes one document and should end with EndDoc; a document it leaves
-// open is ended here. draw is called twice: once to measure, once to print.
+// open is ended here.
 PrintOutcome printDocument(const QString &documentName, const std::function<void(Printer &)> &draw);
 
 // The same through the given spooler, to the queue of that name (the

@@ -70,6 +70,8 @@ private slots:
     void storyPageOnPaper();
     void positionsAndIndents();
     void longTextTurnsPages();
+    void textThatFitsAPageIsNotSplit();
+    void lastRowNeverAlone();
     void emptyLinesAddNoPage();
     void nextDocumentAfterEndDoc();
     void failureToBeginIsReported();
@@ -243,6 +245,72 @@ void TestPainterPrinter::longTextTurnsPages()
         QVERIFY(first != words.words.end());
         QVERIFY2(qAbs(first->yMin - marginPt) < 1.5, qPrintable(QString::number(first->yMin)));
     }
+}
+
+// A text (a block of the story page, a story of the collection) that does
+// not fit the rest of the page but fits a page starts at the top of the next
+// one, whole; what came before stays where it was.
+void TestPainterPrinter::textThatFitsAPageIsNotSplit()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdf(printer, pdfPath(u"whole.pdf"_s));
+    const double line = lineSpacingPt(printer, 16);
+    // Room for two more lines at the bottom of the first page.
+    const int filling = int(printer.pageRect(QPrinter::Point).height() / line) - 2;
+    QStringList filler;
+    for (int n = 1; n <= filling; ++n)
+        filler << u"riga%1"_s.arg(n);
+    const QStringList block = {u"uno"_s, u"   due"_s, u"   tre"_s, u"   quattro"_s, u"   cinque"_s};
+
+    PainterPrinter painterPrinter(printer);
+    painterPrinter.ScaleMode(centimetres);
+    painterPrinter.FontSize(16);
+    painterPrinter.Print(filler.join(u'\r'));
+    painterPrinter.CurrentX(2);
+    painterPrinter.Print(block.join(u'\r'));
+    painterPrinter.EndDoc();
+    QVERIFY2(!painterPrinter.failed(), qPrintable(painterPrinter.errorString()));
+
+    QCOMPARE(pdfPageCount(pdfPath(u"whole.pdf"_s)), 2);
+    const PdfWords words = pdfWords(pdfPath(u"whole.pdf"_s));
+    QStringList expected = filler;
+    for (const QString &text : block)
+        expected << text.trimmed();
+    QCOMPARE(pdfLines(words), expected);
+    for (const PdfWord &word : words.words)
+        QCOMPARE(word.page, word.text.startsWith(u"riga"_s) ? 0 : 1);
+    const PdfWord *first = findWord(words, u"uno"_s);
+    QVERIFY(first);
+    QVERIFY2(qAbs(first->yMin - marginPt) < 1.5, qPrintable(QString::number(first->yMin)));
+    QVERIFY2(qAbs(first->xMin - marginPt - 2 * pointsPerCm) < 1.5,
+             qPrintable(QString::number(first->xMin)));
+}
+
+// A text taller than a page fills the page it starts on, but never leaves
+// its last line alone on the next: one more line goes with it.
+void TestPainterPrinter::lastRowNeverAlone()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdf(printer, pdfPath(u"widow.pdf"_s));
+    const double line = lineSpacingPt(printer, 12);
+    const int fitting = int(printer.pageRect(QPrinter::Point).height() / line);
+    QStringList lines;
+    for (int n = 1; n <= fitting + 1; ++n)
+        lines << u"riga%1"_s.arg(n);
+
+    PainterPrinter painterPrinter(printer);
+    painterPrinter.ScaleMode(centimetres);
+    painterPrinter.FontSize(12);
+    painterPrinter.Print(lines.join(u'\r'));
+    painterPrinter.EndDoc();
+    QVERIFY2(!painterPrinter.failed(), qPrintable(painterPrinter.errorString()));
+
+    const PdfWords words = pdfWords(pdfPath(u"widow.pdf"_s));
+    QCOMPARE(pdfLines(words), lines);
+    QList<int> perPage(pdfPageCount(pdfPath(u"widow.pdf"_s)), 0);
+    for (const PdfWord &word : words.words)
+        ++perPage[word.page];
+    QCOMPARE(perPage, (QList<int>{fitting - 1, 2}));
 }
 
 // Empty lines that run past the bottom leave no blank page behind; the next

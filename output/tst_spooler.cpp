@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Printing through the real spooler: both printouts go to the system's
-// default printer, a cups-pdf queue set up by scripts/start-print-spooler.sh,
-// and the PDFs it produces are read back.
+// Printing through the real spooler: both printouts go to the default
+// printer, which scripts/test.sh names in PRINTER: the cups-pdf queue set up
+// by scripts/start-print-spooler.sh. The PDFs it produces are read back.
 //
 // Without a default printer the test is skipped, unless CI is set or
 // LETTRIVE_REQUIRE_SPOOLER=1, where it fails.
@@ -98,7 +98,8 @@ private:
 void TestSpooler::initTestCase()
 {
     const std::optional<PrintQueue> printer = cupsSpooler()->findQueue(QString());
-    const QByteArray missing = "no default printer: run scripts/start-print-spooler.sh first";
+    const QByteArray missing
+        = "no default printer: run scripts/start-print-spooler.sh, and name its queue in PRINTER";
     if (!printer) {
         if (spoolerRequired())
             QFAIL(missing.constData());

@@ -1,17 +1,20 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in a configured, built build folder and checks it
-# as a school's technician would use it: the desktop entry and the metainfo
-# validate, apt installs the package, the installed program starts on a
-# headless X server with its main menu and icon and answers --version, and
-# removing the package leaves the installed packages exactly as they were.
+# as a school's technician would use it: lintian finds nothing to warn about,
+# the desktop entry and the metainfo validate, apt installs the package, the
+# installed program starts on a headless X server with its main menu and icon
+# and answers --version, and removing the package leaves the installed
+# packages exactly as they were.
 #   scripts/check-package.sh <build dir>
 # Needs root (apt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:?usage: scripts/check-package.sh <build dir>}")
 
+# lintian: Debian's own check of the package.
 scripts/install-dependencies.sh dpkg-dev desktop-file-utils appstream xvfb xauth xdotool \
-    x11-utils
+    x11-utils lintian
 
 fail() {
     echo "package check: $*" >&2
@@ -25,6 +28,13 @@ cmake --build "$build" --target package >/dev/null
 [ -f "$deb" ] || fail "no $deb was made"
 echo "package: $deb ($(du -k "$deb" | cut -f1) KiB)"
 dpkg-deb --field "$deb" Depends
+
+# Any error or warning fails; informational tags are shown. The package is our
+# own build, so lintian's advice against running as root does not apply.
+lintian --fail-on error,warning --display-info "$deb" \
+    2> >(grep -v 'running with root privileges' >&2 || true) \
+    || fail "lintian found errors or warnings in $deb"
+echo "lintian: no errors or warnings"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT

@@ -1,16 +1,33 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, what building and running the program
 # needs and is not there yet, together with any further packages named on
 # the command line. Only the install itself needs root: a normal user is
 # asked for it through sudo, and needs nothing when all is there.
 set -euo pipefail
 
-# xvfb and xauth: a real X server for the tests of what only shows under X
-# (the clipboard, a missing display). qt6-translations-l10n: Qt's own texts
-# in Italian. python3: its csv module reads the results file back in a test,
-# as a spreadsheet would.
-packages=(cmake ninja-build g++ qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-liberation2
-    fonts-dejavu-core xvfb xauth python3
+packages=(
+    # The compiler and the build: CMake, Ninja, GCC, and Qt's Widgets,
+    # PrintSupport and Test with their headers.
+    cmake ninja-build g++ qt6-base-dev
+    # The SVG plugins that draw the window icon.
+    libqt6svg6
+    # Qt's own texts (context menus, standard buttons) in Italian.
+    qt6-translations-l10n
+    # Liberation Sans, the face the windows' layout was measured with, and
+    # DejaVu, the face fontconfig falls back on for what Liberation lacks.
+    fonts-liberation2 fonts-dejavu-core
+    # A real X server for the tests of what only shows under X (the
+    # clipboard, a missing display).
+    xvfb xauth
+    # The tests read printouts back with pdftotext, pdfinfo, pdffonts and
+    # pdftoppm, with or without a print spooler.
+    poppler-utils
+    # chattr, for the tests of a file or folder that even root cannot write.
+    e2fsprogs
+    # Python's csv module reads the results file back in a test, as a
+    # spreadsheet would.
+    python3
     "$@")
 
 missing=()
@@ -32,7 +49,26 @@ if ((EUID != 0)); then
     echo "installing packages needs root: asking sudo"
     as_root=(sudo)
 fi
+
+# apt-get as root, quiet. While another program holds apt's or dpkg's lock
+# (another install, unattended upgrades), says so once and tries again every
+# five seconds for up to five minutes, instead of failing at once.
+apt_get() {
+    local errors waiting=0
+    for ((tries = 0; tries < 60; tries++)); do
+        if errors=$("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>&1 >/dev/null)
+        then
+            return 0
+        fi
+        grep -q 'Could not get lock' <<<"$errors" || break
+        ((waiting)) || echo "another program is installing packages: waiting for it (up to 5 minutes)"
+        waiting=1
+        sleep 5
+    done
+    echo "$errors" >&2
+    return 1
+}
+
 echo "installing: ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update >/dev/null
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
+apt_get update
+apt_get install -y --no-install-recommends "${missing[@]}"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program in its own folder and starts
 # it; arguments go to the program. Runs as a normal user: only installing
 # missing packages needs root, which is asked for through sudo.

@@ -1,8 +1,11 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings up a real print spooler for the printing tests: the CUPS scheduler
-# with a PDF queue (cups-pdf) as the system's default printer, plus the tools
-# the output tests read documents back with. Safe to run again: every step
-# checks first, so a machine that is already set up costs a fraction of a second.
+# with a PDF queue (cups-pdf). The machine's default printer stays as it is:
+# the tests are given the queue by name, as CUPS programs take it
+#   PRINTER=PDF ctest ...
+# Safe to run again: every step checks first, so a machine that is already
+# set up costs a fraction of a second.
 #
 # Needs root (package install, cupsd, lpadmin). No systemd here: cupsd is
 # started directly and keeps running in the background.
@@ -11,10 +14,8 @@ set -euo pipefail
 QUEUE=${LETTRIVE_PDF_QUEUE:-PDF}
 PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
-# cups-pdf, poppler-utils: printing and reading PDFs back; e2fsprogs:
-# chattr for the read-only file test.
-"$(dirname "$0")/install-dependencies.sh" cups cups-client printer-driver-cups-pdf poppler-utils \
-    e2fsprogs
+# cups-pdf: a queue that prints to PDF files, which the tests read back.
+"$(dirname "$0")/install-dependencies.sh" cups cups-client printer-driver-cups-pdf
 
 if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
     mkdir -p /run/cups
@@ -34,8 +35,4 @@ fi
 cupsenable "$QUEUE"
 cupsaccept "$QUEUE"
 
-if [ "$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')" != "$QUEUE" ]; then
-    lpadmin -d "$QUEUE"
-fi
-
-echo "print spooler ready: default printer $QUEUE"
+echo "print spooler ready: PDF queue $QUEUE"

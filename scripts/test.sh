@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program and runs every test twice:
 # in a normal build, and in a build with the address and undefined-behaviour
 # sanitizers. The printing tests print through a real CUPS spooler. Warnings
@@ -7,9 +8,24 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if ((EUID != 0)); then
+    echo "scripts/test.sh needs root: it installs packages, starts print spoolers and" \
+        "installs the package it builds; run it as root (sudo bash scripts/test.sh)" >&2
+    exit 1
+fi
+
+echo "== format =="
+# The code as .clang-format lays it out, every file of the tree.
+scripts/install-dependencies.sh clang-format
+find . \( -path './build*' -o -path ./.git \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 \
+    | xargs -0 clang-format --dry-run -Werror
+
 # Installs what building and the printing tests need, then starts the spooler.
+# The tests print to its PDF queue by name (PRINTER), never to the machine's
+# default printer, which stays as it is.
+export LETTRIVE_PDF_QUEUE=${LETTRIVE_PDF_QUEUE:-PDF}
 scripts/start-print-spooler.sh
-export LETTRIVE_REQUIRE_SPOOLER=1
+export PRINTER=$LETTRIVE_PDF_QUEUE LETTRIVE_REQUIRE_SPOOLER=1
 
 run_suite() {
     local dir=$1

@@ -2,16 +2,15 @@
 // Times the output operations a child waits for after a click, next to a
 // baseline from the same run, so the figures read as ratios on any machine:
 //   - the printout of the longest collection drawn into a PDF file (goal:
-//     150 ms), and the page of its longest story, each drawn as it is
-//     (scale 1) and with the fit step that measures the widest line first
-//     (goal: the fit step adds at most 20%), and the whole PDF as the print
-//     job writes it (fit, draw, QSaveFile);
+//     150 ms), the page of its longest story, and the page of the story with
+//     the widest line of the catalogue (the one that wraps most), each drawn
+//     (lines wider than the page wrapped as they are drawn) and as the whole
+//     PDF the print job writes (QSaveFile included);
 //   - that story's file: its bytes and the save;
 //   - baselines: an empty one-page PDF, and the same bytes written by QFile.
 // Usage: bench_output [repetitions]   (default 30)
 #include "catalogue/collections.h"
 #include "exercise/core/masking.h"
-#include "output/fit_to_width.h"
 #include "output/painter_printer.h"
 #include "output/pdf_document.h"
 #include "output/story_file.h"
@@ -52,6 +51,26 @@ const catalogue::StoryCollection &longestCollection()
         }
     }
     return *longest;
+}
+
+// The story whose print version has the longest line.
+const catalogue::Story &storyWithWidestLine(const catalogue::StoryCollection **collection)
+{
+    const catalogue::Story *widest = nullptr;
+    qsizetype widestLine = 0;
+    for (const QString &name : catalogue::windowNames()) {
+        const catalogue::StoryCollection &candidate = catalogue::collection(name);
+        for (const catalogue::Story &story : candidate.stories) {
+            for (const QStringView line : QStringView(story.printVersion).split(u'\r')) {
+                if (line.size() > widestLine) {
+                    widest = &story;
+                    widestLine = line.size();
+                    *collection = &candidate;
+                }
+            }
+        }
+    }
+    return *widest;
 }
 
 struct Timing {
@@ -100,13 +119,12 @@ QPageLayout a4()
                        QPageLayout::Millimeter);
 }
 
-// The document drawn into a PDF file as it is, or at the scale that fits it;
-// the pages drawn.
-int drawPdf(const QString &path, const std::function<void(Printer &)> &draw, bool fit, bool *failed)
+// The document drawn into a PDF file; the pages drawn.
+int drawPdf(const QString &path, const std::function<void(Printer &)> &draw, bool *failed)
 {
     QPdfWriter writer(path);
     writer.setPageLayout(a4());
-    PainterPrinter painterPrinter(writer, fit ? fitScale(draw, writer) : 1.0);
+    PainterPrinter painterPrinter(writer);
     draw(painterPrinter);
     painterPrinter.EndDoc();
     *failed |= painterPrinter.failed();
@@ -158,6 +176,16 @@ int main(int argc, char *argv[])
         printStoryPage(printer, longest.singleStoryHeader, page, oneInThreePage, noVowelsPage);
     };
 
+    const catalogue::StoryCollection *wideCollection = nullptr;
+    const catalogue::Story &wideStory = storyWithWidestLine(&wideCollection);
+    const QString &wide = wideStory.printVersion;
+    const QString oneInThreeWide = exercise::maskVowels(wide, 3);
+    const QString noVowelsWide = exercise::maskVowels(wide, 1);
+    const std::function<void(Printer &)> drawWidePage = [&](Printer &printer) {
+        printStoryPage(printer, wideCollection->singleStoryHeader, wide, oneInThreeWide,
+                       noVowelsWide);
+    };
+
     int pages = 0;
     const std::vector<Timing> printouts
         = measureInTurn(repetitions,
@@ -168,27 +196,19 @@ int main(int argc, char *argv[])
                              failed |= !painter.begin(&writer);
                              painter.end();
                          },
-                         [&] { pages = drawPdf(pdf, drawCollection, false, &failed); },
-                         [&] { drawPdf(pdf, drawCollection, true, &failed); },
+                         [&] { pages = drawPdf(pdf, drawCollection, &failed); },
                          [&] { failed |= !writePdf(pdf, a4(), header, drawCollection).written; },
-                         [&] { drawPdf(pdf, drawPage, false, &failed); },
-                         [&] { drawPdf(pdf, drawPage, true, &failed); },
-                         [&] { failed |= !writePdf(pdf, a4(), header, drawPage).written; }});
+                         [&] { drawPdf(pdf, drawPage, &failed); },
+                         [&] { failed |= !writePdf(pdf, a4(), header, drawPage).written; },
+                         [&] { drawPdf(pdf, drawWidePage, &failed); },
+                         [&] { failed |= !writePdf(pdf, a4(), header, drawWidePage).written; }});
     const Timing &emptyPdf = printouts[0];
     const Timing &collection = printouts[1];
-    const Timing &collectionFitted = printouts[2];
-    const Timing &collectionJob = printouts[3];
-    const Timing &storyPage = printouts[4];
-    const Timing &storyPageFitted = printouts[5];
-    const Timing &storyPageJob = printouts[6];
-    double collectionScale = 1;
-    double pageScale = 1;
-    {
-        QPdfWriter writer(pdf);
-        writer.setPageLayout(a4());
-        collectionScale = fitScale(drawCollection, writer);
-        pageScale = fitScale(drawPage, writer);
-    }
+    const Timing &collectionJob = printouts[2];
+    const Timing &storyPage = printouts[3];
+    const Timing &storyPageJob = printouts[4];
+    const Timing &widePage = printouts[5];
+    const Timing &widePageJob = printouts[6];
 
     const QString &text = longestStory->fileVersion;
     const QString oneInThree = exercise::maskVowels(text, 3);
@@ -209,19 +229,14 @@ int main(int argc, char *argv[])
                 repetitions, qPrintable(longest.windowName), static_cast<long long>(characters),
                 pages, static_cast<long long>(bytes.size()));
     report("empty one-page PDF (baseline)", emptyPdf, emptyPdf);
-    report("collection printout, scale 1", collection, emptyPdf);
-    report("collection printout, fitted", collectionFitted, emptyPdf);
+    report("collection printout, drawn", collection, emptyPdf);
     report("collection printout, whole PDF job", collectionJob, emptyPdf);
-    report("single-story page, scale 1", storyPage, emptyPdf);
-    report("single-story page, fitted", storyPageFitted, emptyPdf);
+    report("single-story page, drawn", storyPage, emptyPdf);
     report("single-story page, whole PDF job", storyPageJob, emptyPdf);
-    std::printf("fit scale: collection %.3f, single-story page %.3f\n", collectionScale, pageScale);
-    const double collectionCost = collectionFitted.medianMs / collection.medianMs - 1;
-    const double pageCost = storyPageFitted.medianMs / storyPage.medianMs - 1;
-    std::printf("fit step adds: collection %+.1f%%, single-story page %+.1f%% (goal: at most "
-                "+20%%): %s\n",
-                100 * collectionCost, 100 * pageCost,
-                collectionCost <= 0.2 && pageCost <= 0.2 ? "met" : "NOT met");
+    std::printf("widest line: %s story %d\n", qPrintable(wideCollection->windowName),
+                int(wideStory.storyNumber));
+    report("its single-story page, drawn", widePage, emptyPdf);
+    report("its single-story page, whole PDF job", widePageJob, emptyPdf);
     report("QFile write of the bytes (baseline)", plainWrite, plainWrite);
     report("story file: contents + save", storyFile, plainWrite);
     std::printf("goal for the collection printout, 150 ms: %s\n",

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and resident memory of the program against a bare Qt window,
 # measured in the same run, alternating, as whole processes.
 #   bench/startup/run-startup.sh <build dir> [rounds]
@@ -21,6 +22,7 @@ bare_ms=$(median <<<"${times[bare]}")
 for mode in bare label menu four; do
     ms=$(median <<<"${times[$mode]}")
     kb=$(median <<<"${memory[$mode]}")
-    printf '%-5s median %7.1f ms (%.2fx bare)  resident %6.1f MB\n' \
-        "$mode" "$ms" "$(echo "$ms / $bare_ms" | bc -l)" "$(echo "$kb / 1024" | bc -l)"
+    awk -v mode="$mode" -v ms="$ms" -v bare="$bare_ms" -v kb="$kb" 'BEGIN {
+        printf "%-5s median %7.1f ms (%.2fx bare)  resident %6.1f MB\n", mode, ms, ms / bare, kb / 1024
+    }'
 done

@@ -87,25 +87,32 @@ PdfWords pdfWords(const QString &pdfPath)
     return result;
 }
 
-QStringList pdfLines(const PdfWords &words)
+QList<QList<PdfWord>> pdfRows(const PdfWords &words)
 {
     QList<PdfWord> sorted = words.words;
     std::stable_sort(sorted.begin(), sorted.end(), [](const PdfWord &a, const PdfWord &b) {
         return std::tie(a.page, a.yMin) < std::tie(b.page, b.yMin);
     });
-    QList<QList<PdfWord>> lines;
+    QList<QList<PdfWord>> rows;
     for (const PdfWord &word : sorted) {
-        if (lines.isEmpty() || lines.last().first().page != word.page
-            || qAbs(lines.last().first().yMin - word.yMin) >= 1)
-            lines.append(QList<PdfWord>());
-        lines.last().append(word);
+        if (rows.isEmpty() || rows.last().first().page != word.page
+            || qAbs(rows.last().first().yMin - word.yMin) >= 1)
+            rows.append(QList<PdfWord>());
+        rows.last().append(word);
     }
-    QStringList texts;
-    for (QList<PdfWord> &line : lines) {
-        std::sort(line.begin(), line.end(),
+    for (QList<PdfWord> &row : rows) {
+        std::sort(row.begin(), row.end(),
                   [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
+    }
+    return rows;
+}
+
+QStringList pdfLines(const PdfWords &words)
+{
+    QStringList texts;
+    for (const QList<PdfWord> &row : pdfRows(words)) {
         QStringList parts;
-        for (const PdfWord &word : line)
+        for (const PdfWord &word : row)
             parts << word.text;
         texts << parts.join(u' ');
     }

@@ -42,8 +42,11 @@ struct PdfWords {
 PdfWords pdfWords(const QString &pdfPath);
 
 // The printed lines in reading order: words with the same page and top, left
-// to right, joined by single spaces. (pdftotext's own order puts a line that
-// starts further right after the others.)
+// to right. (pdftotext's own order puts a line that starts further right
+// after the others.)
+QList<QList<PdfWord>> pdfRows(const PdfWords &words);
+
+// The same lines as text, their words joined by single spaces.
 QStringList pdfLines(const PdfWords &words);
 
 // The first page as pdftoppm renders it, in shades of grey at dpi dots per

@@ -1,0 +1,82 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks that every folder includes only itself and the folders below it:
+# app on exercise, exercise on output, classroom, catalogue and toolkit,
+# classroom on catalogue, the others standing alone, and exercise/core on
+# nothing but Qt Core. Includes are written from
+# the project root ("toolkit/layout.h"), so the path says the folder. A test
+# (tst_*) may also include the shared test support and Qt Test; tests/support
+# and bench may include everything and are not checked.
+#   cmake -D SOURCE_DIR=... -D QT_CORE=<QtCore headers> -D QT_TEST=<QtTest headers>
+#         [-D "EXPECTED=file -> include|..."] -P CheckIncludeLayers.cmake
+# EXPECTED: the crossings a planted tree must show; empty for the real tree.
+set(may_include_app app exercise output classroom catalogue toolkit)
+set(may_include_exercise exercise output classroom catalogue toolkit)
+set(may_include_classroom classroom catalogue)
+set(may_include_exercise/core exercise/core)
+set(may_include_output output)
+set(may_include_catalogue catalogue)
+set(may_include_toolkit toolkit)
+
+set(crossings)
+foreach(folder app exercise exercise/core output classroom catalogue toolkit)
+    file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
+        "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+    foreach(file IN LISTS files)
+        get_filename_component(file_folder "${file}" DIRECTORY)
+        if(NOT file_folder STREQUAL folder)
+            continue() # a subfolder is checked as its own folder
+        endif()
+        set(may_include ${may_include_${folder}})
+        get_filename_component(name "${file}" NAME)
+        set(is_test OFF)
+        if(name MATCHES "^tst_")
+            set(is_test ON)
+            list(APPEND may_include tests/support)
+        endif()
+
+        file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include")
+        foreach(line IN LISTS lines)
+            if(line MATCHES "\"([^\"]+)\"")
+                set(included "${CMAKE_MATCH_1}")
+                if(is_test AND included MATCHES "^[^/]+\\.moc$")
+                    continue() # the test's own generated meta-object code
+                endif()
+                set(allowed OFF)
+                foreach(below IN LISTS may_include)
+                    if(included MATCHES "^${below}/")
+                        set(allowed ON)
+                    endif()
+                endforeach()
+            elseif(folder STREQUAL "exercise/core"
+                   AND line MATCHES "<(Qt[A-Za-z]+/)?(Q[A-Za-z]+|q[a-z_]+\\.h)>")
+                # A Qt header: from Qt Core, or Qt Test in a test.
+                set(module "${CMAKE_MATCH_1}")
+                set(header "${CMAKE_MATCH_2}")
+                set(included "${module}${header}")
+                set(allowed OFF)
+                if(module MATCHES "^(QtCore/)?$" AND EXISTS "${QT_CORE}/${header}")
+                    set(allowed ON)
+                elseif(is_test AND module MATCHES "^(QtTest/)?$" AND EXISTS "${QT_TEST}/${header}")
+                    set(allowed ON)
+                endif()
+            else()
+                continue()
+            endif()
+            if(NOT allowed)
+                list(APPEND crossings "${file} -> ${included}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+string(REPLACE "|" ";" expected "${EXPECTED}")
+list(SORT crossings)
+list(SORT expected)
+if(NOT "${crossings}" STREQUAL "${expected}")
+    list(JOIN crossings "\n  " found)
+    list(JOIN expected "\n  " wanted)
+    message(FATAL_ERROR
+        "includes that cross their folder's layer:\n  ${found}\nexpected:\n  ${wanted}")
+endif()
+list(LENGTH crossings count)
+message(STATUS "includes as expected: ${count} crossings of a layer")
