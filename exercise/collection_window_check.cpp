@@ -80,6 +80,7 @@ void CollectionWindow::finishExercise()
     CmdFile->show();
     TxtNomeFile->show();
     TxtNomeFile->setText(record.fileName);
+    exerciseEnds(true);
 }
 
 void CollectionWindow::erroricopia_Click()
