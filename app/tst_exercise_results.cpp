@@ -10,6 +10,7 @@
 #include "tests/support/file_contents.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/widget_controls.h"
+#include "toolkit/message_box.h"
 #include "toolkit/text_box.h"
 
 #include <QApplication>
@@ -61,6 +62,8 @@ private:
 
     QTemporaryDir settingsFolder;
     std::unique_ptr<TemporaryHome> home;
+    // The child's answer when asked whether to leave a story half typed.
+    bool leaveStory = true;
 };
 
 void TestExerciseResults::initTestCase()
@@ -78,10 +81,13 @@ void TestExerciseResults::init()
     home = std::make_unique<TemporaryHome>();
     QVERIFY(home->isValid());
     QVERIFY(QDir().mkpath(classroom::classFolder()));
+    leaveStory = true;
+    toolkit::setQuestionResponder([this](const QString &) { return leaveStory; });
 }
 
 void TestExerciseResults::cleanup()
 {
+    toolkit::setQuestionResponder(nullptr);
     home.reset();
 }
 
@@ -121,6 +127,11 @@ void TestExerciseResults::eachEndedExerciseIsOneRow()
         // Left by a masking button, then by "Ricomincio".
         QVERIFY(click(window, u"c1parla"_s));
         type(window, copyText(2).left(5));
+        // A child who stays in the story has not ended the exercise.
+        leaveStory = false;
+        QVERIFY(click(window, u"vocalino"_s));
+        type(window, copyText(2).mid(5, 2));
+        leaveStory = true;
         QVERIFY(click(window, u"vocalino"_s));
         type(window, copyText(2).left(3));
         QVERIFY(click(window, u"cambio"_s));
@@ -158,7 +169,7 @@ void TestExerciseResults::eachEndedExerciseIsOneRow()
     const QList<QStringList> expected{
         {u"Bea"_s, u"BRUMANDI"_s, u"1"_s, sandokan, u"copia"_s, u"103"_s, u"103"_s, u"0"_s,
          u"sì"_s},
-        {u"Bea"_s, u"BRUMANDI"_s, u"2"_s, u"Yanez"_s, u"copia"_s, u"190"_s, u"5"_s, u"0"_s,
+        {u"Bea"_s, u"BRUMANDI"_s, u"2"_s, u"Yanez"_s, u"copia"_s, u"190"_s, u"7"_s, u"0"_s,
          u"no"_s},
         {u"Bea"_s, u"BRUMANDI"_s, u"2"_s, u"Yanez"_s, u"senza vocali"_s, u"190"_s, u"3"_s, u"0"_s,
          u"no"_s},
