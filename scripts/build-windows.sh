@@ -41,6 +41,14 @@ cmake --build "$BUILD/build" -j"$(nproc)"
 echo "cross-built ($((SECONDS - started)) s)"
 
 echo "== Windows tests under Wine =="
+# --no-tests=error: a build that made no test must not pass as a clean run.
 scripts/windows/with-wine.sh "$WINE_PREFIX" \
-    ctest --test-dir "$BUILD/build" --output-on-failure -j2
+    ctest --test-dir "$BUILD/build" --output-on-failure --no-tests=error -j2
 echo "Windows tests done ($((SECONDS - started)) s)"
+
+echo "== installer =="
+scripts/windows/make-installer.sh "$BUILD/build" "$QT" "$BUILD"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/build/CMakeCache.txt")
+scripts/windows/with-wine.sh "$BUILD/wine-installer" \
+    scripts/windows/check-installer.sh "$BUILD/lettrive-$version-setup.exe"
+echo "Windows build done in $((SECONDS - started)) s: $BUILD/lettrive-$version-setup.exe"
