@@ -74,9 +74,11 @@ build() {
         mkdir -p "$WORK"
         fetch_source
         mkdir -p "$WORK/build"
+        # A copy: the build must not depend on where this clone is.
+        cp "$TOOLCHAIN" "$WORK/mingw-w64-toolchain.cmake"
         (cd "$WORK/build" && "$WORK/qtbase/configure" -prefix "$PREFIX.partial" \
             -xplatform win32-g++ "${CONFIGURE_OPTIONS[@]}" -- \
-            -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+            -DCMAKE_TOOLCHAIN_FILE="$WORK/mingw-w64-toolchain.cmake" \
             -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) \
             >"$WORK/configure.log" 2>&1 || {
             tail -n 40 "$WORK/configure.log" >&2

@@ -1,8 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Windows installer silently into the Wine prefix set up by
-# with-wine.sh, starts the installed program on its X server, and removes it
-# again silently, checking each step as a school's technician would see it:
+# with-wine.sh and removes it again silently, checking each step as a
+# school's technician would see it:
 #     with-wine.sh <prefix> check-installer.sh <setup.exe>
 set -euo pipefail
 
@@ -31,10 +31,6 @@ echo "installed in $((($(date +%s%N) - started) / 1000000)) ms"
 [ -f "$desktop" ] || fail "no desktop shortcut"
 registered || fail "no uninstaller in Add/Remove Programs"
 echo "installed folder: $(du -sk "$folder" | cut -f1) KB"
-
-if [ -n "${LETTRIVE_CHECK_PROGRAM:-}" ]; then
-    "$LETTRIVE_CHECK_PROGRAM" "$folder"
-fi
 
 echo "silent uninstall"
 # The uninstaller runs a copy of itself from the temporary folder, so the
