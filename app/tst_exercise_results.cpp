@@ -9,14 +9,13 @@
 #include "classroom/results_recorder.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temporary_home.h"
+#include "tests/support/temporary_settings.h"
 #include "tests/support/widget_controls.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_box.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -60,7 +59,8 @@ private:
     QWidget *openTigers(MainMenu &menu);
     void type(QWidget *window, const QString &text);
 
-    QTemporaryDir settingsFolder;
+    // Never the real user's settings, nor the computer's.
+    TemporarySettings settings;
     std::unique_ptr<TemporaryHome> home;
     // The child's answer when asked whether to leave a story half typed.
     bool leaveStory = true;
@@ -69,11 +69,7 @@ private:
 void TestExerciseResults::initTestCase()
 {
     QApplication::setStyle(u"Fusion"_s);
-    QVERIFY(settingsFolder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       settingsFolder.filePath(u"user"_s));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
-                       settingsFolder.filePath(u"system"_s));
+    QVERIFY(settings.isValid());
 }
 
 void TestExerciseResults::init()

@@ -7,14 +7,13 @@
 #include "classroom/class_folder.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temporary_home.h"
+#include "tests/support/temporary_settings.h"
 #include "tests/support/widget_controls.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -44,19 +43,15 @@ private:
     // The class list in the class folder of the temporary home.
     void writeClassList(const QByteArray &bytes);
 
-    QTemporaryDir settingsFolder;
+    // Never the real user's settings, nor the computer's.
+    TemporarySettings settings;
     std::unique_ptr<TemporaryHome> home;
 };
 
 void TestPupilChoice::initTestCase()
 {
     QApplication::setStyle(u"Fusion"_s);
-    QVERIFY(settingsFolder.isValid());
-    // Never the real user's settings: an empty class folder setting.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       settingsFolder.filePath(u"user"_s));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
-                       settingsFolder.filePath(u"system"_s));
+    QVERIFY(settings.isValid());
 }
 
 void TestPupilChoice::init()

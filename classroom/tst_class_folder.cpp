@@ -7,6 +7,7 @@
 #include "classroom/class_list.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temporary_home.h"
+#include "tests/support/temporary_settings.h"
 
 #include <QDir>
 #include <QSettings>
@@ -34,18 +35,14 @@ private slots:
     void classList();
 
 private:
-    QTemporaryDir settingsFolder;
+    // Never the real user's settings, nor the computer's.
+    TemporarySettings settings;
     TemporaryHome home;
 };
 
 void TestClassFolder::initTestCase()
 {
-    QVERIFY(settingsFolder.isValid() && home.isValid());
-    // Never the real user's settings, nor the computer's.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       settingsFolder.filePath(u"user"_s));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
-                       settingsFolder.filePath(u"system"_s));
+    QVERIFY(settings.isValid() && home.isValid());
 }
 
 void TestClassFolder::cleanup()
