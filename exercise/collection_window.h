@@ -63,6 +63,8 @@ class TextBox;
 
 namespace exercise {
 
+class NextCharacterMark;
+
 class CollectionWindow : public toolkit::DesignedWindow {
     Q_OBJECT
 
@@ -202,8 +204,9 @@ private:
     QLabel *ora = nullptr;
     QTimer *Timer1 = nullptr;
     QLabel *keyHint = nullptr;
+    bool lastChangeWrong = false; // the copy check's verdict on the last change of the typing box
     QList<qsizetype> helpedPositions; // of the model box's characters that take help
-    QWidget *nextCharacterMark = nullptr; // over the model box's next character to copy
+    NextCharacterMark *nextCharacterMark = nullptr; // over the model box's next character to copy
 };
 
 } // namespace exercise

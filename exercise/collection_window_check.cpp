@@ -50,6 +50,7 @@ void CollectionWindow::storia2_Change()
         erroreParola();
         giustolab->hide();
     }
+    lastChangeWrong = mismatch;
     if (check.complete())
         finishExercise();
 }
