@@ -140,7 +140,7 @@ void TestStalledSpooler::init()
 // The default queue as CUPS reports it: the document is drawn on its paper.
 void TestStalledSpooler::queueTellsItsPaper()
 {
-    const std::optional<PrintQueue> queue = cupsSpooler()->findQueue(QString());
+    const std::optional<PrintQueue> queue = systemSpooler()->findQueue(QString());
     QVERIFY(queue);
     QCOMPARE(queue->name, queueName);
     QVERIFY(!queue->paused);
