@@ -35,11 +35,11 @@ public:
     HandOver prepare(const PrintQueue &queue, const QPageLayout &layout, const QString &title,
                      const std::function<void(Printer &)> &draw, QString *error) override
     {
-        return preparePdfFile(layout, title, draw, error,
-                              [this, queueName = queue.name, title](const QString &pdfPath,
-                                                                    QString *error) {
-                                  return printFile(queueName, pdfPath, title, error);
-                              });
+        return preparePdfFile(
+            layout, title, draw, error,
+            [this, queueName = queue.name, title](const QString &pdfPath, QString *error) {
+                return printFile(queueName, pdfPath, title, error);
+            });
     }
     int printFile(const QString &queueName, const QString &pdfPath, const QString &title,
                   QString *error)

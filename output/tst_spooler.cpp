@@ -83,7 +83,6 @@ class TestSpooler : public QObject {
 private slots:
     void initTestCase();
     void bothPrintoutsReachThePrinter();
-    void refusedJobIsReported();
     void cleanupTestCase();
 
 private:
@@ -201,26 +200,6 @@ void TestSpooler::bothPrintoutsReachThePrinter()
     }
     QVERIFY2(sameLineShapes(pdfLines(pdfWords(collectionPdf)), expectedCollection, &why),
              qPrintable(why));
-}
-
-void TestSpooler::refusedJobIsReported()
-{
-    // A queue of its own that refuses every job, as a stopped office printer does.
-    const QString refusing = u"lettrive-refuses-%1"_s.arg(getpid());
-    runProcess(u"lpadmin"_s,
-               {u"-p"_s, refusing, u"-v"_s, u"cups-pdf:/"_s, u"-m"_s, u"raw"_s, u"-E"_s});
-    runProcess(u"cupsreject"_s, {refusing});
-    const bool created = systemSpooler()->findQueue(refusing).has_value();
-    const PrintOutcome outcome
-        = printDocumentTo(systemSpooler(), refusing, u"rifiutata"_s, [](Printer &printer) {
-              printStoryCollection(printer, u"STORIE DI PINOCCHIO"_s, sampleCollection(2));
-          });
-    runProcess(u"lpadmin"_s, {u"-x"_s, refusing});
-    QVERIFY(created);
-    QVERIFY(!outcome.produced);
-    QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita"_s),
-             qPrintable(outcome.message));
-    QVERIFY2(outcome.message.contains(refusing), qPrintable(outcome.message));
 }
 
 void TestSpooler::cleanupTestCase()

@@ -36,8 +36,8 @@ bool isPaused(const QString &printerName)
         = needed > 0 && GetPrinterW(printer, 6, buffer.data(), needed, &needed) != FALSE;
     ClosePrinter(printer);
     return known
-           && (reinterpret_cast<const PRINTER_INFO_6 *>(buffer.data())->dwStatus
-               & PRINTER_STATUS_PAUSED);
+        && (reinterpret_cast<const PRINTER_INFO_6 *>(buffer.data())->dwStatus
+            & PRINTER_STATUS_PAUSED);
 }
 
 int drawOnPrinter(const QString &queue, const QPageLayout &layout, const QString &title,
@@ -86,7 +86,7 @@ public:
 
     // A job cannot be picked out afterwards without its number; one that
     // reached a printer late prints.
-    void cancelJob(const QString &, int) override {}
+    void cancelJob(const QString &, int) override { }
 };
 
 } // namespace
