@@ -14,7 +14,9 @@
 #include <QTest>
 
 #include <csignal>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 using namespace output;
 using namespace testsupport;
@@ -219,6 +221,9 @@ void TestPrintJob::documentLeftOpenIsEnded()
 // told the printout failed, and no short file is left behind.
 void TestPrintJob::fullDiskIsAFailure()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("the full disk is played by a file size limit, which Windows does not have");
+#else
     QVERIFY(QDir().mkpath(documents()));
     // The signal's default action ends the process at the limit, as it
     // would end the program: the printout must fail cleanly all the same.
@@ -237,6 +242,7 @@ void TestPrintJob::fullDiskIsAFailure()
                  && outcome.message.contains(u"non è stato scritto per intero"_s),
              qPrintable(outcome.message));
     QCOMPARE(documentFiles(), QStringList());
+#endif
 }
 
 QTEST_MAIN(TestPrintJob)

@@ -42,8 +42,10 @@ echo "cross-built ($((SECONDS - started)) s)"
 
 echo "== Windows tests under Wine =="
 # --no-tests=error: a build that made no test must not pass as a clean run.
+# One test at a time: Windows keeps the Documents folder and the program's
+# settings, which the tests set aside, per user rather than per process.
 scripts/windows/with-wine.sh "$WINE_PREFIX" \
-    ctest --test-dir "$BUILD/build" --output-on-failure --no-tests=error -j2
+    ctest --test-dir "$BUILD/build" --output-on-failure --no-tests=error -j1
 echo "Windows tests done ($((SECONDS - started)) s)"
 
 echo "== installer =="
