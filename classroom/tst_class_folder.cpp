@@ -134,7 +134,8 @@ void TestClassFolder::resultsFileNameStaysInsideTheFolder()
     const QString fileName = resultsFileName(computer);
     QCOMPARE(fileName, expected);
     const QString folder = resultsFolder(u"/srv/classe"_s);
-    QCOMPARE(QFileInfo(QDir(folder).filePath(fileName)).absolutePath(), folder);
+    QCOMPARE(QFileInfo(QDir(folder).filePath(fileName)).absolutePath(),
+             QFileInfo(folder).absoluteFilePath());
 }
 
 void TestClassFolder::classList_data()

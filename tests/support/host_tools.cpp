@@ -2,7 +2,13 @@
 
 #include "tests/support/host_tools.h"
 
+#include "tests/support/file_contents.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -26,11 +32,46 @@ UnixFileName wineUnixFileName()
     return call;
 }
 
+QString shellQuoted(const QString &argument)
+{
+    return u'\'' + QString(argument).replace(u"'"_s, u"'\\''"_s) + u'\'';
+}
+
 } // namespace
 
-QString hostToolPath(const QString &tool)
+ProcessRun runHostTool(const QString &tool, const QStringList &arguments)
 {
-    return u"Z:/usr/bin/"_s + tool;
+    ProcessRun run;
+    QTemporaryDir folder;
+    if (!wineUnixFileName() || !folder.isValid()) {
+        run.failure = u"%1: not under Wine, or no temporary folder"_s.arg(tool);
+        return run;
+    }
+    const QString output = folder.filePath(u"output"_s);
+    const QString errors = folder.filePath(u"errors"_s);
+    const QString status = folder.filePath(u"status"_s);
+    QStringList command{tool};
+    for (const QString &argument : arguments)
+        command << shellQuoted(argument);
+    // The status is written last, under another name first, so that a
+    // status file that is there is whole.
+    const QString script = u"%1 >%2 2>%3; echo $? >%4.part; mv %4.part %4"_s.arg(
+        command.join(u' '), shellQuoted(hostFilePath(output)), shellQuoted(hostFilePath(errors)),
+        shellQuoted(hostFilePath(status)));
+    const ProcessRun shell = runProcess(u"Z:\\bin\\sh"_s, {u"-c"_s, script});
+    const QDeadlineTimer deadline(30000);
+    while (!QFile::exists(status) && !deadline.hasExpired())
+        QThread::msleep(20);
+    run.finished = QFile::exists(status);
+    run.exitStatus = QProcess::NormalExit;
+    run.exitCode = run.finished ? readFile(status).trimmed().toInt() : -1;
+    run.output = QString::fromUtf8(readFile(output));
+    run.errors = QString::fromUtf8(readFile(errors));
+    if (!run.finished || run.exitCode != 0) {
+        run.failure = u"%1 %2 failed (exit code %3): %4 %5"_s.arg(
+            tool, arguments.join(u' '), QString::number(run.exitCode), run.errors, shell.failure);
+    }
+    return run;
 }
 
 QString hostFilePath(const QString &path)
@@ -47,16 +88,26 @@ QString hostFilePath(const QString &path)
     return result;
 }
 
+bool runningUnderWine()
+{
+    return wineUnixFileName() != nullptr;
+}
+
 #else
 
-QString hostToolPath(const QString &tool)
+ProcessRun runHostTool(const QString &tool, const QStringList &arguments)
 {
-    return tool;
+    return runProcess(tool, arguments);
 }
 
 QString hostFilePath(const QString &path)
 {
     return path;
+}
+
+bool runningUnderWine()
+{
+    return false;
 }
 
 #endif

@@ -3,7 +3,6 @@
 #include "tests/support/pdf_reader.h"
 
 #include "tests/support/host_tools.h"
-#include "tests/support/process_run.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,7 +24,7 @@ QString run(const QString &program, QStringList arguments, const QString &pdfPat
             const QStringList &after = {})
 {
     arguments << hostFilePath(pdfPath) << after;
-    const ProcessRun tool = runProcess(hostToolPath(program), arguments);
+    const ProcessRun tool = runHostTool(program, arguments);
     lastError = tool.failure;
     return tool.succeeded() ? tool.output : QString();
 }
