@@ -104,7 +104,8 @@ void TestPrintJob::noPrinterWritesPdfToDocuments()
 
     const QString path = documents() + u'/' + files.first();
     QCOMPARE(outcome.message,
-             u"Non c'è una stampante: la stampa è stata salvata nel file «%1»."_s.arg(path));
+             u"Non c'è una stampante: la stampa è stata salvata nel file «%1»."_s.arg(
+                 QDir::toNativeSeparators(path)));
     QCOMPARE(pdfPageCount(path), 1);
     QVERIFY(pdfLayoutText(path).contains(u"LE DUE TIGRI"_s));
 }
@@ -122,8 +123,8 @@ void TestPrintJob::secondPrintoutKeepsTheFirst()
     const QString firstPath = documents() + u'/' + files.last();
     const QString secondPath = documents() + u'/' + files.first();
     if (files.first().chopped(4) == files.last().chopped(4) + u" (2)"_s) {
-        QVERIFY(first.message.contains(firstPath));
-        QVERIFY(second.message.contains(secondPath));
+        QVERIFY(first.message.contains(QDir::toNativeSeparators(firstPath)));
+        QVERIFY(second.message.contains(QDir::toNativeSeparators(secondPath)));
         QVERIFY(pdfLayoutText(firstPath).contains(u"PRIMA"_s));
         QVERIFY(pdfLayoutText(secondPath).contains(u"SECONDA"_s));
     } else {
@@ -191,7 +192,7 @@ void TestPrintJob::documentsFolderCannotBeMade()
     const PrintOutcome outcome = printDocument(u"Storie"_s, storyPage(u"STORIE"_s));
     QVERIFY(!outcome.produced);
     QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita: "_s)
-                 && outcome.message.contains(u"«%1»"_s.arg(documents())),
+                 && outcome.message.contains(u"«%1»"_s.arg(QDir::toNativeSeparators(documents()))),
              qPrintable(outcome.message));
 }
 

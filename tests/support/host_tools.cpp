@@ -58,7 +58,10 @@ ProcessRun runHostTool(const QString &tool, const QStringList &arguments)
     const QString script = u"%1 >%2 2>%3; echo $? >%4.part; mv %4.part %4"_s.arg(
         command.join(u' '), shellQuoted(hostFilePath(output)), shellQuoted(hostFilePath(errors)),
         shellQuoted(hostFilePath(status)));
-    const ProcessRun shell = runProcess(u"Z:\\bin\\sh"_s, {u"-c"_s, script});
+    if (!QProcess::startDetached(u"Z:\\bin\\sh"_s, {u"-c"_s, script})) {
+        run.failure = u"%1: the host's shell did not start"_s.arg(tool);
+        return run;
+    }
     const QDeadlineTimer deadline(30000);
     while (!QFile::exists(status) && !deadline.hasExpired())
         QThread::msleep(20);
@@ -68,8 +71,8 @@ ProcessRun runHostTool(const QString &tool, const QStringList &arguments)
     run.output = QString::fromUtf8(readFile(output));
     run.errors = QString::fromUtf8(readFile(errors));
     if (!run.finished || run.exitCode != 0) {
-        run.failure = u"%1 %2 failed (exit code %3): %4 %5"_s.arg(
-            tool, arguments.join(u' '), QString::number(run.exitCode), run.errors, shell.failure);
+        run.failure = u"%1 %2 failed (exit code %3): %4"_s.arg(
+            tool, arguments.join(u' '), QString::number(run.exitCode), run.errors);
     }
     return run;
 }
