@@ -19,9 +19,11 @@ started=$SECONDS
 # installed program's window; librsvg2-bin and icoutils make the .ico from
 # the SVG icon; zip the ZIP; dpkg-dev and the archive keyring fetch and unpack
 # Qt's Debian source; qt6-base-dev-tools: moc, rcc and uic run on this host.
+# ccache keeps the cross-compiled objects beside the Qt cache, so that a new
+# clone builds again in a minute.
 scripts/install-dependencies.sh g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis \
     xvfb openbox xdotool x11-utils librsvg2-bin icoutils zip dpkg-dev debian-archive-keyring \
-    xz-utils qt6-base-dev-tools fonts-liberation2
+    xz-utils qt6-base-dev-tools fonts-liberation2 ccache
 
 QT=$(scripts/windows/build-qt.sh)
 echo "Qt for Windows: $QT ($((SECONDS - started)) s)"
@@ -31,8 +33,9 @@ mkdir -p "$BUILD"
 BUILD=$(realpath "$BUILD")
 WINE_PREFIX=$BUILD/wine-tests
 
+export CCACHE_DIR=${LETTRIVE_CACHE_DIR:-/var/cache/lettrive}/ccache CCACHE_BASEDIR=$PWD
 cmake -S . -B "$BUILD/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLETTRIVE_WERROR=ON \
-    -DLETTRIVE_BENCHMARKS=OFF \
+    -DLETTRIVE_BENCHMARKS=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DCMAKE_TOOLCHAIN_FILE="$QT/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-toolchain.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/windows/wine-run.sh;$WINE_PREFIX;$QT" \
