@@ -6,14 +6,22 @@
 #include "toolkit/designed_window.h"
 #include "toolkit/spoken_text.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +75,98 @@ private:
     QPointer<const QWidget> keepUncovered;
 };
 
+// A summary in the message's large type above details in a read-only text
+// area, sized to the parent's screen: what does not fit there scrolls.
+class DetailedMessageBox : public QDialog {
+public:
+    DetailedMessageBox(QWidget *parent, const QString &summary, const QString &details)
+        : QDialog(parent),
+          area(screenArea(parent))
+    {
+        setObjectName(u"messageBox"_s);
+        setWindowTitle(QGuiApplication::applicationDisplayName());
+        setWindowModality(Qt::ApplicationModal);
+        const double points = messagePoints * zoomFactorOf(parent);
+        setFont(legacyFont(points, Weight::Bold));
+        setAccessibleName(spokenText(summary));
+
+        auto *summaryLabel = new QLabel(summary, this);
+        summaryLabel->setObjectName(u"summary"_s);
+        summaryLabel->setTextFormat(Qt::PlainText);
+        summaryLabel->setWordWrap(true);
+        summaryLabel->setAccessibleName(spokenText(summary));
+        auto *detailsText = new QPlainTextEdit(details, this);
+        detailsText->setObjectName(u"details"_s);
+        detailsText->setReadOnly(true);
+        detailsText->setFont(legacyFont(points));
+        detailsText->setAccessibleName(u"Dettagli"_s);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+        QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+        ok->setObjectName(u"ok"_s);
+        ok->setDefault(true);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(summaryLabel);
+        layout->addWidget(detailsText, 1);
+        layout->addWidget(buttons);
+        ok->setFocus();
+
+        // Lines of about sixty characters, and the details' whole height
+        // where the screen has room for it; the window's frame is not known
+        // before it shows, so room is left for one.
+        constexpr int frameRoom = 64;
+        const QMargins margins = layout->contentsMargins();
+        const int width = std::min(detailsText->fontMetrics().averageCharWidth() * 60,
+                                   area.width() - frameRoom);
+        const int inner = width - margins.left() - margins.right();
+        const int around = margins.top() + margins.bottom() + 2 * layout->spacing()
+            + summaryLabel->heightForWidth(inner) + buttons->sizeHint().height();
+        const int fewestLines = detailsText->fontMetrics().lineSpacing() * 3;
+        const int detailsHeight
+            = std::clamp(contentHeight(*detailsText, inner), fewestLines,
+                         std::max(fewestLines, area.height() - frameRoom - around));
+        detailsText->setMinimumHeight(fewestLines);
+        resize(width, around + detailsHeight);
+    }
+
+protected:
+    // Kept within the screen's free area, frame and all.
+    void showEvent(QShowEvent *event) override
+    {
+        QDialog::showEvent(event);
+        const QRect frame = frameGeometry();
+        QRect placed = frame;
+        placed.moveLeft(std::clamp(placed.left(), area.left(),
+                                   std::max(area.left(), area.right() + 1 - frame.width())));
+        placed.moveTop(std::clamp(placed.top(), area.top(),
+                                  std::max(area.top(), area.bottom() + 1 - frame.height())));
+        move(placed.topLeft() + (pos() - frame.topLeft()));
+    }
+
+private:
+    static QRect screenArea(const QWidget *parent)
+    {
+        const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        return screen->availableGeometry();
+    }
+
+    // The height the text takes in the area at that width, with a scroll bar.
+    static int contentHeight(const QPlainTextEdit &text, int width)
+    {
+        QTextDocument measured;
+        measured.setDefaultFont(text.font());
+        measured.setDocumentMargin(text.document()->documentMargin());
+        measured.setPlainText(text.toPlainText());
+        const int frame = 2 * text.frameWidth();
+        measured.setTextWidth(width - frame
+                              - text.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        return int(std::ceil(measured.size().height())) + frame;
+    }
+
+    QRect area;
+};
+
 } // namespace
 
 void showMessage(QWidget *parent, const QString &text, const QWidget *keepUncovered)
@@ -77,6 +177,16 @@ void showMessage(QWidget *parent, const QString &text, const QWidget *keepUncove
     }
     MessageBox box(parent, text, keepUncovered);
     box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void showDetailedMessage(QWidget *parent, const QString &summary, const QString &details)
+{
+    if (responder()) {
+        responder()(summary + u"\n\n"_s + details);
+        return;
+    }
+    DetailedMessageBox box(parent, summary, details);
     box.exec();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The modal message box, with its single OK button or with a Yes/No question.
+// The modal message box, with its single OK button, with details that scroll,
+// or with a Yes/No question.
 // Every message and question of the program goes through here, so tests can
 // answer them.
 #pragma once
@@ -23,6 +24,13 @@ constexpr double messagePoints = 18;
 // The text grows with the zoom of the parent's window; the box opens where
 // it leaves `keepUncovered` in sight, when one is given and there is room.
 void showMessage(QWidget *parent, const QString &text, const QWidget *keepUncovered = nullptr);
+
+// Shows a short summary above details that may be long, such as a list, and
+// returns when OK is pressed. The details are read-only text in a part that
+// scrolls, so the box fits the parent's screen at any length, with OK in
+// sight and focused. A responder gets the summary, an empty line and the
+// details as one text.
+void showDetailedMessage(QWidget *parent, const QString &summary, const QString &details);
 
 // Where a box of that size goes so as not to cover `keepUncovered`, all in
 // screen coordinates: centred above it, else below, else beside it, within
