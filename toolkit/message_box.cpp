@@ -75,6 +75,17 @@ private:
     QPointer<const QWidget> keepUncovered;
 };
 
+// The rectangle moved the least that puts it within the area, or at its
+// top left where it is larger.
+QRect slidWithin(QRect placed, const QRect &area)
+{
+    placed.moveLeft(std::clamp(placed.left(), area.left(),
+                               std::max(area.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), area.top(),
+                              std::max(area.top(), area.bottom() + 1 - placed.height())));
+    return placed;
+}
+
 // A summary in the message's large type above details in a read-only text
 // area, sized to the parent's screen: what does not fit there scrolls.
 class DetailedMessageBox : public QDialog {
@@ -136,12 +147,7 @@ protected:
     {
         QDialog::showEvent(event);
         const QRect frame = frameGeometry();
-        QRect placed = frame;
-        placed.moveLeft(std::clamp(placed.left(), area.left(),
-                                   std::max(area.left(), area.right() + 1 - frame.width())));
-        placed.moveTop(std::clamp(placed.top(), area.top(),
-                                  std::max(area.top(), area.bottom() + 1 - frame.height())));
-        move(placed.topLeft() + (pos() - frame.topLeft()));
+        move(slidWithin(frame, area).topLeft() + (pos() - frame.topLeft()));
     }
 
 private:
@@ -218,11 +224,7 @@ QPoint placeClearOf(QSize box, const QRect &keepUncovered, const QRect &area)
     };
     for (QPoint topLeft : candidates) {
         // Slid along the edge it stands by, to stay within the area.
-        QRect placed(topLeft, box);
-        placed.moveLeft(std::clamp(placed.left(), area.left(),
-                                   std::max(area.left(), area.right() + 1 - box.width())));
-        placed.moveTop(std::clamp(placed.top(), area.top(),
-                                  std::max(area.top(), area.bottom() + 1 - box.height())));
+        const QRect placed = slidWithin(QRect(topLeft, box), area);
         if (area.contains(placed) && !placed.intersects(keepUncovered))
             return placed.topLeft();
     }
