@@ -418,8 +418,10 @@ void TestToolkit::detailedMessageIsClosedByEnter()
         const auto *details = box->findChild<QPlainTextEdit *>(u"details"_s);
         seen.details = details->toPlainText();
         seen.readOnly = details->isReadOnly();
-        seen.focused = QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QWidget *focused = box->focusWidget();
+        QVERIFY(focused);
+        seen.focused = focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Return);
     });
     showDetailedMessage(&window, u"Due righe."_s, u"prima\nseconda"_s);
     QVERIFY(seen.opened);
