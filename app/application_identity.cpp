@@ -2,6 +2,7 @@
 
 #include "app/application_identity.h"
 
+#include <QDir>
 #include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
@@ -20,7 +21,13 @@ void setApplicationIdentity()
 
 QIcon applicationIcon()
 {
-    return QIcon(u":/icons/lettrive.svg"_s);
+    // The SVG where Qt SVG draws it; PNGs of several sizes where it is missing
+    // (on Windows).
+    QIcon icon;
+    const QDir icons(u":/icons"_s);
+    for (const QString &name : icons.entryList(QDir::Files))
+        icon.addFile(icons.filePath(name));
+    return icon;
 }
 
 } // namespace app

@@ -11,7 +11,7 @@ namespace app {
 // object, so the command line can be answered before any window opens.
 void setApplicationIdentity();
 
-// The program's own icon, drawn from the SVG built into the executable.
+// The program's own icon, from the images built into the executable.
 QIcon applicationIcon();
 
 } // namespace app

@@ -5,11 +5,15 @@
 #include "app/main_menu_layout.h"
 #include "catalogue/collections.h"
 #include "catalogue/teacher_stories.h"
+#include "classroom/class_folder.h"
+#include "classroom/class_list.h"
+#include "classroom/results_recorder.h"
 #include "exercise/collection_window.h"
 #include "exercise/teacher_stories_window.h"
 #include "toolkit/appearance.h"
 #include "toolkit/button.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
@@ -18,14 +22,31 @@ using namespace Qt::StringLiterals;
 
 namespace app {
 
-MainMenu::Collection::Collection(const QString &windowName, const Loader &load)
+MainMenu::Collection::Collection(const QString &windowName, const QString &caption,
+                                 const Loader &load)
     : windowName(windowName),
+      caption(caption),
       slot([this, load] { return load(record); })
 {
 }
 
-MainMenu::MainMenu(QWidget *parent) : toolkit::DesignedWindow(mainMenuLayout(), parent)
+MainMenu::MainMenu(QWidget *parent) : MainMenu(classroom::classFolder(), parent)
 {
+}
+
+MainMenu::MainMenu(const QString &classFolderPath, QWidget *parent)
+    : MainMenu(classFolderPath,
+               classroom::readClassList(classroom::classListPath(classFolderPath)).names, parent)
+{
+}
+
+MainMenu::MainMenu(const QString &classFolderPath, const QStringList &pupils, QWidget *parent)
+    : toolkit::DesignedWindow(mainMenuLayout(pupils), parent),
+      pupils(pupils)
+{
+    if (!pupils.isEmpty())
+        recorder = std::make_unique<classroom::ResultsRecorder>(
+            classFolderPath, classroom::resultsFileName(classroom::computerName()));
     setObjectName(u"Form1"_s);
     setWindowTitle(u"LETTRIVE DA LEGGERE E DA SCRIVERE"_s);
     toolkit::setBackground(this, QColor(0, 0, 192));
@@ -35,22 +56,34 @@ MainMenu::MainMenu(QWidget *parent) : toolkit::DesignedWindow(mainMenuLayout(), 
     resize(designedSize().scaled(designedSize().boundedTo(screenArea.size()), Qt::KeepAspectRatio));
     move(screenArea.center() - rect().center());
     for (const QString &windowName : catalogue::windowNames())
-        collections.emplace(
-            catalogue::menuButton(windowName).name,
-            std::make_unique<Collection>(windowName, [windowName](exercise::StoryWindow &record) {
-                return new exercise::CollectionWindow(catalogue::collection(windowName), record);
-            }));
+        collections.emplace(catalogue::menuButton(windowName).name,
+                            std::make_unique<Collection>(
+                                windowName, catalogue::collection(windowName).windowCaption,
+                                [this, windowName](exercise::StoryWindow &record) {
+                                    auto *window = new exercise::CollectionWindow(
+                                        catalogue::collection(windowName), record);
+                                    recordExercisesOf(window);
+                                    return window;
+                                }));
     // Nothing of the teacher's folder is read before the window is shown.
     const catalogue::StoryCollection &teacher = catalogue::teacherCollection();
     collections.emplace(
         teacher.menuButton.name,
-        std::make_unique<Collection>(teacher.windowName, [](exercise::StoryWindow &record) {
-            return new exercise::TeacherStoriesWindow(record);
-        }));
+        std::make_unique<Collection>(teacher.windowName, teacher.windowCaption,
+                                     [this](exercise::StoryWindow &record) {
+                                         auto *window = new exercise::TeacherStoriesWindow(record);
+                                         recordExercisesOf(window);
+                                         return window;
+                                     }));
     findControls();
     createConnections();
     setMenuCovered(true);
     Command4->setFocus();
+}
+
+MainMenu::~MainMenu()
+{
+    collections.clear();
 }
 
 QWidget *MainMenu::collectionWindow(const QString &windowName) const
@@ -75,6 +108,14 @@ void MainMenu::findControls()
     Frame1 = control<QFrame>(u"Frame1"_s);
     lbscopo = control<QLabel>(u"lbscopo"_s);
     Command4 = control<Button>(u"Command4"_s);
+    if (pupils.isEmpty())
+        return;
+    lbAlunno = control<QLabel>(u"lbAlunno"_s);
+    cmdCambiaNome = control<Button>(u"cmdCambiaNome"_s);
+    chiSei = control<QFrame>(u"chiSei"_s);
+    alunno = new QButtonGroup(this);
+    for (qsizetype index = 0; index < pupils.size(); ++index)
+        alunno->addButton(control<Button>(pupilButtonName(index)), int(index));
 }
 
 void MainMenu::createConnections()
@@ -86,6 +127,10 @@ void MainMenu::createConnections()
     connect(Command3, &QPushButton::clicked, this, &MainMenu::Command3_Click);
     connect(cmdMieStorie, &QPushButton::clicked, this, &MainMenu::cmdMieStorie_Click);
     connect(esco, &QPushButton::clicked, this, &MainMenu::esco_Click);
+    if (pupils.isEmpty())
+        return;
+    connect(alunno, &QButtonGroup::idClicked, this, &MainMenu::alunno_Click);
+    connect(cmdCambiaNome, &QPushButton::clicked, this, &MainMenu::cmdCambiaNome_Click);
 }
 
 // While the panel covers the menu buttons, neither the keyboard nor a screen
@@ -94,13 +139,50 @@ void MainMenu::setMenuCovered(bool covered)
 {
     for (QWidget *button : {cmdPinocchio, Command2, Command1, Command3, cmdMieStorie, esco})
         button->setEnabled(!covered);
+    if (cmdCambiaNome)
+        cmdCambiaNome->setEnabled(!covered);
 }
 
 void MainMenu::Command4_Click()
 {
     Frame1->hide();
+    if (!pupils.isEmpty()) {
+        showPupilChoice();
+        return;
+    }
     setMenuCovered(false);
     cmdPinocchio->setFocus();
+}
+
+void MainMenu::showPupilChoice()
+{
+    chiSei->show();
+    setMenuCovered(true);
+    alunno->button(0)->setFocus();
+}
+
+void MainMenu::alunno_Click(int index)
+{
+    chosenPupil = pupils.at(index);
+    lbAlunno->setText(chosenPupil);
+    lbAlunno->show();
+    cmdCambiaNome->show();
+    chiSei->hide();
+    setMenuCovered(false);
+    for (const auto &[buttonName, collection] : collections)
+        showPupilInTitle(*collection);
+    cmdPinocchio->setFocus();
+}
+
+void MainMenu::cmdCambiaNome_Click()
+{
+    showPupilChoice();
+}
+
+void MainMenu::showPupilInTitle(const Collection &collection) const
+{
+    if (QWidget *window = collection.slot.loadedWindow(); window && !chosenPupil.isEmpty())
+        window->setWindowTitle(collection.caption + u" - "_s + chosenPupil);
 }
 
 void MainMenu::cmdPinocchio_Click()
@@ -133,9 +215,22 @@ void MainMenu::esco_Click()
     toolkit::endProgram();
 }
 
+void MainMenu::recordExercisesOf(exercise::CollectionWindow *window)
+{
+    if (!recorder)
+        return;
+    window->reportExercisesTo([this](classroom::ExerciseResult result) {
+        result.computer = classroom::computerName();
+        result.pupil = chosenPupil;
+        recorder->record(result);
+    });
+}
+
 void MainMenu::showCollectionOf(const toolkit::Button *menuButton)
 {
-    collections.at(menuButton->objectName())->slot.show();
+    Collection &collection = *collections.at(menuButton->objectName());
+    collection.slot.show();
+    showPupilInTitle(collection);
 }
 
 } // namespace app

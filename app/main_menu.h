@@ -13,18 +13,38 @@
 //
 // The menu keeps each collection window's record, so a window closed with
 // its own "Esco" is found as it was when it is opened again.
+//
+// With a class list in the class folder (classroom/class_list.h), "Avanti"
+// first shows the panel "Chi sei?" with one button per child:
+//   alunno_Click          the child's name goes on the menu (`lbAlunno`) and
+//                         into each collection window's title
+//   cmdCambiaNome_Click   "Cambia nome": back to the choice
+// Every exercise that ends in a collection window is then recorded, with the
+// child's name, in this computer's results file of the class folder.
+// Without a class list, nothing of this is on screen and nothing is written.
 #pragma once
 
 #include "exercise/core/story_window.h"
 #include "toolkit/designed_window.h"
 #include "toolkit/window_slot.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <map>
 #include <memory>
 
+class QButtonGroup;
 class QFrame;
 class QLabel;
+
+namespace classroom {
+class ResultsRecorder;
+}
+
+namespace exercise {
+class CollectionWindow;
+}
 
 namespace toolkit {
 class Button;
@@ -36,17 +56,28 @@ class MainMenu : public toolkit::DesignedWindow {
     Q_OBJECT
 
 public:
+    // Reads the class list of the class folder.
     explicit MainMenu(QWidget *parent = nullptr);
+    // The collection windows close first, so that an exercise they leave
+    // unfinished is recorded.
+    ~MainMenu() override;
 
     // The collection window of that name, when it is loaded.
     QWidget *collectionWindow(const QString &windowName) const;
 
+    // The child who chose their name; empty without a class list.
+    QString pupil() const { return chosenPupil; }
+
 private:
+    MainMenu(const QString &classFolderPath, QWidget *parent);
+    MainMenu(const QString &classFolderPath, const QStringList &pupils, QWidget *parent);
+
     // One collection window: its record and the window while it is loaded.
     struct Collection {
         using Loader = std::function<QWidget *(exercise::StoryWindow &record)>;
-        Collection(const QString &windowName, const Loader &load);
+        Collection(const QString &windowName, const QString &caption, const Loader &load);
         QString windowName;
+        QString caption; // the window's title, before the child's name
         exercise::StoryWindow record;
         toolkit::WindowSlot slot;
     };
@@ -54,6 +85,9 @@ private:
     void findControls();
     void createConnections();
     void setMenuCovered(bool covered);
+    void showPupilChoice();
+    void showPupilInTitle(const Collection &collection) const;
+    void recordExercisesOf(exercise::CollectionWindow *window);
 
     void Command4_Click();
     void cmdPinocchio_Click();
@@ -62,10 +96,16 @@ private:
     void Command3_Click();
     void cmdMieStorie_Click();
     void esco_Click();
+    void alunno_Click(int index);
+    void cmdCambiaNome_Click();
     void showCollectionOf(const toolkit::Button *menuButton);
 
     // By the name of the collection's menu button.
     std::map<QString, std::unique_ptr<Collection>> collections;
+    const QStringList pupils;
+    QString chosenPupil;
+    // With a class list only.
+    std::unique_ptr<classroom::ResultsRecorder> recorder;
 
     QLabel *creditTitle = nullptr;
     QLabel *creditNote = nullptr;
@@ -78,6 +118,11 @@ private:
     QFrame *Frame1 = nullptr;
     QLabel *lbscopo = nullptr;
     toolkit::Button *Command4 = nullptr;
+    // With a class list only.
+    QLabel *lbAlunno = nullptr;
+    toolkit::Button *cmdCambiaNome = nullptr;
+    QFrame *chiSei = nullptr;
+    QButtonGroup *alunno = nullptr; // the name buttons; arrows move between them
 };
 
 } // namespace app

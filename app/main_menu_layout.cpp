@@ -5,13 +5,89 @@
 #include "catalogue/collections.h"
 #include "catalogue/teacher_stories.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using toolkit::Kind;
 using toolkit::Weight;
 
 namespace app {
 
-toolkit::Layout mainMenuLayout()
+namespace {
+
+// The panel covers the whole design, menu and credits: a class of sixty
+// needs all the room there is.
+const QRect choicePanelPlace{120, 120, 11175, 7935};
+constexpr int choiceMargin = 120;
+constexpr int choiceTop = 960; // below the question
+constexpr int choiceGap = 60;
+
+// Few names stand in two columns of large buttons; a full class of sixty
+// in six columns of ten rows.
+int choiceColumns(qsizetype count)
+{
+    if (count <= 8)
+        return 2;
+    if (count <= 18)
+        return 3;
+    if (count <= 32)
+        return 4;
+    if (count <= 50)
+        return 5;
+    return 6;
+}
+
+void addPupilChoice(std::vector<toolkit::ControlDesign> &controls, const QStringList &pupils)
+{
+    using L = toolkit::Look;
+    const QString panel = u"chiSei"_s;
+    controls.push_back({.name = panel,
+                        .kind = Kind::Panel,
+                        .caption = QString(),
+                        .place = choicePanelPlace,
+                        .look = L{12, Weight::Regular, QColor(255, 224, 192)},
+                        .shownAtLoad = false,
+                        .accessibleName = u"Chi sei?"_s});
+    controls.push_back({.name = u"lbChiSei"_s,
+                        .kind = Kind::Label,
+                        .caption = u"Chi sei?"_s,
+                        .place = {240, 120, 6000, 735},
+                        .look = L{24, Weight::Bold},
+                        .shownAtLoad = true,
+                        .accessibleName = QString(),
+                        .container = panel});
+
+    const int columns = choiceColumns(pupils.size());
+    const int rows = int((pupils.size() + columns - 1) / columns);
+    const int cellWidth = (choicePanelPlace.width() - 2 * choiceMargin) / columns;
+    const int roomHeight = choicePanelPlace.height() - choiceTop - choiceMargin;
+    const int cellHeight = std::min(1095, roomHeight / std::max(rows, 1));
+    // Two lines of a name fit the button; sixty names take 10 points.
+    const double points = cellHeight >= 1000 ? 18 : cellHeight >= 800 ? 13.5 : 10;
+    for (qsizetype index = 0; index < pupils.size(); ++index) {
+        const int column = int(index % columns);
+        const int row = int(index / columns);
+        const QRect place{choiceMargin + column * cellWidth, choiceTop + row * cellHeight,
+                          cellWidth - choiceGap, cellHeight - choiceGap};
+        controls.push_back({.name = pupilButtonName(index),
+                            .kind = Kind::Button,
+                            .caption = pupils[index],
+                            .place = place,
+                            .look = L{points, Weight::Bold, QColor(255, 255, 192)},
+                            .shownAtLoad = true,
+                            .accessibleName = QString(),
+                            .container = panel});
+    }
+}
+
+} // namespace
+
+QString pupilButtonName(qsizetype index)
+{
+    return u"alunno%1"_s.arg(index + 1);
+}
+
+toolkit::Layout mainMenuLayout(const QStringList &pupils)
 {
     const bool shown = true;
     const QString panel = u"Frame1"_s;
@@ -24,7 +100,7 @@ toolkit::Layout mainMenuLayout()
     // The menu buttons come before the introduction panel, which lies above
     // them until "Avanti".
     // clang-format off
-    return {{
+    toolkit::Layout layout{{
         {u"creditTitle"_s, Kind::Label, u"LETTRIVE - leggere e scrivere"_s, {600, 360, 4215, 375}, L{12, Weight::Regular, std::nullopt, Qt::white}, shown},
         {u"creditNote"_s, Kind::Label, u"Un programma per imparare a copiare e a ricostruire i testi"_s, {5160, 360, 6375, 735}, L{12, Weight::Bold, QColor(255, 255, 192)}, shown},
         menuButton(catalogue::menuButton(u"Form2"_s), {840, 2880, 2295, 735}, L{13.5, Weight::Regular, QColor(255, 192, 128)}),
@@ -40,6 +116,19 @@ toolkit::Layout mainMenuLayout()
         {u"Command4"_s, Kind::Button, u"Avanti"_s, {4560, 4080, 2655, 1095}, L{18, Weight::Regular, QColor(128, 255, 128)}, shown, {}, panel},
     }};
     // clang-format on
+    if (!pupils.isEmpty()) {
+        // After "Esco": who is copying, and the way to another name.
+        auto esco = std::find_if(layout.controls.begin(), layout.controls.end(),
+                                 [](const auto &control) { return control.name == u"esco"_s; });
+        // clang-format off
+        layout.controls.insert(std::next(esco), {
+            {u"lbAlunno"_s, Kind::Label, QString(), {840, 1920, 6000, 615}, L{18, Weight::Bold, std::nullopt, Qt::white}, false},
+            {u"cmdCambiaNome"_s, Kind::Button, u"Cambia nome"_s, {7680, 3600, 2295, 615}, L{13.5, Weight::Regular, QColor(255, 224, 192)}, false},
+        });
+        // clang-format on
+        addPupilChoice(layout.controls, pupils);
+    }
+    return layout;
 }
 
 } // namespace app

@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The design of the main menu: every control of the window, as data.
+//
+// With a class list, the design also holds the "Chi sei?" panel, one button
+// per child in a grid that fits the panel, and on the menu the child's name
+// with "Cambia nome".
 #pragma once
 
 #include "toolkit/layout.h"
 
+#include <QStringList>
+
 namespace app {
 
-toolkit::Layout mainMenuLayout();
+toolkit::Layout mainMenuLayout(const QStringList &pupils = {});
+
+// "alunno1", "alunno2" ...: the button of the child at that index (from 0).
+QString pupilButtonName(qsizetype index);
 
 } // namespace app

@@ -1,22 +1,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every folder includes only itself and the folders below it:
-# app on exercise, exercise on output, catalogue and toolkit, which stand
-# alone, and exercise/core on nothing but Qt Core. Includes are written from
+# app on exercise, exercise on output, classroom, catalogue and toolkit,
+# classroom on catalogue, the others standing alone, and exercise/core on
+# nothing but Qt Core. Includes are written from
 # the project root ("toolkit/layout.h"), so the path says the folder. A test
 # (tst_*) may also include the shared test support and Qt Test; tests/support
 # and bench may include everything and are not checked.
 #   cmake -D SOURCE_DIR=... -D QT_CORE=<QtCore headers> -D QT_TEST=<QtTest headers>
 #         [-D "EXPECTED=file -> include|..."] -P CheckIncludeLayers.cmake
 # EXPECTED: the crossings a planted tree must show; empty for the real tree.
-set(may_include_app app exercise output catalogue toolkit)
-set(may_include_exercise exercise output catalogue toolkit)
+set(may_include_app app exercise output classroom catalogue toolkit)
+set(may_include_exercise exercise output classroom catalogue toolkit)
+set(may_include_classroom classroom catalogue)
 set(may_include_exercise/core exercise/core)
 set(may_include_output output)
 set(may_include_catalogue catalogue)
 set(may_include_toolkit toolkit)
 
 set(crossings)
-foreach(folder app exercise exercise/core output catalogue toolkit)
+foreach(folder app exercise exercise/core output classroom catalogue toolkit)
     file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
         "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
     foreach(file IN LISTS files)

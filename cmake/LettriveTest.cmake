@@ -1,12 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# lettrive_add_test(<name> [X11] [WINDOW_MANAGER] SOURCES <files...> LIBRARIES <targets...>)
+# lettrive_add_test(<name> [X11] [WINDOW_MANAGER] [POSIX] SOURCES <files...> LIBRARIES <targets...>)
 # One test executable per test class, run headless on the offscreen platform.
 # X11: run on a real X server of its own instead (xvfb-run, from the xvfb
 # package), for what only shows there, such as a clipboard that nobody owns.
 # WINDOW_MANAGER: the same at 1920x1080 with openbox managing the windows, for
 # what a window manager does to them (maximising, and when it answers).
+# POSIX: the test checks what only a POSIX system has (file modes, links and
+# FIFOs, resource limits, capabilities, CUPS).
+# X11, WINDOW_MANAGER and POSIX tests are not built for Windows, where none applies.
 function(lettrive_add_test name)
-    cmake_parse_arguments(TEST "X11;WINDOW_MANAGER" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(TEST "X11;WINDOW_MANAGER;POSIX" "" "SOURCES;LIBRARIES" ${ARGN})
+    if(WIN32 AND (TEST_X11 OR TEST_WINDOW_MANAGER OR TEST_POSIX))
+        return()
+    endif()
     add_executable(${name} ${TEST_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${TEST_LIBRARIES} lettrive::warnings)
     if(TEST_WINDOW_MANAGER)

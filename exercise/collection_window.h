@@ -26,6 +26,12 @@
 // confirmLeavingUnfinishedStory, which emits unfinishedStoryLeft when the
 // child agrees.
 //
+// For a class, the window tells its owner of every exercise that ends
+// (collection_window_results.cpp): finished, when the box locks at
+// "F I N E "; left unfinished, when typed text is left behind by
+// "Ricomincio", "Copio un altro pezzo", a masking button or the window's
+// closing ("Esco", the title bar, the end of the program).
+//
 // Beyond those, the window helps with the typing: the model box marks the
 // next character to copy and the characters that take more than one key (or
 // Shift with it) on the keyboard in use, and the label `keyHint` says how to
@@ -35,6 +41,7 @@
 #include "exercise/core/story_window.h"
 
 #include "catalogue/story.h"
+#include "classroom/exercise_result.h"
 #include "output/print_job.h"
 #include "toolkit/designed_window.h"
 
@@ -56,6 +63,8 @@ class TextBox;
 
 namespace exercise {
 
+class NextCharacterMark;
+
 class CollectionWindow : public toolkit::DesignedWindow {
     Q_OBJECT
 
@@ -66,6 +75,13 @@ public:
 
     CollectionWindow(const catalogue::StoryCollection &collection, StoryWindow &storyWindow,
                      PrintRoute printRoute = output::printDocument, QWidget *parent = nullptr);
+    // An exercise under way ends unfinished with the window.
+    ~CollectionWindow() override;
+
+    // Receives a row for each exercise that ends; the computer and the
+    // child are left for the receiver to fill in.
+    using ExerciseReport = std::function<void(const classroom::ExerciseResult &result)>;
+    void reportExercisesTo(ExerciseReport report);
 
     // Event procedures, public so that the clock can be driven without waiting.
     void Timer1_Timer();
@@ -124,6 +140,11 @@ private:
     void cmdb_Click(int index);
     void toglidueLettere();
 
+    // Results for the class (collection_window_results.cpp)
+    void exerciseBegins(const QString &exercise);
+    void exerciseLeft();
+    void exerciseEnds(bool finished);
+
     // Help with the typing (collection_window_typing_help.cpp)
     void markKeylessCharacters();
     void showKeyHint();
@@ -149,6 +170,9 @@ private:
     const catalogue::StoryCollection collection;
     StoryWindow &record; // kept by the main menu for the whole run; outlives this window
     PrintRoute printRoute;
+    ExerciseReport report;
+    QString exerciseName; // of the exercise under way, as its row names it
+    bool exerciseUnderWay = false; // begun, and not yet told
 
     toolkit::Button *vocalino = nullptr;
     toolkit::Button *senzavocali = nullptr;
@@ -180,8 +204,9 @@ private:
     QLabel *ora = nullptr;
     QTimer *Timer1 = nullptr;
     QLabel *keyHint = nullptr;
+    bool lastChangeWrong = false; // the copy check's verdict on the last change of the typing box
     QList<qsizetype> helpedPositions; // of the model box's characters that take help
-    QWidget *nextCharacterMark = nullptr; // over the model box's next character to copy
+    NextCharacterMark *nextCharacterMark = nullptr; // over the model box's next character to copy
 };
 
 } // namespace exercise

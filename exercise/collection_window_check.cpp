@@ -50,6 +50,7 @@ void CollectionWindow::storia2_Change()
         erroreParola();
         giustolab->hide();
     }
+    lastChangeWrong = mismatch;
     if (check.complete())
         finishExercise();
 }
@@ -80,6 +81,7 @@ void CollectionWindow::finishExercise()
     CmdFile->show();
     TxtNomeFile->show();
     TxtNomeFile->setText(record.fileName);
+    exerciseEnds(true);
 }
 
 void CollectionWindow::erroricopia_Click()

@@ -33,6 +33,7 @@ void CollectionWindow::showVowelMasking(int period)
 {
     if (!confirmLeavingUnfinishedStory())
         return;
+    exerciseLeft();
     txtTesto->setText(QString());
     record.maskedText = maskVowels(record.modelText, period);
     txtTesto->setText(QString());
@@ -42,6 +43,8 @@ void CollectionWindow::showVowelMasking(int period)
     senzavocali->show();
     vocalino->show();
     lbtolte->hide();
+    exerciseBegins(period == 1 ? classroom::noVowelsExercise()
+                               : classroom::oneVowelInThreeExercise());
 }
 
 void CollectionWindow::STORIASENZAvocali()
@@ -110,6 +113,7 @@ bool CollectionWindow::eventFilter(QObject *watched, QEvent *event)
 
 void CollectionWindow::toglidueLettere()
 {
+    exerciseLeft();
     txtTesto->setText(QString());
     record.maskedText.clear();
     const LetterMasking masking
@@ -132,6 +136,7 @@ void CollectionWindow::toglidueLettere()
                                            record.secondLetter, record.secondLetterHits));
     record.firstLetterHits = 0;
     record.secondLetterHits = 0;
+    exerciseBegins(classroom::twoLettersExercise(record.firstLetter, record.secondLetter));
 }
 
 } // namespace exercise

@@ -31,6 +31,7 @@ void CollectionWindow::storyButton_Click(int storyNumber)
     record.storyNumber = story.storyNumber;
     txtTesto->setText(story.copyText);
     partenza2();
+    exerciseBegins(classroom::copyExercise());
 }
 
 // Command1, c1parla and c2nome, then c3grillo to c9bambino: the groups of
@@ -123,13 +124,16 @@ void CollectionWindow::ricomincio()
 
 void CollectionWindow::cambio_Click()
 {
-    if (confirmLeavingUnfinishedStory())
-        ricomincio();
+    if (!confirmLeavingUnfinishedStory())
+        return;
+    exerciseLeft();
+    ricomincio();
 }
 
 void CollectionWindow::altrotesto_Click()
 {
     CmdstampaUNA->hide();
+    exerciseLeft();
     ricomincio();
 }
 

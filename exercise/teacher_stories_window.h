@@ -12,6 +12,7 @@
 #pragma once
 
 #include "catalogue/teacher_stories.h"
+#include "classroom/class_folder.h"
 #include "exercise/collection_window.h"
 
 namespace exercise {
@@ -21,7 +22,7 @@ class TeacherStoriesWindow : public CollectionWindow {
 
 public:
     explicit TeacherStoriesWindow(StoryWindow &storyWindow,
-                                  const QString &folderPath = catalogue::teacherStoriesFolder(),
+                                  const QString &folderPath = classroom::teacherStoriesFolder(),
                                   PrintRoute printRoute = output::printDocument,
                                   QWidget *parent = nullptr);
 

@@ -37,6 +37,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using catalogue::StoryCollection;
 using exercise::CollectionWindow;
@@ -46,6 +49,20 @@ using toolkit::TextBox;
 namespace {
 
 const QString notice = u" A T T E N Z I O N E "_s;
+
+// The contrast ratio of two colours as the accessibility guidelines define it.
+double contrast(const QColor &one, const QColor &other)
+{
+    auto luminance = [](const QColor &colour) {
+        auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+            + 0.0722 * linear(colour.blueF());
+    };
+    const auto [darker, lighter] = std::minmax({luminance(one), luminance(other)});
+    return (lighter + 0.05) / (darker + 0.05);
+}
 
 // A window of one collection with its record; notices, questions and printer
 // documents are recorded instead of shown. A question is answered with
@@ -103,13 +120,51 @@ public:
         auto *mark = control(u"nextCharacterMark"_s);
         if (!mark->isVisible())
             return -1;
-        const QPoint leftEdge = mark->geometry().topLeft() + QPoint(1, mark->height() / 2);
-        const QTextCursor under = modelBox()->cursorForPosition(leftEdge);
-        const QRect caret = modelBox()->cursorRect(under);
-        // The mark covers that character, from its left edge.
-        if (caret.left() != mark->x() || caret.top() != mark->y())
+        // The character whose cell holds the mark's middle; the mark covers
+        // that whole cell.
+        QTextCursor under(modelBox()->document());
+        for (; !under.atEnd(); under.movePosition(QTextCursor::NextCharacter)) {
+            QTextCursor after = under;
+            after.movePosition(QTextCursor::NextCharacter);
+            const QRect left = modelBox()->cursorRect(under);
+            const QRect right = modelBox()->cursorRect(after);
+            if (left.top() == mark->y() && left.left() <= mark->geometry().center().x()
+                && (right.top() != left.top() || mark->geometry().center().x() < right.left()))
+                break;
+        }
+        if (under.atEnd())
+            return -2;
+        QTextCursor after = under;
+        after.movePosition(QTextCursor::NextCharacter);
+        const QRect right = modelBox()->cursorRect(after);
+        const int cellEnd = right.top() == mark->y() ? right.left() : mark->geometry().right();
+        if (modelBox()->cursorRect(under).left() < mark->x() || cellEnd > mark->x() + mark->width())
             return -2;
         return under.position();
+    }
+    // What the next-character mark looks like on the screen.
+    struct MarkLook {
+        QColor page; // of the model box around the mark
+        QColor mark; // the mark's own colour, at its corner
+        QColor ink; // the mark's pixel that stands out most from it
+        int width = 0;
+    };
+    MarkLook markLook() const
+    {
+        const QRect area = control(u"nextCharacterMark"_s)->geometry();
+        const QImage shown = modelBox()->viewport()->grab(area).toImage();
+        MarkLook look;
+        look.page = modelBox()->palette().color(QPalette::Base);
+        look.mark = shown.pixelColor(0, 0);
+        look.ink = look.mark;
+        look.width = area.width();
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (contrast(shown.pixelColor(x, y), look.mark) > contrast(look.ink, look.mark))
+                    look.ink = shown.pixelColor(x, y);
+            }
+        }
+        return look;
     }
     QString caption(const QString &label) const
     {
@@ -224,6 +279,8 @@ private slots:
 
     void nextCharacterMark_data();
     void nextCharacterMark();
+    void nextCharacterMarkStandsOut_data();
+    void nextCharacterMarkStandsOut();
     void keyHint_data();
     void keyHint();
     void keyHintFollowsTheTyping();
@@ -1004,10 +1061,18 @@ void TestCollectionWindow::nextCharacterMark()
 
     harness.type(story.left(3));
     QCOMPARE(harness.nextCharacterMark(), 3);
-    // The mark tints the character's cell, and the character shows through.
+    // The mark tints the character's cell, and the character shows through;
+    // the mark may reach past a narrow cell, onto its neighbours.
+    QTextCursor character(harness.modelBox()->document());
+    character.setPosition(3);
+    const QRect before = harness.modelBox()->cursorRect(character);
+    character.setPosition(4);
+    const QRect after = harness.modelBox()->cursorRect(character);
+    const QRect markArea = harness.control(u"nextCharacterMark"_s)->geometry();
     const QImage cell = harness.modelBox()
                             ->viewport()
-                            ->grab(harness.control(u"nextCharacterMark"_s)->geometry())
+                            ->grab(QRect(QPoint(before.left(), markArea.top()),
+                                         QPoint(after.left() - 1, markArea.bottom())))
                             .toImage();
     bool tinted = false;
     bool inked = false;
@@ -1059,6 +1124,63 @@ void TestCollectionWindow::nextCharacterMark()
     QTRY_VERIFY(harness.typingBox()->hasFocus());
     QCOMPARE(harness.nextCharacterMark(), 0);
     QCOMPARE(harness.keylessMarks(), keylessPositions);
+}
+
+void TestCollectionWindow::nextCharacterMarkStandsOut_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::newRow("a narrow letter") << u"l"_s;
+    QTest::newRow("a wide letter") << u"m"_s;
+    QTest::newRow("a space") << u" "_s;
+}
+
+// The mark is found at a glance on any character, and after a wrong key it
+// shows the character expected there in another colour until the copy is
+// right again.
+void TestCollectionWindow::nextCharacterMarkStandsOut()
+{
+    QFETCH(QString, character);
+    Harness harness(collectionNamed(u"Form2"_s));
+    const QString story = harness.collection.story(1).copyText;
+    const qsizetype at = story.indexOf(character, 1);
+    QVERIFY(at > 0);
+    const bool inked = character != u" "_s;
+    harness.startStory(1);
+    harness.type(story.left(at));
+    QCOMPARE(harness.nextCharacterMark(), at);
+
+    const Harness::MarkLook plain = harness.markLook();
+    QVERIFY2(contrast(plain.mark, plain.page) >= 3,
+             qPrintable(u"mark on page %1:1"_s.arg(contrast(plain.mark, plain.page))));
+    if (inked)
+        QVERIFY2(contrast(plain.ink, plain.mark) >= 4.5,
+                 qPrintable(u"text on mark %1:1"_s.arg(contrast(plain.ink, plain.mark))));
+    const int letterWidth = QFontMetrics(harness.modelBox()->font()).averageCharWidth();
+    QVERIFY2(plain.width >= letterWidth,
+             qPrintable(u"mark %1 px, a letter %2 px"_s.arg(plain.width).arg(letterWidth)));
+
+    harness.type(u"#"_s);
+    QCOMPARE(harness.messages, QStringList{notice});
+    QCOMPARE(harness.nextCharacterMark(), at);
+    const Harness::MarkLook wrong = harness.markLook();
+    QVERIFY(contrast(wrong.mark, wrong.page) >= 3);
+    QVERIFY(wrong.mark != plain.mark);
+    if (inked) {
+        QVERIFY2(contrast(wrong.ink, wrong.mark) >= 4.5,
+                 qPrintable(u"text on mark %1:1"_s.arg(contrast(wrong.ink, wrong.mark))));
+        QVERIFY(contrast(wrong.ink, plain.ink) >= 3);
+    }
+    // A change that is still wrong keeps the warning.
+    harness.type(u"#"_s);
+    QCOMPARE(harness.markLook().mark, wrong.mark);
+
+    QTest::keyClick(harness.typingBox(), Qt::Key_Backspace);
+    QCOMPARE(harness.markLook().mark, wrong.mark);
+    QTest::keyClick(harness.typingBox(), Qt::Key_Backspace);
+    QCOMPARE(harness.typingBox()->text(), story.left(at));
+    QCOMPARE(harness.nextCharacterMark(), at);
+    QCOMPARE(harness.markLook().mark, plain.mark);
+    QCOMPARE(harness.markLook().ink, plain.ink);
 }
 
 void TestCollectionWindow::keyHint_data()

@@ -98,12 +98,6 @@ QString writeInPlace(const FileTarget &target, const QByteArray &contents)
 
 } // namespace
 
-QString folderNotWritable(const QByteArray &folder)
-{
-    return u"nella cartella %1 non si possono scrivere file"_s.arg(
-        quotedPath(QFile::decodeName(folder)));
-}
-
 QString replaceFileContents(const FileTarget &target, const QByteArray &contents)
 {
     const FileSizeSignalIgnored fileSizeSignalIgnored;

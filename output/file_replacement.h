@@ -13,8 +13,10 @@
 #pragma once
 
 #include "output/file_target.h"
+#include "output/quoted_path.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace output {
@@ -24,6 +26,11 @@ namespace output {
 QString replaceFileContents(const FileTarget &target, const QByteArray &contents);
 
 // The reason given when no file can be made in `folder`.
-QString folderNotWritable(const QByteArray &folder);
+inline QString folderNotWritable(const QByteArray &folder)
+{
+    using namespace Qt::StringLiterals;
+    return u"nella cartella %1 non si possono scrivere file"_s.arg(
+        quotedPath(QFile::decodeName(folder)));
+}
 
 } // namespace output

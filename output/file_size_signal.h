@@ -8,6 +8,13 @@
 
 namespace output {
 
+#ifdef _WIN32
+// Windows has no such signal: a write past a limit just fails.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored() { }
+};
+#else
 class FileSizeSignalIgnored {
 public:
     FileSizeSignalIgnored()
@@ -23,5 +30,6 @@ public:
 private:
     struct sigaction previous { };
 };
+#endif
 
 } // namespace output

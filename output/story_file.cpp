@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringEncoder>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <climits>
@@ -60,20 +62,31 @@ QString visibleControls(QString path)
     return path;
 }
 
-// Linux refuses a path of PATH_MAX bytes or more, and a name of more than
-// NAME_MAX; said before trying, each with what is too long.
+#ifdef Q_OS_WIN
+// Windows' own limits (MAX_PATH with its terminating NUL, and a name's
+// length), which it counts in UTF-16 units: the bytes counted here are never
+// fewer.
+constexpr qsizetype longestPath = 260;
+constexpr qsizetype longestName = 255;
+#else
+constexpr qsizetype longestPath = PATH_MAX;
+constexpr qsizetype longestName = NAME_MAX;
+#endif
+
+// The system refuses a path of longestPath bytes or more, and a name of more
+// than longestName; said before trying, each with what is too long.
 QString lengthProblem(const QByteArray &path)
 {
-    if (path.size() >= PATH_MAX)
-        return u"il percorso è troppo lungo (più di %1 byte)"_s.arg(PATH_MAX - 1);
+    if (path.size() >= longestPath)
+        return u"il percorso è troppo lungo (più di %1 byte)"_s.arg(longestPath - 1);
     const QList<QByteArray> names = path.split('/');
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names[i].size() <= NAME_MAX)
+        if (names[i].size() <= longestName)
             continue;
         return (i + 1 == names.size()
                     ? u"il nome del file è troppo lungo (più di %1 byte)"_s
                     : u"il nome di una cartella è troppo lungo (più di %1 byte)"_s)
-            .arg(NAME_MAX);
+            .arg(longestName);
     }
     return {};
 }
@@ -101,11 +114,22 @@ QByteArray storyFileContents(const QString &text, const QString &oneInThree,
 QString fileSystemPath(const QString &typedPath)
 {
     if (driveLetter().match(typedPath).hasMatch()) {
+#ifdef Q_OS_WIN
+        // A real drive. A folder that takes no new files from this user (the
+        // root of C: on Windows 10 and 11) sends the file to Documents; a
+        // folder that is not there is left for the save to report.
+        const QFileInfo typed(typedPath);
+        const QFileInfo folder(typed.absolutePath());
+        if (!folder.isDir() || QTemporaryFile(folder.filePath() + u"/XXXXXX.tmp"_s).open())
+            return typedPath;
+        return QDir::cleanPath(documentsFolder() + u'/' + typed.fileName());
+#else
         // No drives here: everything after "c:" is a path inside Documents,
         // with either kind of slash as the separator.
         QString rest = typedPath.mid(2);
         rest.replace(u'\\', u'/');
         return QDir::cleanPath(documentsFolder() + u'/' + rest);
+#endif
     }
     // A bare name has no folder to go to but the one a drive stands for.
     if (!typedPath.isEmpty() && QDir::isRelativePath(typedPath))
@@ -159,7 +183,8 @@ bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString
     }
 
     const QByteArray encoded = QFile::encodeName(path);
-    if (const QString tooLong = lengthProblem(encoded); !tooLong.isEmpty())
+    if (const QString tooLong = lengthProblem(QFile::encodeName(QDir::fromNativeSeparators(path)));
+        !tooLong.isEmpty())
         return fail(errorMessage, typedPath, tooLong);
 
     const FileTarget target = findFileTarget(encoded);

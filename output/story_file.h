@@ -5,8 +5,10 @@
 //
 // storyFileContents  the bytes of the file (16 lines, 4 x L + 32 bytes).
 // fileSystemPath     where a typed path really goes: "c:\storia1.txt" has no
-//                    drive to go to here, so it lands in the Documents folder,
-//                    as a bare name such as "storia1.txt" does.
+//                    drive to go to on Debian, so it lands in the Documents
+//                    folder, as a bare name such as "storia1.txt" does. On
+//                    Windows it stays on drive C:, unless its folder takes no
+//                    new files from the user.
 // saveStoryFile      checks the path, then writes the bytes through
 //                    replaceFileContents (file_replacement.h): the old file is
 //                    replaced whole or, on failure, left as it was.
@@ -25,9 +27,10 @@ namespace output {
 QByteArray storyFileContents(const QString &text, const QString &oneInThree,
                              const QString &noVowels);
 
-// "c:\classe\storia1.txt" -> "<Documents>/classe/storia1.txt";
-// "classe/storia1.txt" -> "<Documents>/classe/storia1.txt"; an absolute path
-// is returned as typed.
+// "c:\classe\storia1.txt" -> "<Documents>/classe/storia1.txt" (on Windows:
+// as typed, or "<Documents>/storia1.txt" when the user may not make files in
+// "c:\classe"); "classe/storia1.txt" -> "<Documents>/classe/storia1.txt"; an
+// absolute path is returned as typed.
 QString fileSystemPath(const QString &typedPath);
 
 // Replaces the file at typedPath (as mapped by fileSystemPath) with contents.

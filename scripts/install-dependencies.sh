@@ -32,6 +32,9 @@ packages=(
     # openbox, and xprop from x11-utils to see it running: a window manager on
     # the X server for the tests of how windows are maximised.
     openbox x11-utils
+    # Python's csv module reads the results file back in a test, as a
+    # spreadsheet would.
+    python3
     "$@")
 
 missing=()

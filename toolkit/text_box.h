@@ -39,6 +39,11 @@ public:
     void setSelStart(qsizetype position);
     qsizetype selStart() const;
     void setKeyPressHook(KeyPressHook hook) { keyPressHook = std::move(hook); }
+    // Where the block's layout is drawn, in viewport coordinates.
+    QPointF blockOrigin(const QTextBlock &block) const
+    {
+        return blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+    }
 
     // Inserts the clipboard's plain text at the caret; nothing when the box is
     // locked or the clipboard holds no text.

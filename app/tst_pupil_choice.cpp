@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Chi sei?": the class list in a temporary class folder, the name chosen
+// with the mouse and the keyboard, the name on the menu and in the titles,
+// and no change at all on screen without a class.
+#include "app/main_menu.h"
+#include "app/main_menu_layout.h"
+#include "classroom/class_folder.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/temporary_home.h"
+#include "tests/support/temporary_settings.h"
+#include "tests/support/widget_controls.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using app::MainMenu;
+using namespace testsupport;
+
+namespace {
+
+const QString pinocchioTitle = u"P I N O C C H I O di FERRANDOLI"_s;
+
+} // namespace
+
+class TestPupilChoice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void withoutNamesNothingChanges_data();
+    void withoutNamesNothingChanges();
+    void childChoosesTheirName();
+    void keyboardChoosesAName();
+    void sixtyNamesFitTheWindow();
+
+private:
+    // The class list in the class folder of the temporary home.
+    void writeClassList(const QByteArray &bytes);
+
+    // Never the real user's settings, nor the computer's.
+    TemporarySettings settings;
+    std::unique_ptr<TemporaryHome> home;
+};
+
+void TestPupilChoice::initTestCase()
+{
+    QApplication::setStyle(u"Fusion"_s);
+    QVERIFY(settings.isValid());
+}
+
+void TestPupilChoice::init()
+{
+    home = std::make_unique<TemporaryHome>();
+    QVERIFY(home->isValid());
+}
+
+void TestPupilChoice::cleanup()
+{
+    home.reset();
+}
+
+void TestPupilChoice::writeClassList(const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(classroom::classFolder()));
+    QVERIFY(writeFile(classroom::classListPath(classroom::classFolder()), bytes));
+}
+
+void TestPupilChoice::withoutNamesNothingChanges_data()
+{
+    QTest::addColumn<QByteArray>("classList"); // null: no file
+
+    QTest::newRow("no class list") << QByteArray();
+    QTest::newRow("an empty class") << QByteArray(" \r\n\r\n");
+}
+
+void TestPupilChoice::withoutNamesNothingChanges()
+{
+    QFETCH(QByteArray, classList);
+    if (!classList.isNull())
+        writeClassList(classList);
+    MainMenu menu;
+    QVERIFY(showActive(&menu));
+    QCOMPARE(menu.layout().controls.size(), app::mainMenuLayout().controls.size());
+    QVERIFY(!menu.findChild<QWidget *>(u"chiSei"_s));
+    QVERIFY(!menu.findChild<QWidget *>(u"cmdCambiaNome"_s));
+    QVERIFY(click(&menu, u"Command4"_s));
+    QCOMPARE(focusedName(), u"cmdPinocchio"_s);
+    QVERIFY(click(&menu, u"cmdPinocchio"_s));
+    QCOMPARE(menu.collectionWindow(u"Form2"_s)->windowTitle(), pinocchioTitle);
+}
+
+void TestPupilChoice::childChoosesTheirName()
+{
+    writeClassList("Anna; la piccola\r\n\"Bea\" Neri\r\nNiccol\xC3\xB2\r\n");
+    MainMenu menu;
+    QVERIFY(showActive(&menu));
+    QVERIFY(click(&menu, u"Command4"_s));
+    QVERIFY(control(&menu, u"chiSei"_s)->isVisible());
+    QCOMPARE(caption(&menu, u"lbChiSei"_s), u"Chi sei?"_s);
+    QCOMPARE(control<QPushButton>(&menu, u"alunno1"_s)->text(), u"Anna; la piccola"_s);
+    QCOMPARE(control<QPushButton>(&menu, u"alunno2"_s)->text(), u"\"Bea\" Neri"_s);
+    QCOMPARE(control<QPushButton>(&menu, u"alunno3"_s)->text(), u"Niccolò"_s);
+    QVERIFY(!control(&menu, u"cmdPinocchio"_s)->isEnabled());
+    QCOMPARE(focusedName(), u"alunno1"_s);
+
+    QVERIFY(click(&menu, u"alunno2"_s));
+    QVERIFY(!control(&menu, u"chiSei"_s)->isVisible());
+    QCOMPARE(caption(&menu, u"lbAlunno"_s), u"\"Bea\" Neri"_s);
+    QCOMPARE(menu.pupil(), u"\"Bea\" Neri"_s);
+    QCOMPARE(focusedName(), u"cmdPinocchio"_s);
+    QVERIFY(click(&menu, u"cmdPinocchio"_s));
+    QWidget *window = menu.collectionWindow(u"Form2"_s);
+    QCOMPARE(window->windowTitle(), pinocchioTitle + u" - \"Bea\" Neri"_s);
+
+    // Another child: the open window's title follows.
+    QVERIFY(click(&menu, u"cmdCambiaNome"_s));
+    QVERIFY(control(&menu, u"chiSei"_s)->isVisible());
+    QVERIFY(click(&menu, u"alunno3"_s));
+    QCOMPARE(caption(&menu, u"lbAlunno"_s), u"Niccolò"_s);
+    QCOMPARE(window->windowTitle(), pinocchioTitle + u" - Niccolò"_s);
+}
+
+void TestPupilChoice::keyboardChoosesAName()
+{
+    QByteArray names;
+    for (int child = 1; child <= 12; ++child) // three columns of four
+        names += "Bambino " + QByteArray::number(child) + "\n";
+    writeClassList(names);
+    MainMenu menu;
+    QVERIFY(showActive(&menu));
+    QTest::keyClick(control(&menu, u"Command4"_s), Qt::Key_Space);
+    QCOMPARE(focusedName(), u"alunno1"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusedName(), u"alunno2"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(focusedName(), u"alunno3"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(focusedName(), u"alunno6"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(focusedName(), u"alunno5"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(focusedName(), u"alunno2"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(menu.pupil(), u"Bambino 2"_s);
+
+    QVERIFY(click(&menu, u"cmdCambiaNome"_s));
+    QCOMPARE(focusedName(), u"alunno1"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(menu.pupil(), u"Bambino 1"_s);
+}
+
+void TestPupilChoice::sixtyNamesFitTheWindow()
+{
+    QByteArray names;
+    for (int child = 1; child <= 60; ++child)
+        names += "Maddalena Beatrice " + QByteArray::number(child) + "\r\n";
+    writeClassList(names);
+    MainMenu menu;
+    menu.showMaximized();
+    QVERIFY(click(&menu, u"Command4"_s));
+    const QWidget *panel = control(&menu, u"chiSei"_s);
+    QList<QRect> places;
+    for (int child = 1; child <= 60; ++child) {
+        auto *button = control<QPushButton>(&menu, u"alunno%1"_s.arg(child));
+        QVERIFY(button->isVisible());
+        const QRect place = button->geometry();
+        QVERIFY2(panel->rect().contains(place), qPrintable(button->text()));
+        for (const QRect &other : std::as_const(places))
+            QVERIFY2(!other.intersects(place), qPrintable(button->text()));
+        places << place;
+        // The whole name shows, wrapped at most onto the lines there is room for.
+        const QRect needed = button->fontMetrics().boundingRect(
+            button->contentsRect(), Qt::TextWordWrap | Qt::AlignCenter, button->text());
+        QVERIFY2(needed.height() <= place.height(), qPrintable(button->text()));
+    }
+    QVERIFY(menu.rect().contains(panel->geometry()));
+}
+
+QTEST_MAIN(TestPupilChoice)
+#include "tst_pupil_choice.moc"

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "classroom/class_list.h"
+
+#include "catalogue/story_text.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace classroom {
+
+namespace {
+
+// Sixty names are a few kilobytes: a bigger file is not a class list.
+constexpr qint64 largestListFile = 64 * 1024;
+
+} // namespace
+
+ClassList readClassList(const QString &classListPath)
+{
+    ClassList list;
+    QFile file(classListPath);
+    if (!file.exists())
+        return list;
+    if (!file.open(QIODevice::ReadOnly)) {
+        list.notices << u"Non riesco a leggere l'elenco degli alunni."_s;
+        return list;
+    }
+    const QByteArray bytes = file.read(largestListFile + 1);
+    if (file.error() != QFileDevice::NoError) {
+        list.notices << u"Non riesco a leggere l'elenco degli alunni."_s;
+        return list;
+    }
+    if (bytes.size() > largestListFile) {
+        list.notices << u"L'elenco degli alunni è troppo grande: non è un elenco di nomi."_s;
+        return list;
+    }
+    const QString text = catalogue::decodeTextFile(bytes);
+    if (!catalogue::isPlainText(text)) {
+        list.notices << u"L'elenco degli alunni non è un file di testo."_s;
+        return list;
+    }
+
+    static const QRegularExpression lineBreak(u"\r\n|\r|\n"_s);
+    int line = 0;
+    for (const QString &written : text.split(lineBreak)) {
+        ++line;
+        const QString name = written.simplified();
+        if (name.isEmpty())
+            continue;
+        if (name.size() > longestName) {
+            list.notices << u"Riga %1: il nome è troppo lungo (più di %2 caratteri)."_s.arg(line)
+                                .arg(longestName);
+        } else if (list.names.contains(name, Qt::CaseInsensitive)) {
+            list.notices << u"Riga %1: «%2» c'è già."_s.arg(QString::number(line), name);
+        } else if (list.names.size() == longestClass) {
+            list.notices << u"Riga %1: «%2» non entra, al massimo %3 nomi."_s.arg(
+                QString::number(line), name, QString::number(longestClass));
+        } else {
+            list.names << name;
+        }
+    }
+    return list;
+}
+
+} // namespace classroom

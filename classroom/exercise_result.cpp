@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "classroom/exercise_result.h"
+
+using namespace Qt::StringLiterals;
+
+namespace classroom {
+
+namespace {
+
+QString csvField(const QString &text)
+{
+    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n')
+        && !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u"\""_s, u"\"\""_s);
+    return u'"' + quoted + u'"';
+}
+
+QByteArray csvLine(const QStringList &fields)
+{
+    QStringList cells;
+    for (const QString &field : fields)
+        cells << csvField(field);
+    return (cells.join(u';') + u"\r\n"_s).toUtf8();
+}
+
+} // namespace
+
+QString copyExercise()
+{
+    return u"copia"_s;
+}
+
+QString noVowelsExercise()
+{
+    return u"senza vocali"_s;
+}
+
+QString oneVowelInThreeExercise()
+{
+    return u"una vocale su tre"_s;
+}
+
+QString twoLettersExercise(const QString &first, const QString &second)
+{
+    return u"senza le lettere %1 e %2"_s.arg(first, second);
+}
+
+const QStringList &resultsColumns()
+{
+    static const QStringList columns{
+        u"data"_s,
+        u"ora"_s,
+        u"computer"_s,
+        u"alunno"_s,
+        u"raccolta"_s,
+        u"storia"_s,
+        u"titolo"_s,
+        u"esercizio"_s,
+        u"caratteri della storia"_s,
+        u"caratteri scritti"_s,
+        u"errori"_s,
+        u"secondi"_s,
+        u"finita"_s,
+    };
+    return columns;
+}
+
+QByteArray resultsHeader()
+{
+    return QByteArrayLiteral("\xEF\xBB\xBF") + csvLine(resultsColumns());
+}
+
+QByteArray resultsLine(const ExerciseResult &result)
+{
+    return csvLine({
+        result.ended.toString(u"yyyy-MM-dd"_s),
+        result.ended.toString(u"HH:mm"_s),
+        result.computer,
+        result.pupil,
+        result.collection,
+        QString::number(result.storyNumber),
+        result.storyTitle,
+        result.exercise,
+        QString::number(result.storyCharacters),
+        QString::number(result.typedCharacters),
+        QString::number(result.errors),
+        QString::number(result.seconds),
+        result.finished ? u"sì"_s : u"no"_s,
+    });
+}
+
+} // namespace classroom

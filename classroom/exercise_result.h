@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One ended exercise, as one row of a computer's results file.
+//
+// The file is what Italian spreadsheets open as they are: UTF-8 with a
+// byte-order mark, ";" between fields, fields quoted as RFC 4180 asks when
+// they hold ";", a quote or a line break, CRLF at each line's end, and an
+// Italian header row.
+//
+// resultsHeader  the byte-order mark and the header line
+// resultsLine    one exercise as one whole line, line end included
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace classroom {
+
+struct ExerciseResult {
+    QDateTime ended; // local time
+    QString computer;
+    QString pupil;
+    QString collection; // the collection's menu caption
+    int storyNumber = 0;
+    QString storyTitle; // the story button's caption
+    QString exercise; // see the exercise names below
+    int storyCharacters = 0;
+    int typedCharacters = 0;
+    int errors = 0;
+    int seconds = 0; // from the story's start to the exercise's end
+    bool finished = false;
+
+    bool operator==(const ExerciseResult &) const = default;
+};
+
+// What the model box showed while the child typed.
+QString copyExercise(); // "copia"
+QString noVowelsExercise(); // "senza vocali"
+QString oneVowelInThreeExercise(); // "una vocale su tre"
+QString twoLettersExercise(const QString &first, const QString &second); // "senza le lettere X e Y"
+
+// The column names, in order.
+const QStringList &resultsColumns();
+
+QByteArray resultsHeader();
+QByteArray resultsLine(const ExerciseResult &result);
+
+} // namespace classroom

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "classroom/results_file.h"
+
+#include "classroom/class_folder.h"
+#include "classroom/exercise_result.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace classroom {
+
+namespace {
+
+// How long a new file's header may keep another copy of the program waiting.
+constexpr int headerLockWait = 1500; // ms
+// How long another copy's row may take to appear whole.
+constexpr int rowWriteWait = 50; // ms
+
+bool writeWhole(QFile &file, const QByteArray &bytes)
+{
+    return file.write(bytes) == bytes.size();
+}
+
+bool lastByteIsLineEnd(QFile &file)
+{
+    char last = 0;
+    return file.seek(file.size() - 1) && file.getChar(&last) && last == '\n';
+}
+
+// The file ends with a whole line. Another copy may be writing its row just
+// now (a reader can see part of a write): only a line still cut after a
+// moment was cut by a crash or a full disk.
+bool endsWholeLine(QFile &file)
+{
+    if (lastByteIsLineEnd(file))
+        return true;
+    QThread::msleep(rowWriteWait);
+    return lastByteIsLineEnd(file);
+}
+
+} // namespace
+
+bool appendResultLines(const QString &classFolderPath, const QString &fileName,
+                       const QByteArray &lines)
+{
+    // A share that is not mounted leaves an empty folder behind: the class
+    // list tells that the class is really there.
+    if (!QFileInfo(classListPath(classFolderPath)).isFile())
+        return false;
+    const QString folder = resultsFolder(classFolderPath);
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString path = folder + u'/' + fileName;
+
+    // Unbuffered: each write below is one write to the system.
+    const auto mode = QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered;
+    QFile file(path);
+    if (!file.open(mode))
+        return false;
+    if (file.size() > 0)
+        return writeWhole(file,
+                          (endsWholeLine(file) ? QByteArray() : QByteArrayLiteral("\r\n")) + lines);
+
+    // A new file: whoever holds the lock writes the header with its rows;
+    // a copy that waited finds the header there.
+    file.close();
+    QLockFile headerLock(path + u".lock"_s);
+    if (!headerLock.tryLock(headerLockWait) || !file.open(mode))
+        return false;
+    return writeWhole(file, (file.size() == 0 ? resultsHeader() : QByteArray()) + lines);
+}
+
+} // namespace classroom

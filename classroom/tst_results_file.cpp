@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The results file written for real in a temporary class folder: the bytes
+// of a row, the file read back by Python's csv module, a line cut short by a
+// crash, a class folder that cannot be written for a while, and two
+// programs appending to one file at once.
+#include "classroom/class_folder.h"
+#include "classroom/exercise_result.h"
+#include "classroom/results_file.h"
+#include "classroom/results_recorder.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/process_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <numeric>
+
+using namespace classroom;
+using namespace testsupport;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString fileName = u"lab-01.csv"_s;
+
+ExerciseResult sampleResult(const QString &pupil, int errors)
+{
+    ExerciseResult result;
+    result.ended = QDateTime(QDate(2026, 3, 9), QTime(8, 5));
+    result.computer = u"lab-01"_s;
+    result.pupil = pupil;
+    result.collection = u"PINOCCHIO"_s;
+    result.storyNumber = 2;
+    result.storyTitle = u"Pinocchio parla"_s;
+    result.exercise = noVowelsExercise();
+    result.storyCharacters = 255;
+    result.typedCharacters = 255;
+    result.errors = errors;
+    result.seconds = 412;
+    result.finished = true;
+    return result;
+}
+
+// A class folder with its class list, so that results may be written.
+struct ClassFolder {
+    QTemporaryDir folder;
+    ClassFolder() { writeFile(classListPath(folder.path()), "Anna\r\n"); }
+    QString path() const { return folder.path(); }
+    QString resultsPath() const { return resultsFolder(folder.path()) + u'/' + fileName; }
+    QByteArray results() const { return readFile(resultsPath()); }
+};
+
+QByteArray lines(const QList<ExerciseResult> &results)
+{
+    QByteArray bytes;
+    for (const ExerciseResult &result : results)
+        bytes += resultsLine(result);
+    return bytes;
+}
+
+} // namespace
+
+class TestResultsFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void oneRow_data();
+    void oneRow();
+    void readBackByPython();
+    void newFileStartsWithTheHeader();
+    void lineCutShortByACrash();
+    void nothingWithoutTheClass();
+    void rowsWaitWhileTheFolderCannotBeWritten();
+    void rowsLeftByAnEarlierRunGoFirst();
+    void twoProgramsAppendAtOnce();
+};
+
+void TestResultsFile::oneRow_data()
+{
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<QString>("exercise");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<QByteArray>("line");
+
+    const QByteArray rest = ";PINOCCHIO;2;Pinocchio parla;";
+    QTest::newRow("plain, finished")
+        << u"Anna"_s << copyExercise() << true
+        << QByteArray("2026-03-09;08:05;lab-01;Anna" + rest + "copia;255;255;3;412;s\xC3\xAC\r\n");
+    QTest::newRow("not finished") << u"Niccolò"_s << oneVowelInThreeExercise() << false
+                                  << QByteArray("2026-03-09;08:05;lab-01;Niccol\xC3\xB2" + rest
+                                                + "una vocale su tre;255;255;3;412;no\r\n");
+    QTest::newRow("semicolon and quotes")
+        << u"Anna; \"la piccola\""_s << twoLettersExercise(u"R"_s, u"S"_s) << true
+        << QByteArray("2026-03-09;08:05;lab-01;\"Anna; \"\"la piccola\"\"\"" + rest
+                      + "senza le lettere R e S;255;255;3;412;s\xC3\xAC\r\n");
+}
+
+void TestResultsFile::oneRow()
+{
+    QFETCH(QString, pupil);
+    QFETCH(QString, exercise);
+    QFETCH(bool, finished);
+    QFETCH(QByteArray, line);
+    ExerciseResult result = sampleResult(pupil, 3);
+    result.exercise = exercise;
+    result.finished = finished;
+    QCOMPARE(resultsLine(result), line);
+}
+
+void TestResultsFile::readBackByPython()
+{
+    ClassFolder folder;
+    QList<ExerciseResult> results{sampleResult(u"Anna; \"la piccola\""_s, 0),
+                                  sampleResult(u"Niccolò"_s, 7)};
+    results[1].exercise = twoLettersExercise(u"A"_s, u"È"_s);
+    results[1].finished = false;
+    QVERIFY(appendResultLines(folder.path(), fileName, lines(results)));
+
+    // utf-8-sig takes the byte-order mark off, as a spreadsheet does.
+    const QString script = u"import csv, json, sys\n"
+                           u"with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                           u"    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"_s;
+    const ProcessRun python = runProcess(u"python3"_s, {u"-c"_s, script, folder.resultsPath()});
+    QVERIFY2(python.succeeded(), qPrintable(python.failure));
+    const QJsonArray rows = QJsonDocument::fromJson(python.output.toUtf8()).array();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0].toVariant().toStringList(),
+             (QStringList{u"data"_s, u"ora"_s, u"computer"_s, u"alunno"_s, u"raccolta"_s,
+                          u"storia"_s, u"titolo"_s, u"esercizio"_s, u"caratteri della storia"_s,
+                          u"caratteri scritti"_s, u"errori"_s, u"secondi"_s, u"finita"_s}));
+    QCOMPARE(rows[1].toVariant().toStringList(),
+             (QStringList{u"2026-03-09"_s, u"08:05"_s, u"lab-01"_s, u"Anna; \"la piccola\""_s,
+                          u"PINOCCHIO"_s, u"2"_s, u"Pinocchio parla"_s, u"senza vocali"_s, u"255"_s,
+                          u"255"_s, u"0"_s, u"412"_s, u"sì"_s}));
+    QCOMPARE(rows[2].toVariant().toStringList().at(3), u"Niccolò"_s);
+    QCOMPARE(rows[2].toVariant().toStringList().at(7), u"senza le lettere A e È"_s);
+    QCOMPARE(rows[2].toVariant().toStringList().at(12), u"no"_s);
+}
+
+void TestResultsFile::newFileStartsWithTheHeader()
+{
+    ClassFolder folder;
+    const QByteArray first = resultsLine(sampleResult(u"Anna"_s, 1));
+    const QByteArray second = resultsLine(sampleResult(u"Bea"_s, 2));
+    QVERIFY(appendResultLines(folder.path(), fileName, first));
+    QVERIFY(appendResultLines(folder.path(), fileName, second));
+    QCOMPARE(folder.results(), resultsHeader() + first + second);
+    QVERIFY(resultsHeader().startsWith("\xEF\xBB\xBF"
+                                       "data;ora;computer;alunno;"));
+}
+
+void TestResultsFile::lineCutShortByACrash()
+{
+    ClassFolder folder;
+    const QByteArray whole = resultsLine(sampleResult(u"Anna"_s, 1));
+    QVERIFY(QDir().mkpath(resultsFolder(folder.path())));
+    QVERIFY(writeFile(folder.resultsPath(), resultsHeader() + whole + whole.left(20)));
+    QVERIFY(appendResultLines(folder.path(), fileName, whole));
+    QCOMPARE(folder.results(), resultsHeader() + whole + whole.left(20) + "\r\n" + whole);
+}
+
+void TestResultsFile::nothingWithoutTheClass()
+{
+    QTemporaryDir folder; // a share that is not mounted: an empty folder
+    QVERIFY(!appendResultLines(folder.path(), fileName, resultsLine(sampleResult(u"Anna"_s, 1))));
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void TestResultsFile::rowsWaitWhileTheFolderCannotBeWritten()
+{
+    ClassFolder folder;
+    QTemporaryDir data;
+    const QString queue = data.filePath(u"risultati-in-attesa.csv"_s);
+    QList<ExerciseResult> results;
+    for (int row = 1; row <= 4; ++row)
+        results << sampleResult(u"Anna"_s, row);
+
+    ResultsRecorder recorder(folder.path(), fileName, queue);
+    recorder.record(results[0]);
+    QVERIFY(recorder.waitForDelivery(5s));
+    QCOMPARE(folder.results(), resultsHeader() + lines({results[0]}));
+
+    // The file goes away and a folder takes its name: nobody, root
+    // included, can write rows into it.
+    const QString moved = folder.resultsPath() + u".via"_s;
+    QVERIFY(QFile::rename(folder.resultsPath(), moved));
+    QVERIFY(QDir().mkdir(folder.resultsPath()));
+    recorder.record(results[1]);
+    recorder.record(results[2]);
+    QVERIFY(recorder.waitForDelivery(5s));
+    QCOMPARE(readFile(queue), lines({results[1], results[2]}));
+
+    QVERIFY(QDir().rmdir(folder.resultsPath()));
+    QVERIFY(QFile::rename(moved, folder.resultsPath()));
+    recorder.record(results[3]);
+    QVERIFY(recorder.waitForDelivery(5s));
+    QCOMPARE(folder.results(), resultsHeader() + lines(results));
+    QVERIFY(!QFile::exists(queue));
+}
+
+void TestResultsFile::rowsLeftByAnEarlierRunGoFirst()
+{
+    ClassFolder folder;
+    QTemporaryDir data;
+    const QString queue = data.filePath(u"risultati-in-attesa.csv"_s);
+    const QByteArray waiting = lines({sampleResult(u"Anna"_s, 1), sampleResult(u"Bea"_s, 2)});
+    QVERIFY(writeFile(queue, waiting));
+    {
+        ResultsRecorder recorder(folder.path(), fileName, queue);
+        QVERIFY(recorder.waitForDelivery(5s));
+    }
+    QCOMPARE(folder.results(), resultsHeader() + waiting);
+    QVERIFY(!QFile::exists(queue));
+}
+
+void TestResultsFile::twoProgramsAppendAtOnce()
+{
+    ClassFolder folder;
+    constexpr int rowsEach = 1000;
+    QList<QProcess *> programs;
+    for (const QString &pupil : {u"Anna"_s, u"Bea"_s}) {
+        auto *program = new QProcess(this);
+        program->start(QString::fromUtf8(APPEND_RESULTS_HELPER),
+                       {folder.path(), fileName, pupil, QString::number(rowsEach)});
+        programs << program;
+    }
+    for (QProcess *program : programs) {
+        QVERIFY(program->waitForFinished(60000));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+    }
+
+    const QByteArray bytes = folder.results();
+    QVERIFY(bytes.startsWith(resultsHeader()));
+    QList<QByteArray> rows = bytes.mid(resultsHeader().size()).split('\n');
+    QCOMPARE(rows.takeLast(), QByteArray()); // after the last line end
+    QCOMPARE(rows.size(), 2 * rowsEach);
+    static const QRegularExpression wholeRow(
+        u"^\\d{4}-\\d\\d-\\d\\d;\\d\\d:\\d\\d;lab;(Anna|Bea);PINOCCHIO;\\d+;C'era una volta;copia;"
+        u"0;0;(\\d+);0;no\r$"_s);
+    QMap<QString, QList<int>> errorsByPupil;
+    for (const QByteArray &row : rows) {
+        const auto match = wholeRow.match(QString::fromUtf8(row));
+        QVERIFY2(match.hasMatch(), row.constData());
+        errorsByPupil[match.captured(1)] << match.captured(2).toInt();
+    }
+    // Each program's rows, all there and in its own order.
+    QList<int> expected(rowsEach);
+    std::iota(expected.begin(), expected.end(), 1);
+    QCOMPARE(errorsByPupil[u"Anna"_s], expected);
+    QCOMPARE(errorsByPupil[u"Bea"_s], expected);
+}
+
+QTEST_GUILESS_MAIN(TestResultsFile)
+#include "tst_results_file.moc"

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The class's results read back from real files: lines parsed as a
+// spreadsheet writes them, every computer's file merged, faults told in one
+// line each, and each child's medians.
+#include "classroom/class_folder.h"
+#include "classroom/results_file.h"
+#include "classroom/results_reader.h"
+#include "tests/support/file_contents.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace classroom;
+using namespace testsupport;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ExerciseResult result(const QString &pupil, const QDateTime &ended, int typed, int errors,
+                      int seconds, bool finished = true, int story = 1)
+{
+    return {ended,          u"lab"_s, pupil, u"PINOCCHIO"_s, story,   u"C'era una volta"_s,
+            copyExercise(), 306,      typed, errors,         seconds, finished};
+}
+
+QDateTime at(int day, int hour = 9)
+{
+    return QDateTime(QDate(2026, 3, day), QTime(hour, 0));
+}
+
+} // namespace
+
+class TestResultsReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parseLine_data();
+    void parseLine();
+    void everyComputerMerged();
+    void noResultsYet();
+    void summaries_data();
+    void summaries();
+};
+
+void TestResultsReader::parseLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("fields"); // empty: not a line
+
+    QTest::newRow("plain") << u"a;b;c"_s << QStringList{u"a"_s, u"b"_s, u"c"_s};
+    QTest::newRow("empty fields") << u"x;;"_s << QStringList{u"x"_s, QString(), QString()};
+    QTest::newRow("semicolon quoted") << u"\"Anna; B\";x"_s << QStringList{u"Anna; B"_s, u"x"_s};
+    QTest::newRow("quotes doubled")
+        << u"\"\"\"Bea\"\" N\";x"_s << QStringList{u"\"Bea\" N"_s, u"x"_s};
+    QTest::newRow("quote never closed") << u"\"Anna; B;x"_s << QStringList();
+}
+
+void TestResultsReader::parseLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+    const auto parsed = parseResultsLine(line);
+    QCOMPARE(parsed.value_or(QStringList()), fields);
+    // What the writer writes, the reader reads.
+    if (!fields.isEmpty()) {
+        ExerciseResult row = result(u"x"_s, at(1), 1, 0, 1);
+        row.pupil = fields.front();
+        const QString written = QString::fromUtf8(resultsLine(row)).chopped(2);
+        QCOMPARE(resultFromFields(*parseResultsLine(written)), std::optional(row));
+    }
+}
+
+void TestResultsReader::everyComputerMerged()
+{
+    QTemporaryDir folder;
+    QVERIFY(writeFile(classListPath(folder.path()), "Anna\n"));
+    const ExerciseResult first = result(u"Anna; \"la piccola\""_s, at(2), 306, 3, 300);
+    const ExerciseResult second = result(u"Bea"_s, at(3), 20, 1, 60, false);
+    const ExerciseResult third = result(u"Anna; \"la piccola\""_s, at(4), 306, 0, 200);
+    QVERIFY(appendResultLines(folder.path(), u"lab-02.csv"_s, resultsLine(third)));
+    QVERIFY(appendResultLines(folder.path(), u"lab-01.csv"_s,
+                              resultsLine(first)
+                                  + "2026-03-05;10:00;lab;Bea;PINOCCHIO;uno;x;"
+                                    "copia;306;1;0;1;no\r\n"
+                                  + resultsHeader() + resultsLine(second)
+                                  + resultsLine(second).left(30)));
+    const QString results = resultsFolder(folder.path());
+    QVERIFY(writeFile(results + u"/voti.csv"_s, "nome;voto\r\nAnna;9\r\n"));
+    QVERIFY(writeFile(results + u"/foto.jpg"_s, QByteArray("\xFF\xD8\xFF\xE0", 4)));
+    QVERIFY(QDir(results).mkdir(u"vecchi"_s));
+
+    const ClassResults read = readResults(folder.path());
+    QCOMPARE(read.rows, (QList<ExerciseResult>{first, second, third}));
+    QCOMPARE(read.notices,
+             (QStringList{u"«foto.jpg» non è un file di risultati: non l'ho letto."_s,
+                          u"«lab-01.csv»: 2 righe non sono leggibili e non contano."_s,
+                          u"«voti.csv» non è un file di risultati: non l'ho letto."_s}));
+}
+
+void TestResultsReader::noResultsYet()
+{
+    QTemporaryDir folder;
+    const ClassResults read = readResults(folder.path());
+    QVERIFY(read.rows.isEmpty());
+    QCOMPARE(read.notices, QStringList{u"Non ci sono ancora risultati."_s});
+}
+
+void TestResultsReader::summaries_data()
+{
+    QTest::addColumn<QList<ExerciseResult>>("rows");
+    QTest::addColumn<QStringList>("pupils");
+    QTest::addColumn<QStringList>("expected"); // pupil|stories|last day|errors|speed
+
+    QTest::newRow("nobody has worked yet")
+        << QList<ExerciseResult>() << QStringList{u"Anna"_s} << QStringList{u"Anna|0|||"_s};
+    QTest::newRow("one finished exercise")
+        << QList<ExerciseResult>{result(u"Anna"_s, at(2), 300, 6, 600)} << QStringList{u"Anna"_s}
+        << QStringList{u"Anna|1|2026-03-02|2|30"_s};
+    QTest::newRow("unfinished rows give the day only")
+        << QList<ExerciseResult>{result(u"Anna"_s, at(2), 300, 6, 600),
+                                 result(u"Anna"_s, at(6), 10, 9, 5, false)}
+        << QStringList{u"Anna"_s} << QStringList{u"Anna|1|2026-03-06|2|30"_s};
+    // Errors per 100: 10, 1, 2, 3, 4, 5 percent; the first falls out of the
+    // last five, whose median is 3. Speeds 10, then 60, 120, 150, 240, 300 a
+    // minute: median 150.
+    QList<ExerciseResult> six;
+    six << result(u"Anna"_s, at(1), 100, 10, 600, true, 1);
+    const int seconds[] = {100, 50, 40, 25, 20};
+    for (int day = 2; day <= 6; ++day)
+        six << result(u"Anna"_s, at(day), 100, day - 1, seconds[day - 2], true, day % 2 + 1);
+    QTest::newRow("median of the last five")
+        << six << QStringList{u"Anna"_s} << QStringList{u"Anna|2|2026-03-06|3|150"_s};
+    QTest::newRow("an even count takes the middle two")
+        << QList<ExerciseResult>{result(u"Anna"_s, at(2), 100, 1, 60),
+                                 result(u"Anna"_s, at(3), 100, 4, 60)}
+        << QStringList{u"Anna"_s} << QStringList{u"Anna|1|2026-03-03|2.5|100"_s};
+    QTest::newRow("the class in its order, then others alphabetically")
+        << QList<ExerciseResult>{result(u"Zeno"_s, at(2), 100, 0, 60),
+                                 result(u"Èlia"_s, at(2), 100, 0, 60),
+                                 result(u"Bea"_s, at(2), 100, 0, 60)}
+        << QStringList{u"Marta"_s, u"Bea"_s}
+        << QStringList{u"Marta|0|||"_s, u"Bea|1|2026-03-02|0|100"_s, u"Èlia|1|2026-03-02|0|100"_s,
+                       u"Zeno|1|2026-03-02|0|100"_s};
+}
+
+void TestResultsReader::summaries()
+{
+    QFETCH(QList<ExerciseResult>, rows);
+    QFETCH(QStringList, pupils);
+    QFETCH(QStringList, expected);
+    QStringList actual;
+    for (const PupilSummary &summary : summarize(rows, pupils)) {
+        auto figure = [](std::optional<double> value) {
+            return value ? QString::number(*value) : QString();
+        };
+        actual << QStringList{summary.pupil, QString::number(summary.storiesFinished),
+                              summary.lastExercise.toString(Qt::ISODate),
+                              figure(summary.errorsPer100), figure(summary.charactersPerMinute)}
+                      .join(u'|');
+    }
+    QCOMPARE(actual, expected);
+}
+
+QTEST_GUILESS_MAIN(TestResultsReader)
+#include "tst_results_reader.moc"

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Results for the class: one row for each exercise that ends. An exercise
+// begins when the typing box is emptied for it (a story's start, a masking)
+// and is told once: finished, or left with something typed in it.
+#include "exercise/collection_window.h"
+
+#include "catalogue/story_text.h"
+#include "toolkit/text_box.h"
+
+#include <utility>
+
+namespace exercise {
+
+CollectionWindow::~CollectionWindow()
+{
+    exerciseLeft();
+}
+
+void CollectionWindow::reportExercisesTo(ExerciseReport report)
+{
+    this->report = std::move(report);
+}
+
+void CollectionWindow::exerciseBegins(const QString &exercise)
+{
+    exerciseName = exercise;
+    exerciseUnderWay = true;
+}
+
+void CollectionWindow::exerciseLeft()
+{
+    exerciseEnds(false);
+}
+
+void CollectionWindow::exerciseEnds(bool finished)
+{
+    if (!std::exchange(exerciseUnderWay, false) || !report)
+        return;
+    const QString typed = storia2->text();
+    if (!finished && typed.isEmpty())
+        return;
+    const catalogue::Story &story = collection.story(record.storyNumber);
+    classroom::ExerciseResult result;
+    result.ended = QDateTime::currentDateTime();
+    result.collection = collection.menuButton.caption;
+    result.storyNumber = story.storyNumber;
+    result.storyTitle = story.buttonCaption;
+    result.exercise = exerciseName;
+    result.storyCharacters = int(catalogue::characterCount(record.modelText));
+    result.typedCharacters = int(catalogue::characterCount(typed));
+    // Counted from the story's start, as the child's own count and clock.
+    result.errors = record.errorCount;
+    result.seconds = record.minutes * 60 + record.seconds;
+    result.finished = finished;
+    report(result);
+}
+
+} // namespace exercise

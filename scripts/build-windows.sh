@@ -1,0 +1,54 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Lettrive for Windows on Debian 12 and tests it under Wine:
+#  1. installs what it needs from Debian's packages;
+#  2. cross-builds Qt Base once into a cache outside the clone
+#     (scripts/windows/build-qt.sh);
+#  3. cross-builds lettrive.exe and its tests, and runs the tests as Windows
+#     programs under Wine, through CTest;
+#  4. makes the installer build/windows/lettrive-<version>-setup.exe and a
+#     ZIP of the same files, then installs, starts, uses and uninstalls it
+#     in a fresh Wine prefix (scripts/windows/check-installer.sh).
+# Run as root, like scripts/test.sh. LETTRIVE_CACHE_DIR moves the Qt cache.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+started=$SECONDS
+# The cross-compiler, NSIS for the installer, Wine to run and test the
+# Windows programs, Xvfb with a window manager and xdotool to find the
+# installed program's window; librsvg2-bin and icoutils make the .ico from
+# the SVG icon; zip the ZIP; dpkg-dev and the archive keyring fetch and unpack
+# Qt's Debian source; qt6-base-dev-tools: moc, rcc and uic run on this host.
+scripts/install-dependencies.sh g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis \
+    xvfb openbox xdotool x11-utils librsvg2-bin icoutils zip dpkg-dev debian-archive-keyring \
+    xz-utils qt6-base-dev-tools fonts-liberation2
+
+QT=$(scripts/windows/build-qt.sh)
+echo "Qt for Windows: $QT ($((SECONDS - started)) s)"
+
+BUILD=build/windows
+mkdir -p "$BUILD"
+BUILD=$(realpath "$BUILD")
+WINE_PREFIX=$BUILD/wine-tests
+
+cmake -S . -B "$BUILD/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLETTRIVE_WERROR=ON \
+    -DLETTRIVE_BENCHMARKS=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$QT/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-toolchain.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/windows/wine-run.sh;$WINE_PREFIX;$QT" \
+    >/dev/null
+cmake --build "$BUILD/build" -j"$(nproc)"
+echo "cross-built ($((SECONDS - started)) s)"
+
+echo "== Windows tests under Wine =="
+# --no-tests=error: a build that made no test must not pass as a clean run.
+scripts/windows/with-wine.sh "$WINE_PREFIX" \
+    ctest --test-dir "$BUILD/build" --output-on-failure --no-tests=error -j2
+echo "Windows tests done ($((SECONDS - started)) s)"
+
+echo "== installer =="
+scripts/windows/make-installer.sh "$BUILD/build" "$QT" "$BUILD"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/build/CMakeCache.txt")
+scripts/windows/with-wine.sh "$BUILD/wine-installer" \
+    scripts/windows/check-installer.sh "$BUILD/lettrive-$version-setup.exe"
+echo "Windows build done in $((SECONDS - started)) s: $BUILD/lettrive-$version-setup.exe"

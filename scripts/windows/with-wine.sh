@@ -1,0 +1,60 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a command with a fresh Wine prefix and an X server of its own:
+#     with-wine.sh <wine prefix> <command...>
+# The prefix is made anew (an old one could hide a fault), with Arial and
+# "MS Shell Dlg" mapped to Liberation Sans: without them text falls back to a
+# serif face and Wine's PostScript printing can crash. Xvfb takes a free
+# display number and openbox manages its windows. The prefix's wineserver
+# runs for the whole command, and is stopped at the end whatever happens,
+# as are the X server and the window manager (which ends with its display).
+set -euo pipefail
+
+export WINEPREFIX=$1
+shift
+export WINEDEBUG=${WINEDEBUG:--all,err+module}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+xvfb_pid=
+display_file=$(mktemp)
+cleanup() {
+    if [ -d "$WINEPREFIX" ]; then
+        wineserver -k 2>/dev/null || true
+        timeout 30 wineserver -w 2>/dev/null || true
+    fi
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    rm -f "$display_file"
+}
+trap cleanup EXIT
+
+# Xvfb writes the display number it chose to file descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+done
+[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$display_file")
+openbox >/dev/null 2>&1 &
+
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+wineserver -p
+timeout 300 wineboot --init >/dev/null 2>&1
+fonts=$(mktemp --suffix=.reg)
+cat >"$fonts" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Arial"="Liberation Sans"
+"MS Shell Dlg"="Liberation Sans"
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
+"MS Shell Dlg"="Liberation Sans"
+"MS Shell Dlg 2"="Liberation Sans"
+REG
+timeout 120 wine regedit /S "Z:${fonts//\//\\}"
+rm -f "$fonts"
+
+"$@"
