@@ -42,7 +42,7 @@ void TestTeacherStoriesScreen::longListFitsTheScreen()
     }
 
     struct Seen {
-        bool opened = false;
+        bool opened = false, active = false;
         QRect frame, area, ok;
         bool okVisible = false, okFocused = false;
         QString summary, details;
@@ -56,6 +56,9 @@ void TestTeacherStoriesScreen::longListFitsTheScreen()
             return;
         inspect.stop();
         seen.opened = true;
+        // The focus is given once the window system has made the box the
+        // active window, which a slow machine takes its time to do.
+        seen.active = QTest::qWaitForWindowActive(box);
         seen.frame = box->frameGeometry();
         seen.area = box->screen()->availableGeometry();
         QAbstractButton *ok = nullptr;
@@ -82,6 +85,7 @@ void TestTeacherStoriesScreen::longListFitsTheScreen()
         = u"box %1 on %2"_s.arg(QDebug::toString(seen.frame), QDebug::toString(seen.area));
     qInfo("%s", qPrintable(frames));
     QVERIFY2(seen.area.contains(seen.frame), qPrintable(frames));
+    QVERIFY(seen.active);
     QVERIFY(seen.okVisible);
     QVERIFY2(seen.area.contains(seen.ok), qPrintable(QDebug::toString(seen.ok)));
     QVERIFY(seen.okFocused);
