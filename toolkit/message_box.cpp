@@ -6,6 +6,7 @@
 #include "toolkit/designed_window.h"
 #include "toolkit/spoken_text.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -40,15 +41,34 @@ QuestionResponder &questionResponder()
     return current;
 }
 
-// The message box, placed once its size is known, which is when it shows.
-// Modal, in the program's title, with its text as large as the parent's zoom.
+// The rectangle moved the least that puts it within the area, or at its
+// top left where it is larger.
+QRect slidWithin(QRect placed, const QRect &area)
+{
+    placed.moveLeft(std::clamp(placed.left(), area.left(),
+                               std::max(area.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), area.top(),
+                              std::max(area.top(), area.bottom() + 1 - placed.height())));
+    return placed;
+}
+
+// The room left around a box for the window's frame, which is not known
+// before the box first shows.
+constexpr int frameRoom = 64;
+
+// A wrapped text's lines hold about this many characters, a comfortable read.
+constexpr int lineCharacters = 50;
+
+// The message box, sized to its text and placed once it shows. Modal, in the
+// program's title, with its text as large as the parent's zoom.
 class MessageBox : public QMessageBox {
 public:
-    MessageBox(QWidget *parent, const QString &text, const QWidget *keepUncovered)
+    MessageBox(QWidget *parent, const QString &text, const QList<const QWidget *> &uncovered)
         : QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                      QMessageBox::NoButton, parent),
-          keepUncovered(keepUncovered)
+                      QMessageBox::NoButton, parent)
     {
+        for (const QWidget *widget : uncovered)
+            keepUncovered << widget;
         setObjectName(u"messageBox"_s);
         setWindowModality(Qt::ApplicationModal);
         setFont(legacyFont(messagePoints * zoomFactorOf(parent), Weight::Bold));
@@ -62,29 +82,79 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        if (!keepUncovered || !keepUncovered->isVisible())
-            return;
-        const QRect kept(keepUncovered->mapToGlobal(QPoint(0, 0)), keepUncovered->size());
-        const QScreen *screen = keepUncovered->screen();
-        const QRect frame = frameGeometry();
-        const QPoint frameTopLeft = placeClearOf(frame.size(), kept, screen->availableGeometry());
-        move(frameTopLeft + (pos() - frame.topLeft()));
+        const QPoint centre = frameGeometry().center();
+        fitText();
+        QRect frame = frameGeometry();
+        frame.moveCenter(centre);
+        const QRect area = screen()->availableGeometry();
+        const QRect kept = keptInSight();
+        const QPoint frameTopLeft = kept.isEmpty() ? slidWithin(frame, area).topLeft()
+                                                   : placeClearOf(frame.size(), kept, area);
+        move(frameTopLeft + (pos() - frameGeometry().topLeft()));
+    }
+
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        // Qt sizes the box again at each change of its layout, in its own way.
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            fitText();
+        return handled;
     }
 
 private:
-    QPointer<const QWidget> keepUncovered;
-};
+    // On one line where it is of a comfortable length and the screen has
+    // room for it; else broken between words into lines of that length,
+    // never narrower than the widest word nor wider than the screen. The box is never taller than
+    // wide, so that a short text makes no tower.
+    void fitText()
+    {
+        auto *label = findChild<QLabel *>(u"qt_msgbox_label"_s);
+        label->setMinimumWidth(0);
+        label->setMaximumWidth(QWIDGETSIZE_MAX);
+        label->setWordWrap(false);
+        layout()->activate();
+        const int around = layout()->totalMinimumSize().width() - label->minimumSizeHint().width();
+        const int widest = screen()->availableGeometry().width() - frameRoom - around;
+        const QFontMetrics metrics(label->font());
+        const int comfortable = metrics.averageCharWidth() * lineCharacters;
+        if (metrics.horizontalAdvance(label->text()) > std::min(comfortable, widest)) {
+            label->setWordWrap(true);
+            label->setFixedWidth(
+                std::min(std::max(comfortable, widestWord(label->text(), metrics)), widest));
+        }
+        layout()->activate();
+        const int width = layout()->totalMinimumSize().width();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                         : layout()->totalMinimumSize().height();
+        setFixedSize(std::max(width, height), height);
+        // The changes above asked for a new layout, which is this one.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
 
-// The rectangle moved the least that puts it within the area, or at its
-// top left where it is larger.
-QRect slidWithin(QRect placed, const QRect &area)
-{
-    placed.moveLeft(std::clamp(placed.left(), area.left(),
-                               std::max(area.left(), area.right() + 1 - placed.width())));
-    placed.moveTop(std::clamp(placed.top(), area.top(),
-                              std::max(area.top(), area.bottom() + 1 - placed.height())));
-    return placed;
-}
+    static int widestWord(const QString &text, const QFontMetrics &metrics)
+    {
+        int widest = 0;
+        for (const QString &word : text.split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        return widest;
+    }
+
+    // In screen coordinates, the part of the screen the box leaves in
+    // sight: the visible ones of the widgets to keep uncovered; empty when
+    // there are none.
+    QRect keptInSight() const
+    {
+        QRect kept;
+        for (const QWidget *widget : keepUncovered) {
+            if (widget && widget->isVisible())
+                kept |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        }
+        return kept;
+    }
+
+    QList<QPointer<const QWidget>> keepUncovered;
+};
 
 // A summary in the message's large type above details in a read-only text
 // area, sized to the parent's screen: what does not fit there scrolls.
@@ -124,9 +194,7 @@ public:
         ok->setFocus();
 
         // Lines of about sixty characters, and the details' whole height
-        // where the screen has room for it; the window's frame is not known
-        // before it shows, so room is left for one.
-        constexpr int frameRoom = 64;
+        // where the screen has room for it, frame and all.
         const QMargins margins = layout->contentsMargins();
         const int width = std::min(detailsText->fontMetrics().averageCharWidth() * 60,
                                    area.width() - frameRoom);
@@ -175,7 +243,7 @@ private:
 
 } // namespace
 
-void showMessage(QWidget *parent, const QString &text, const QWidget *keepUncovered)
+void showMessage(QWidget *parent, const QString &text, QList<const QWidget *> keepUncovered)
 {
     if (responder()) {
         responder()(text);
@@ -200,7 +268,7 @@ bool askYesNo(QWidget *parent, const QString &question)
 {
     if (questionResponder())
         return questionResponder()(question);
-    MessageBox box(parent, question, nullptr);
+    MessageBox box(parent, question, {});
     QPushButton *yes = box.addButton(u"Sì"_s, QMessageBox::YesRole);
     QPushButton *no = box.addButton(u"No"_s, QMessageBox::NoRole);
     yes->setObjectName(u"yes"_s);

@@ -5,6 +5,7 @@
 // answer them.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -21,9 +22,10 @@ constexpr double messagePoints = 18;
 
 // Shows the text under the program's title and returns when OK is pressed.
 // Meanwhile the windows are redrawn and timers run, but no input reaches them.
-// The text grows with the zoom of the parent's window; the box opens where
-// it leaves `keepUncovered` in sight, when one is given and there is room.
-void showMessage(QWidget *parent, const QString &text, const QWidget *keepUncovered = nullptr);
+// The text grows with the zoom of the parent's window, on one line where it
+// is short enough and the screen has room for it, else broken between words. The box opens where it
+// leaves the visible ones of `keepUncovered` in sight, when there is room.
+void showMessage(QWidget *parent, const QString &text, QList<const QWidget *> keepUncovered = {});
 
 // Shows a short summary above details that may be long, such as a list, and
 // returns when OK is pressed. The details are read-only text in a part that
