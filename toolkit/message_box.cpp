@@ -105,8 +105,8 @@ protected:
 private:
     // On one line where it is of a comfortable length and the screen has
     // room for it; else broken between words into lines of that length,
-    // never narrower than the widest word nor wider than the screen. The box is never taller than
-    // wide, so that a short text makes no tower.
+    // never narrower than the widest word nor wider than the screen. The
+    // box is never taller than wide, so that a short text makes no tower.
     void fitText()
     {
         auto *label = findChild<QLabel *>(u"qt_msgbox_label"_s);
