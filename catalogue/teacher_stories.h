@@ -8,7 +8,10 @@
 //                     loads): up to ten stories, ordered by file name, and
 //                     every .txt file left out with its reason. It never
 //                     writes into the folder.
-// leftOutMessage      one Italian message naming each file left out and why.
+// leftOutSummary      the Italian message about the files left out: how many
+//                     and what to do.
+// leftOutList         its details: each file left out and why, one a line.
+// leftOutMessage      both as one text.
 // noStoriesText       the Italian text for a window without stories: where
 //                     the files go and how.
 #pragma once
@@ -85,6 +88,9 @@ TeacherStories loadTeacherStories(const QString &folderPath = teacherStoriesFold
 QString leftOutLine(const LeftOutFile &file);
 
 // Empty when no file was left out.
+QString leftOutSummary(const TeacherStories &stories);
+QString leftOutList(const TeacherStories &stories);
+// The summary, an empty line and the list, as the message shows them.
 QString leftOutMessage(const TeacherStories &stories);
 
 // For a folder that is missing, not a folder or holds no .txt file.

@@ -162,22 +162,34 @@ QString leftOutLine(const LeftOutFile &file)
     return quoted(file.fileName) + u": "_s + reasonText(file) + u'.';
 }
 
+QString leftOutSummary(const TeacherStories &stories)
+{
+    if (stories.leftOut.isEmpty())
+        return {};
+    return stories.leftOut.size() == 1
+        ? u"Un file della cartella %1 è stato lasciato fuori. Qui sotto c'è il perché. Dopo "
+          u"una correzione, chiudi e riapri la finestra."_s.arg(nativeFolder(stories))
+        : u"%1 file della cartella %2 sono stati lasciati fuori. Qui sotto c'è il perché di "
+          u"ognuno. Dopo una correzione, chiudi e riapri la finestra."_s.arg(stories.leftOut.size())
+              .arg(nativeFolder(stories));
+}
+
+QString leftOutList(const TeacherStories &stories)
+{
+    QStringList lines;
+    const qsizetype listed = std::min(stories.leftOut.size(), qsizetype(longestLeftOutList));
+    for (qsizetype i = 0; i < listed; ++i)
+        lines << u"- "_s + leftOutLine(stories.leftOut[i]);
+    if (const qsizetype unlisted = stories.leftOut.size() - listed; unlisted > 0)
+        lines << u"- e altri %1 file."_s.arg(unlisted);
+    return lines.join(u'\n');
+}
+
 QString leftOutMessage(const TeacherStories &stories)
 {
     if (stories.leftOut.isEmpty())
         return {};
-    QString message = stories.leftOut.size() == 1
-        ? u"Un file della cartella %1 è stato lasciato fuori:\n"_s.arg(nativeFolder(stories))
-        : u"%1 file della cartella %2 sono stati lasciati fuori:\n"_s.arg(stories.leftOut.size())
-              .arg(nativeFolder(stories));
-    // A message box taller than the screen hides its OK button.
-    const qsizetype listed = std::min(stories.leftOut.size(), qsizetype(longestLeftOutList));
-    for (qsizetype i = 0; i < listed; ++i)
-        message += u"\n- "_s + leftOutLine(stories.leftOut[i]);
-    if (const qsizetype unlisted = stories.leftOut.size() - listed; unlisted > 0)
-        message += u"\n- e altri %1 file."_s.arg(unlisted);
-    message += u"\n\nDopo una correzione, chiudi e riapri la finestra."_s;
-    return message;
+    return leftOutSummary(stories) + u"\n\n"_s + leftOutList(stories);
 }
 
 QString noStoriesText(const TeacherStories &stories)

@@ -388,9 +388,10 @@ void TestTeacherStories::leftOutFile()
     QCOMPARE(stories.collection.story(1).buttonCaption, u"buona"_s);
     QCOMPARE(stories.leftOut.size(), 1);
     QCOMPARE(leftOutLine(stories.leftOut.front()), line);
-    QCOMPARE(leftOutMessage(stories),
-             u"Un file della cartella «%1» è stato lasciato fuori:\n\n- %2\n\nDopo una correzione, "
-             u"chiudi e riapri la finestra."_s.arg(fixtureFolder->path(), line));
+    QCOMPARE(
+        leftOutMessage(stories),
+        u"Un file della cartella «%1» è stato lasciato fuori. Qui sotto c'è il perché. Dopo "
+        u"una correzione, chiudi e riapri la finestra.\n\n- %2"_s.arg(fixtureFolder->path(), line));
 }
 
 // A folder as a teacher might leave it: eleven good stories among bad files
@@ -477,7 +478,8 @@ void TestTeacherStories::wholeFolder()
         u"più\rtornare in città."_s);
 
     QCOMPARE(leftOutMessage(stories),
-             u"5 file della cartella «%1» sono stati lasciati fuori:\n"
+             u"5 file della cartella «%1» sono stati lasciati fuori. Qui sotto c'è il perché di "
+             u"ognuno. Dopo una correzione, chiudi e riapri la finestra.\n"
              u"\n- «3 Vuota.txt»: è vuoto."
              u"\n- «5 Immagine.txt»: non è un file di solo testo (forse è un documento di un "
              u"programma di videoscrittura o un'immagine): salvalo come testo semplice."
@@ -485,11 +487,10 @@ void TestTeacherStories::wholeFolder()
              u"\n- «14 La talpa.txt»: non c'è posto: le storie sono al massimo dieci."
              u"\n- «15 Il merlo.txt»: contiene un carattere che non si può usare, «Ł» (U+0141) "
              u"alla riga 1, colonna 22: sostituiscilo con un carattere della tastiera oppure "
-             u"cancellalo."
-             u"\n\nDopo una correzione, chiudi e riapri la finestra."_s.arg(fixtureFolder->path()));
+             u"cancellalo."_s.arg(fixtureFolder->path()));
 }
 
-// Twenty files are named, the rest counted, so that the message fits a screen.
+// Twenty files are named, the rest counted, so that the list stays readable.
 void TestTeacherStories::longListIsCounted()
 {
     for (int number = 1; number <= 23; ++number)
@@ -499,10 +500,12 @@ void TestTeacherStories::longListIsCounted()
 
     QCOMPARE(stories.leftOut.size(), 23);
     QString expected
-        = u"23 file della cartella «%1» sono stati lasciati fuori:\n"_s.arg(fixtureFolder->path());
+        = u"23 file della cartella «%1» sono stati lasciati fuori. Qui sotto c'è il perché di "
+          u"ognuno. Dopo una correzione, chiudi e riapri la finestra.\n"_s.arg(
+              fixtureFolder->path());
     for (int number = 1; number <= 20; ++number)
         expected += u"\n- «vuota %1.txt»: è vuoto."_s.arg(number, 2, 10, QChar(u'0'));
-    expected += u"\n- e altri 3 file.\n\nDopo una correzione, chiudi e riapri la finestra."_s;
+    expected += u"\n- e altri 3 file."_s;
     QCOMPARE(leftOutMessage(stories), expected);
 }
 

@@ -34,3 +34,21 @@ function(lettrive_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=${platform};LANG=C.UTF-8"
         TIMEOUT 300)
 endfunction()
+
+# lettrive_add_screen_runs(<name> <WIDTHxHEIGHT>...)
+# Runs the test <name> again on an offscreen screen of each size, at 96 dpi,
+# as the test <name>_<WIDTHxHEIGHT>.
+function(lettrive_add_screen_runs name)
+    foreach(size IN LISTS ARGN)
+        string(REPLACE "x" ";" extent ${size})
+        list(GET extent 0 width)
+        list(GET extent 1 height)
+        set(screen ${CMAKE_CURRENT_BINARY_DIR}/screen_${size}.json)
+        file(WRITE ${screen} "{ \"screens\": [ { \"name\": \"screen\", \"x\": 0, \"y\": 0, "
+            "\"width\": ${width}, \"height\": ${height}, \"logicalDpi\": 96, \"dpr\": 1 } ] }\n")
+        add_test(NAME ${name}_${size} COMMAND ${name})
+        set_tests_properties(${name}_${size} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen};LANG=C.UTF-8"
+            TIMEOUT 300)
+    endforeach()
+endfunction()

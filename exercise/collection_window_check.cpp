@@ -39,7 +39,7 @@ void CollectionWindow::storia2_Change()
     if (mismatch) {
         giustolab->hide();
         countOneMore(record.errorCount);
-        toolkit::showMessage(this, u" A T T E N Z I O N E "_s, storia2);
+        toolkit::showMessage(this, u" A T T E N Z I O N E "_s, {storia2, keyHint});
         storia2->setFocus();
     } else {
         giusto();

@@ -29,7 +29,8 @@ TeacherStoriesWindow::TeacherStoriesWindow(const catalogue::TeacherStories &stor
                                            QWidget *parent)
     : CollectionWindow(stories.collection, storyWindow, std::move(printRoute), parent),
       folderPath(stories.folderPath),
-      untoldLeftOut(catalogue::leftOutMessage(stories))
+      untoldLeftOut(catalogue::leftOutSummary(stories)),
+      untoldLeftOutList(catalogue::leftOutList(stories))
 {
     if (stories.storyCount == 0)
         showFolderHelp(stories);
@@ -59,7 +60,10 @@ void TeacherStoriesWindow::showEvent(QShowEvent *event)
     // message is about.
     QMetaObject::invokeMethod(
         this,
-        [this, message = std::exchange(untoldLeftOut, {})] { toolkit::showMessage(this, message); },
+        [this, summary = std::exchange(untoldLeftOut, {}),
+         list = std::exchange(untoldLeftOutList, {})] {
+            toolkit::showDetailedMessage(this, summary, list);
+        },
         Qt::QueuedConnection);
 }
 

@@ -37,7 +37,8 @@ private:
     void cmdcartella_Click();
 
     QString folderPath;
-    QString untoldLeftOut; // the left-out message, until the window first shows
+    // The message of the files left out, until the window first shows.
+    QString untoldLeftOut, untoldLeftOutList;
 };
 
 } // namespace exercise

@@ -403,20 +403,28 @@ void TestCollectionWindowScreen::keyHintIsReadWhereItShows()
     QVERIFY(exposedChildren(&harness.window).contains(u"keyHint"_s));
 }
 
+// The notice leaves in sight the typing box and, in a story with a
+// character that has no key, the line above it that tells how to type it.
 void TestCollectionWindowScreen::noticeIsReadableAndLeavesTheTypingBoxInSight_data()
 {
+    QTest::addColumn<QString>("storyButton");
     QTest::addColumn<double>("zoom");
-    QTest::newRow("designed size") << 1.0;
-    QTest::newRow("smaller") << 0.8;
-    QTest::newRow("larger") << 1.2;
+    for (const double zoom : {1.0, 0.8, 1.2}) {
+        const QByteArray size = zoom == 1 ? "designed size" : zoom < 1 ? "smaller" : "larger";
+        QTest::newRow(size) << u"Command1"_s << zoom;
+        QTest::newRow("story with í, " + size) << u"c2nome"_s << zoom;
+    }
 }
 
 void TestCollectionWindowScreen::noticeIsReadableAndLeavesTheTypingBoxInSight()
 {
+    QFETCH(QString, storyButton);
     QFETCH(double, zoom);
     Harness harness(u"brumandi"_s, zoom);
-    harness.press(Qt::Key_Space);
+    QTest::mouseClick(harness.control<QPushButton>(storyButton), Qt::LeftButton);
     const double factor = harness.window.zoomFactor();
+    const auto *hint = harness.control<QLabel>(u"keyHint"_s);
+    QCOMPARE(hint->isVisible(), storyButton == u"c2nome"_s);
     struct Seen {
         bool opened = false;
         QString text, spoken;
@@ -424,7 +432,7 @@ void TestCollectionWindowScreen::noticeIsReadableAndLeavesTheTypingBoxInSight()
         Qt::WindowModality modality = Qt::NonModal;
         double points = 0;
         QList<QMessageBox::StandardButton> buttons;
-        QRect frame, typingBox;
+        QRect frame, typingBox, hint;
     } seen;
     QTimer::singleShot(300, &harness.window, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -441,9 +449,10 @@ void TestCollectionWindowScreen::noticeIsReadableAndLeavesTheTypingBoxInSight()
         seen.frame = box->frameGeometry();
         seen.typingBox
             = QRect(harness.typingBox()->mapToGlobal(QPoint()), harness.typingBox()->size());
+        seen.hint = QRect(hint->mapToGlobal(QPoint()), hint->size());
         box->button(QMessageBox::Ok)->click();
     });
-    harness.type(u"x"_s);
+    harness.type(u"#"_s);
     QVERIFY(seen.opened);
     QCOMPARE(seen.text, notice);
     QCOMPARE(seen.spoken, u"ATTENZIONE"_s);
@@ -454,6 +463,10 @@ void TestCollectionWindowScreen::noticeIsReadableAndLeavesTheTypingBoxInSight()
     QVERIFY2(!seen.frame.intersects(seen.typingBox),
              qPrintable(u"%1 over %2"_s.arg(QDebug::toString(seen.frame),
                                             QDebug::toString(seen.typingBox))));
+    if (hint->isVisible())
+        QVERIFY2(!seen.frame.intersects(seen.hint),
+                 qPrintable(u"%1 over the help line %2"_s.arg(QDebug::toString(seen.frame),
+                                                              QDebug::toString(seen.hint))));
     QCOMPARE(harness.record.errorCount, 1);
 }
 

@@ -6,14 +6,23 @@
 #include "toolkit/designed_window.h"
 #include "toolkit/spoken_text.h"
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -32,15 +41,34 @@ QuestionResponder &questionResponder()
     return current;
 }
 
-// The message box, placed once its size is known, which is when it shows.
-// Modal, in the program's title, with its text as large as the parent's zoom.
+// The rectangle moved the least that puts it within the area, or at its
+// top left where it is larger.
+QRect slidWithin(QRect placed, const QRect &area)
+{
+    placed.moveLeft(std::clamp(placed.left(), area.left(),
+                               std::max(area.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), area.top(),
+                              std::max(area.top(), area.bottom() + 1 - placed.height())));
+    return placed;
+}
+
+// The room left around a box for the window's frame, which is not known
+// before the box first shows.
+constexpr int frameRoom = 64;
+
+// A wrapped text's lines hold about this many characters, a comfortable read.
+constexpr int lineCharacters = 50;
+
+// The message box, sized to its text and placed once it shows. Modal, in the
+// program's title, with its text as large as the parent's zoom.
 class MessageBox : public QMessageBox {
 public:
-    MessageBox(QWidget *parent, const QString &text, const QWidget *keepUncovered)
+    MessageBox(QWidget *parent, const QString &text, const QList<const QWidget *> &uncovered)
         : QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                      QMessageBox::NoButton, parent),
-          keepUncovered(keepUncovered)
+                      QMessageBox::NoButton, parent)
     {
+        for (const QWidget *widget : uncovered)
+            keepUncovered << widget;
         setObjectName(u"messageBox"_s);
         setWindowModality(Qt::ApplicationModal);
         setFont(legacyFont(messagePoints * zoomFactorOf(parent), Weight::Bold));
@@ -54,22 +82,168 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        if (!keepUncovered || !keepUncovered->isVisible())
-            return;
-        const QRect kept(keepUncovered->mapToGlobal(QPoint(0, 0)), keepUncovered->size());
-        const QScreen *screen = keepUncovered->screen();
-        const QRect frame = frameGeometry();
-        const QPoint frameTopLeft = placeClearOf(frame.size(), kept, screen->availableGeometry());
-        move(frameTopLeft + (pos() - frame.topLeft()));
+        const QPoint centre = frameGeometry().center();
+        fitText();
+        QRect frame = frameGeometry();
+        frame.moveCenter(centre);
+        const QRect area = screen()->availableGeometry();
+        const QRect kept = keptInSight();
+        const QPoint frameTopLeft = kept.isEmpty() ? slidWithin(frame, area).topLeft()
+                                                   : placeClearOf(frame.size(), kept, area);
+        move(frameTopLeft + (pos() - frameGeometry().topLeft()));
+    }
+
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        // Qt sizes the box again at each change of its layout, in its own way.
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            fitText();
+        return handled;
     }
 
 private:
-    QPointer<const QWidget> keepUncovered;
+    // On one line where it is of a comfortable length and the screen has
+    // room for it; else broken between words into lines of that length,
+    // never narrower than the widest word nor wider than the screen. The
+    // box is never taller than wide, so that a short text makes no tower.
+    void fitText()
+    {
+        auto *label = findChild<QLabel *>(u"qt_msgbox_label"_s);
+        label->setMinimumWidth(0);
+        label->setMaximumWidth(QWIDGETSIZE_MAX);
+        label->setWordWrap(false);
+        layout()->activate();
+        const int around = layout()->totalMinimumSize().width() - label->minimumSizeHint().width();
+        const int widest = screen()->availableGeometry().width() - frameRoom - around;
+        const QFontMetrics metrics(label->font());
+        const int comfortable = metrics.averageCharWidth() * lineCharacters;
+        if (metrics.horizontalAdvance(label->text()) > std::min(comfortable, widest)) {
+            label->setWordWrap(true);
+            label->setFixedWidth(
+                std::min(std::max(comfortable, widestWord(label->text(), metrics)), widest));
+        }
+        layout()->activate();
+        const int width = layout()->totalMinimumSize().width();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                         : layout()->totalMinimumSize().height();
+        setFixedSize(std::max(width, height), height);
+        // The changes above asked for a new layout, which is this one.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+
+    static int widestWord(const QString &text, const QFontMetrics &metrics)
+    {
+        int widest = 0;
+        for (const QString &word : text.split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        return widest;
+    }
+
+    // In screen coordinates, the part of the screen the box leaves in
+    // sight: the visible ones of the widgets to keep uncovered; empty when
+    // there are none.
+    QRect keptInSight() const
+    {
+        QRect kept;
+        for (const QWidget *widget : keepUncovered) {
+            if (widget && widget->isVisible())
+                kept |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        }
+        return kept;
+    }
+
+    QList<QPointer<const QWidget>> keepUncovered;
+};
+
+// A summary in the message's large type above details in a read-only text
+// area, sized to the parent's screen: what does not fit there scrolls.
+class DetailedMessageBox : public QDialog {
+public:
+    DetailedMessageBox(QWidget *parent, const QString &summary, const QString &details)
+        : QDialog(parent),
+          area(screenArea(parent))
+    {
+        setObjectName(u"messageBox"_s);
+        setWindowTitle(QGuiApplication::applicationDisplayName());
+        setWindowModality(Qt::ApplicationModal);
+        const double points = messagePoints * zoomFactorOf(parent);
+        setFont(legacyFont(points, Weight::Bold));
+        setAccessibleName(spokenText(summary));
+
+        auto *summaryLabel = new QLabel(summary, this);
+        summaryLabel->setObjectName(u"summary"_s);
+        summaryLabel->setTextFormat(Qt::PlainText);
+        summaryLabel->setWordWrap(true);
+        summaryLabel->setAccessibleName(spokenText(summary));
+        auto *detailsText = new QPlainTextEdit(details, this);
+        detailsText->setObjectName(u"details"_s);
+        detailsText->setReadOnly(true);
+        detailsText->setFont(legacyFont(points));
+        detailsText->setAccessibleName(u"Dettagli"_s);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+        QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+        ok->setObjectName(u"ok"_s);
+        ok->setDefault(true);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(summaryLabel);
+        layout->addWidget(detailsText, 1);
+        layout->addWidget(buttons);
+        ok->setFocus();
+
+        // Lines of about sixty characters, and the details' whole height
+        // where the screen has room for it, frame and all.
+        const QMargins margins = layout->contentsMargins();
+        const int width = std::min(detailsText->fontMetrics().averageCharWidth() * 60,
+                                   area.width() - frameRoom);
+        const int inner = width - margins.left() - margins.right();
+        const int around = margins.top() + margins.bottom() + 2 * layout->spacing()
+            + summaryLabel->heightForWidth(inner) + buttons->sizeHint().height();
+        const int fewestLines = detailsText->fontMetrics().lineSpacing() * 3;
+        const int detailsHeight
+            = std::clamp(contentHeight(*detailsText, inner), fewestLines,
+                         std::max(fewestLines, area.height() - frameRoom - around));
+        detailsText->setMinimumHeight(fewestLines);
+        resize(width, around + detailsHeight);
+    }
+
+protected:
+    // Kept within the screen's free area, frame and all.
+    void showEvent(QShowEvent *event) override
+    {
+        QDialog::showEvent(event);
+        const QRect frame = frameGeometry();
+        move(slidWithin(frame, area).topLeft() + (pos() - frame.topLeft()));
+    }
+
+private:
+    static QRect screenArea(const QWidget *parent)
+    {
+        const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        return screen->availableGeometry();
+    }
+
+    // The height the text takes in the area at that width, with a scroll bar.
+    static int contentHeight(const QPlainTextEdit &text, int width)
+    {
+        QTextDocument measured;
+        measured.setDefaultFont(text.font());
+        measured.setDocumentMargin(text.document()->documentMargin());
+        measured.setPlainText(text.toPlainText());
+        const int frame = 2 * text.frameWidth();
+        measured.setTextWidth(width - frame
+                              - text.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        return int(std::ceil(measured.size().height())) + frame;
+    }
+
+    QRect area;
 };
 
 } // namespace
 
-void showMessage(QWidget *parent, const QString &text, const QWidget *keepUncovered)
+void showMessage(QWidget *parent, const QString &text, QList<const QWidget *> keepUncovered)
 {
     if (responder()) {
         responder()(text);
@@ -80,11 +254,21 @@ void showMessage(QWidget *parent, const QString &text, const QWidget *keepUncove
     box.exec();
 }
 
+void showDetailedMessage(QWidget *parent, const QString &summary, const QString &details)
+{
+    if (responder()) {
+        responder()(summary + u"\n\n"_s + details);
+        return;
+    }
+    DetailedMessageBox box(parent, summary, details);
+    box.exec();
+}
+
 bool askYesNo(QWidget *parent, const QString &question)
 {
     if (questionResponder())
         return questionResponder()(question);
-    MessageBox box(parent, question, nullptr);
+    MessageBox box(parent, question, {});
     QPushButton *yes = box.addButton(u"Sì"_s, QMessageBox::YesRole);
     QPushButton *no = box.addButton(u"No"_s, QMessageBox::NoRole);
     yes->setObjectName(u"yes"_s);
@@ -108,11 +292,7 @@ QPoint placeClearOf(QSize box, const QRect &keepUncovered, const QRect &area)
     };
     for (QPoint topLeft : candidates) {
         // Slid along the edge it stands by, to stay within the area.
-        QRect placed(topLeft, box);
-        placed.moveLeft(std::clamp(placed.left(), area.left(),
-                                   std::max(area.left(), area.right() + 1 - box.width())));
-        placed.moveTop(std::clamp(placed.top(), area.top(),
-                                  std::max(area.top(), area.bottom() + 1 - box.height())));
+        const QRect placed = slidWithin(QRect(topLeft, box), area);
         if (area.contains(placed) && !placed.intersects(keepUncovered))
             return placed.topLeft();
     }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The modal message box, with its single OK button or with a Yes/No question.
+// The modal message box, with its single OK button, with details that scroll,
+// or with a Yes/No question.
 // Every message and question of the program goes through here, so tests can
 // answer them.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -20,9 +22,17 @@ constexpr double messagePoints = 18;
 
 // Shows the text under the program's title and returns when OK is pressed.
 // Meanwhile the windows are redrawn and timers run, but no input reaches them.
-// The text grows with the zoom of the parent's window; the box opens where
-// it leaves `keepUncovered` in sight, when one is given and there is room.
-void showMessage(QWidget *parent, const QString &text, const QWidget *keepUncovered = nullptr);
+// The text grows with the zoom of the parent's window, on one line where it
+// is short enough and the screen has room for it, else broken between words. The box opens where it
+// leaves the visible ones of `keepUncovered` in sight, when there is room.
+void showMessage(QWidget *parent, const QString &text, QList<const QWidget *> keepUncovered = {});
+
+// Shows a short summary above details that may be long, such as a list, and
+// returns when OK is pressed. The details are read-only text in a part that
+// scrolls, so the box fits the parent's screen at any length, with OK in
+// sight and focused. A responder gets the summary, an empty line and the
+// details as one text.
+void showDetailedMessage(QWidget *parent, const QString &summary, const QString &details);
 
 // Where a box of that size goes so as not to cover `keepUncovered`, all in
 // screen coordinates: centred above it, else below, else beside it, within

@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -80,6 +82,7 @@ private slots:
     void textIsTheCharactersEntered();
     void caretPlacedByTheChangeStaysAfterUndoAndRedo();
     void messageBoxWaitsForOk();
+    void detailedMessageIsClosedByEnter();
     void questionIsAnsweredByKeyboard_data();
     void questionIsAnsweredByKeyboard();
     void windowSlotLoadsOnceAndReloadsAfterUnload();
@@ -394,6 +397,44 @@ void TestToolkit::messageBoxWaitsForOk()
     showMessage(&window, u"risposta"_s);
     setMessageResponder(nullptr);
     QCOMPARE(answered, QStringList{u"risposta"_s});
+}
+
+// OK has the focus, so Enter closes the box; the details are there to read
+// and scroll, not to change.
+void TestToolkit::detailedMessageIsClosedByEnter()
+{
+    QWidget window;
+    window.show();
+    struct Seen {
+        bool opened = false;
+        QString summary, details, focused;
+        bool readOnly = false;
+    } seen;
+    QTimer::singleShot(200, &window, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        seen.opened = true;
+        seen.summary = box->findChild<QLabel *>(u"summary"_s)->text();
+        const auto *details = box->findChild<QPlainTextEdit *>(u"details"_s);
+        seen.details = details->toPlainText();
+        seen.readOnly = details->isReadOnly();
+        QWidget *focused = box->focusWidget();
+        QVERIFY(focused);
+        seen.focused = focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Return);
+    });
+    showDetailedMessage(&window, u"Due righe."_s, u"prima\nseconda"_s);
+    QVERIFY(seen.opened);
+    QCOMPARE(seen.summary, u"Due righe."_s);
+    QCOMPARE(seen.details, u"prima\nseconda"_s);
+    QVERIFY(seen.readOnly);
+    QCOMPARE(seen.focused, u"ok"_s);
+
+    QStringList answered;
+    setMessageResponder([&](const QString &text) { answered << text; });
+    showDetailedMessage(&window, u"Due righe."_s, u"prima\nseconda"_s);
+    setMessageResponder(nullptr);
+    QCOMPARE(answered, QStringList{u"Due righe.\n\nprima\nseconda"_s});
 }
 
 void TestToolkit::questionIsAnsweredByKeyboard_data()
