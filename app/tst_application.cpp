@@ -152,7 +152,8 @@ void TestApplication::executableAnswersWithoutDisplay()
     QVERIFY(process->waitForFinished());
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(process->exitCode(), 0);
-    QCOMPARE(QString::fromLocal8Bit(process->readAllStandardOutput()),
+    // Windows ends the lines of a console program with CR LF.
+    QCOMPARE(QString::fromLocal8Bit(process->readAllStandardOutput()).remove(u'\r'),
              *app::commandLineAnswer({u"lettrive"_s, option}));
     QCOMPARE(process->readAllStandardError(), QByteArray());
 }

@@ -2,6 +2,8 @@
 
 #include "catalogue/story_text.h"
 
+#include "catalogue/windows_1252.h"
+
 #include <QStringConverter>
 #include <QStringDecoder>
 
@@ -61,24 +63,6 @@ std::optional<QStringView> keyboardReplacement(char32_t character)
     return std::nullopt;
 }
 
-// Windows-1252 is Latin-1 except for 0x80 to 0x9F, where it holds 27 marks
-// above U+00FF (€, ’, “ and so on) and leaves five places undefined.
-bool inWindows1252(char32_t character)
-{
-    static const QString marks = [] {
-        QStringDecoder decoder("windows-1252");
-        QByteArray upperHalf;
-        for (int byte = 0x80; byte < 0xA0; ++byte)
-            upperHalf += char(byte);
-        QString decoded = decoder.decode(upperHalf);
-        decoded.removeIf([](QChar c) { return c.unicode() < 0x100; });
-        return decoded;
-    }();
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
-        return true;
-    return character <= 0xFFFF && marks.contains(QChar(char16_t(character)));
-}
-
 // Vertical tab and form feed are line breaks of old editors and of text
 // copied from PDFs and Word, not signs of a binary file.
 bool isLineBreak(char32_t c)
@@ -118,7 +102,7 @@ QString decodeTextFile(QByteArrayView bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    return QStringDecoder("windows-1252").decode(bytes);
+    return fromWindows1252(bytes);
 }
 
 bool mixesEncodings(QByteArrayView bytes)

@@ -5,6 +5,7 @@
 #include "catalogue/collections.h"
 #include "catalogue/story_text.h"
 #include "catalogue/teacher_stories.h"
+#include "catalogue/windows_1252.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temporary_home.h"
 
@@ -36,11 +37,9 @@ QByteArray utf8(const QString &text)
 
 QByteArray windows1252(const QString &text)
 {
-    QStringEncoder encoder("windows-1252");
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
+    if (!std::ranges::all_of(text.toUcs4(), inWindows1252))
         qFatal("test text outside Windows-1252");
-    return bytes;
+    return toWindows1252(text);
 }
 
 QByteArray utf16WithMark(const QString &text)

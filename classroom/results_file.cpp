@@ -2,6 +2,7 @@
 
 #include "classroom/results_file.h"
 
+#include "classroom/append_whole.h"
 #include "classroom/class_folder.h"
 #include "classroom/exercise_result.h"
 
@@ -22,26 +23,23 @@ constexpr int headerLockWait = 1500; // ms
 // How long another copy's row may take to appear whole.
 constexpr int rowWriteWait = 50; // ms
 
-bool writeWhole(QFile &file, const QByteArray &bytes)
+bool lastByteIsLineEnd(const QString &path)
 {
-    return file.write(bytes) == bytes.size();
-}
-
-bool lastByteIsLineEnd(QFile &file)
-{
+    QFile file(path);
     char last = 0;
-    return file.seek(file.size() - 1) && file.getChar(&last) && last == '\n';
+    return file.open(QIODevice::ReadOnly) && file.seek(file.size() - 1) && file.getChar(&last)
+        && last == '\n';
 }
 
 // The file ends with a whole line. Another copy may be writing its row just
 // now (a reader can see part of a write): only a line still cut after a
 // moment was cut by a crash or a full disk.
-bool endsWholeLine(QFile &file)
+bool endsWholeLine(const QString &path)
 {
-    if (lastByteIsLineEnd(file))
+    if (lastByteIsLineEnd(path))
         return true;
     QThread::msleep(rowWriteWait);
-    return lastByteIsLineEnd(file);
+    return lastByteIsLineEnd(path);
 }
 
 } // namespace
@@ -58,22 +56,18 @@ bool appendResultLines(const QString &classFolderPath, const QString &fileName,
         return false;
     const QString path = folder + u'/' + fileName;
 
-    // Unbuffered: each write below is one write to the system.
-    const auto mode = QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered;
-    QFile file(path);
-    if (!file.open(mode))
-        return false;
-    if (file.size() > 0)
-        return writeWhole(file,
-                          (endsWholeLine(file) ? QByteArray() : QByteArrayLiteral("\r\n")) + lines);
+    if (QFileInfo(path).size() > 0) {
+        return appendWhole(
+            path, (endsWholeLine(path) ? QByteArray() : QByteArrayLiteral("\r\n")) + lines);
+    }
 
     // A new file: whoever holds the lock writes the header with its rows;
     // a copy that waited finds the header there.
-    file.close();
     QLockFile headerLock(path + u".lock"_s);
-    if (!headerLock.tryLock(headerLockWait) || !file.open(mode))
+    if (!headerLock.tryLock(headerLockWait))
         return false;
-    return writeWhole(file, (file.size() == 0 ? resultsHeader() : QByteArray()) + lines);
+    return appendWhole(path,
+                       (QFileInfo(path).size() == 0 ? resultsHeader() : QByteArray()) + lines);
 }
 
 } // namespace classroom

@@ -3,6 +3,7 @@
 // computer's results file name, and the class list read from real files in
 // a temporary home with settings of its own.
 #include "catalogue/teacher_stories.h"
+#include "catalogue/windows_1252.h"
 #include "classroom/class_folder.h"
 #include "classroom/class_list.h"
 #include "tests/support/file_contents.h"
@@ -133,7 +134,8 @@ void TestClassFolder::resultsFileNameStaysInsideTheFolder()
     const QString fileName = resultsFileName(computer);
     QCOMPARE(fileName, expected);
     const QString folder = resultsFolder(u"/srv/classe"_s);
-    QCOMPARE(QFileInfo(QDir(folder).filePath(fileName)).absolutePath(), folder);
+    QCOMPARE(QFileInfo(QDir(folder).filePath(fileName)).absolutePath(),
+             QFileInfo(folder).absoluteFilePath());
 }
 
 void TestClassFolder::classList_data()
@@ -142,7 +144,6 @@ void TestClassFolder::classList_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("notices");
 
-    QStringEncoder windows1252("windows-1252");
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
 
     QTest::newRow("no file") << QByteArray() << QStringList() << QStringList();
@@ -152,7 +153,7 @@ void TestClassFolder::classList_data()
     QTest::newRow("UTF-8, in file order")
         << QByteArray("Zoe\r\n  Marco  Rossi \r\n\r\nNiccol\xC3\xB2\n")
         << QStringList{u"Zoe"_s, u"Marco Rossi"_s, u"Niccolò"_s} << QStringList();
-    QTest::newRow("Windows-1252") << QByteArray(windows1252.encode(u"Niccolò\r\nAndrea\r\n"_s))
+    QTest::newRow("Windows-1252") << catalogue::toWindows1252(u"Niccolò\r\nAndrea\r\n"_s)
                                   << QStringList{u"Niccolò"_s, u"Andrea"_s} << QStringList();
     QTest::newRow("UTF-16 with its mark") << QByteArray(utf16.encode(u"Zoë\r\nLuca\r\n"_s))
                                           << QStringList{u"Zoë"_s, u"Luca"_s} << QStringList();

@@ -8,7 +8,7 @@
 #include "classroom/results_file.h"
 #include "classroom/results_recorder.h"
 #include "tests/support/file_contents.h"
-#include "tests/support/process_run.h"
+#include "tests/support/host_tools.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,7 +127,8 @@ void TestResultsFile::readBackByPython()
     const QString script = u"import csv, json, sys\n"
                            u"with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
                            u"    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"_s;
-    const ProcessRun python = runProcess(u"python3"_s, {u"-c"_s, script, folder.resultsPath()});
+    const ProcessRun python
+        = runHostTool(u"python3"_s, {u"-c"_s, script, hostFilePath(folder.resultsPath())});
     QVERIFY2(python.succeeded(), qPrintable(python.failure));
     const QJsonArray rows = QJsonDocument::fromJson(python.output.toUtf8()).array();
     QCOMPARE(rows.size(), 3);
@@ -222,6 +223,10 @@ void TestResultsFile::rowsLeftByAnEarlierRunGoFirst()
 
 void TestResultsFile::twoProgramsAppendAtOnce()
 {
+    if (runningUnderWine()) {
+        QSKIP("Wine moves to the end and then writes, even through a handle that may only "
+              "append, so two programs there can write over each other; Windows itself does not");
+    }
     ClassFolder folder;
     constexpr int rowsEach = 1000;
     QList<QProcess *> programs;

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every folder includes only itself and the folders below it:
 # app on exercise, exercise on output, classroom, catalogue and toolkit,
-# classroom on catalogue, the others standing alone, and exercise/core on
+# output and classroom on catalogue, the others standing alone, and exercise/core on
 # nothing but Qt Core. Includes are written from
 # the project root ("toolkit/layout.h"), so the path says the folder. A test
 # (tst_*) may also include the shared test support and Qt Test; tests/support
@@ -13,7 +13,7 @@ set(may_include_app app exercise output classroom catalogue toolkit)
 set(may_include_exercise exercise output classroom catalogue toolkit)
 set(may_include_classroom classroom catalogue)
 set(may_include_exercise/core exercise/core)
-set(may_include_output output)
+set(may_include_output output catalogue)
 set(may_include_catalogue catalogue)
 set(may_include_toolkit toolkit)
 

@@ -147,8 +147,24 @@ public:
         return queue;
     }
 
-    int printFile(const QString &queue, const QString &pdfPath, const QString &title,
-                  QString *error) override
+    HandOver prepare(const PrintQueue &queue, const QPageLayout &layout, const QString &title,
+                     const std::function<void(Printer &)> &draw, QString *error) override
+    {
+        return preparePdfFile(layout, title, draw, error,
+                              [queue = queue.name, title](const QString &pdfPath, QString *error) {
+                                  return printFile(queue, pdfPath, title, error);
+                              });
+    }
+
+    void cancelJob(const QString &queue, int job) override
+    {
+        if (cups().complete())
+            cups().cancelJob(defaultConnection, queue.toUtf8().constData(), job, 0);
+    }
+
+private:
+    static int printFile(const QString &queue, const QString &pdfPath, const QString &title,
+                         QString *error)
     {
         if (!cups().complete()) {
             *error = u"il servizio di stampa CUPS non è installato"_s;
@@ -161,17 +177,11 @@ public:
             *error = QString::fromUtf8(cups().lastErrorString());
         return job;
     }
-
-    void cancelJob(const QString &queue, int job) override
-    {
-        if (cups().complete())
-            cups().cancelJob(defaultConnection, queue.toUtf8().constData(), job, 0);
-    }
 };
 
 } // namespace
 
-std::shared_ptr<Spooler> cupsSpooler()
+std::shared_ptr<Spooler> systemSpooler()
 {
     static const std::shared_ptr<Spooler> spooler = std::make_shared<CupsSpooler>();
     return spooler;

@@ -15,7 +15,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -67,29 +66,25 @@ struct Submission {
     QString error;
 };
 
-// The document is drawn into a PDF file on the queue's paper and handed to
-// the spooler here, where a refusal can be told to the user (Qt's own
-// hand-over does not report it).
+// The document is made ready for the queue on its paper, then handed to the
+// spooler here, where a refusal can be told to the user (Qt's own hand-over
+// does not report it).
 PrintOutcome printToQueue(const std::shared_ptr<Spooler> &spooler, const PrintQueue &queue,
                           const QString &documentName, const Draw &draw)
 {
-    // Owned by the hand-off too: a hand-off given up on may still read it.
-    const auto spool = std::make_shared<QTemporaryDir>();
-    if (!spool->isValid())
-        return {false, failure(u"non c'è spazio per preparare il documento"_s)};
-    const QString path = spool->filePath(u"stampa.pdf"_s);
-    const PdfOutcome pdf
-        = writePdf(path, queue.pageLayout.isValid() ? queue.pageLayout : defaultPageLayout(),
-                   documentName, draw);
-    if (!pdf.written)
-        return {false, failure(pdf.error)};
+    QString error;
+    const HandOver handOver = spooler->prepare(
+        queue, queue.pageLayout.isValid() ? queue.pageLayout : defaultPageLayout(), documentName,
+        draw, &error);
+    if (!handOver)
+        return {false, failure(error)};
 
     const QString name = queue.name;
     const std::optional<Submission> submitted = callWithin<Submission>(
         spoolerAnswerTime,
-        [spooler, spool, name, path, documentName] {
+        [handOver] {
             Submission submission;
-            submission.job = spooler->printFile(name, path, documentName, &submission.error);
+            submission.job = handOver(&submission.error);
             return submission;
         },
         // The user was told it did not print: it must not come out later, and
@@ -139,7 +134,7 @@ PrintOutcome printToPdfFile(const QString &documentName, const Draw &draw)
 
 PrintOutcome printDocument(const QString &documentName, const Draw &draw)
 {
-    return printDocumentTo(cupsSpooler(), QString(), documentName, draw);
+    return printDocumentTo(systemSpooler(), QString(), documentName, draw);
 }
 
 PrintOutcome printDocumentTo(const std::shared_ptr<Spooler> &spooler, const QString &queue,

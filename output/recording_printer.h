@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A printer that only writes down what it is asked to do, one readable
-// string per call ("CurrentX 3", "Print <text>", "EndDoc"), so a test can
-// compare a whole printout with the sequence it expects.
+// A printer that only writes down what it is asked to do. The record can be
+// read as one string per call ("CurrentX 3", "Print <text>", "EndDoc"), so a
+// test can compare a whole printout with the sequence it expects, or played
+// again on another printer: a print service that must draw a document
+// itself gets it this way, on a thread of its own.
 #pragma once
 
 #include "output/printer.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace output {
@@ -20,11 +23,20 @@ public:
     void Print() override;
     void EndDoc() override;
 
-    QStringList operations() const { return recorded; }
+    QStringList operations() const;
     void clear() { recorded.clear(); }
 
+    // Makes the same calls on printer, in the same order.
+    void replay(Printer &printer) const;
+
 private:
-    QStringList recorded;
+    enum class Call { ScaleMode, CurrentX, CurrentY, FontSize, PrintText, PrintEmptyLine, EndDoc };
+    struct Operation {
+        Call call;
+        double number = 0;
+        QString text;
+    };
+    QList<Operation> recorded;
 };
 
 } // namespace output

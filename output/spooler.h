@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Spooler: the few calls to the print service that printing makes, behind
 // one small interface so that a refusing, paused or silent service can be
-// played by a test. cupsSpooler() is the system's CUPS.
+// played by a test. systemSpooler() is the system's own.
 //
-// Every call may block for as long as the service takes to answer; the
-// print job (print_job.h) makes them on a thread of their own and stops
-// waiting after a short, fixed time. An implementation must therefore be
-// safe to call from any thread, and from several at once.
+// Finding a queue, handing a document over and withdrawing a job may block
+// for as long as the service takes to answer; the print job (print_job.h)
+// makes those calls on a thread of their own and stops waiting after a
+// short, fixed time. An implementation must therefore be safe to call from
+// any thread, and from several at once. Only prepare runs on the caller's
+// thread, and it never waits for the service.
 #pragma once
+
+#include "output/printer.h"
 
 #include <QPageLayout>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +31,13 @@ struct PrintQueue {
     QPageLayout pageLayout;
 };
 
+// Everything a queue needs to print one document, made ready before the
+// print service is asked anything. Running it hands the document to the
+// queue and returns the job number, or 0 with the service's reason in
+// *error. It owns what it uses, so it may run on to its end on a thread
+// that was given up on.
+using HandOver = std::function<int(QString *error)>;
+
 class Spooler {
 public:
     virtual ~Spooler() = default;
@@ -34,18 +46,29 @@ public:
     // nothing when there is no such queue or no print service at all.
     virtual std::optional<PrintQueue> findQueue(const QString &name) = 0;
 
-    // Hands a PDF file to the queue as a job with that title. Returns the job
-    // number, or 0 with the service's reason in *error.
-    virtual int printFile(const QString &queue, const QString &pdfPath, const QString &title,
-                          QString *error)
+    // Makes the document ready for the queue, laid out on that paper, in the
+    // form the service takes (CUPS a PDF file, Windows the drawing itself),
+    // without asking the service anything. On failure nothing is returned
+    // and *error says why (Italian, part of a sentence for the user).
+    virtual HandOver prepare(const PrintQueue &queue, const QPageLayout &layout,
+                             const QString &title, const std::function<void(Printer &)> &draw,
+                             QString *error)
         = 0;
 
     // Withdraws a job that the user was told did not print.
     virtual void cancelJob(const QString &queue, int job) = 0;
 };
 
-// The system's CUPS, loaded on first use (not at start-up). Shared, because
-// a call that was given up on keeps running until the service answers.
-std::shared_ptr<Spooler> cupsSpooler();
+// The prepare step of a service that prints PDF files: the document is drawn
+// into a PDF in a folder of its own, which the hand-over keeps until it has
+// run; printFile hands that file over.
+HandOver preparePdfFile(const QPageLayout &layout, const QString &title,
+                        const std::function<void(Printer &)> &draw, QString *error,
+                        std::function<int(const QString &pdfPath, QString *error)> printFile);
+
+// The system's print service: CUPS on Debian, the Windows spooler on Windows.
+// Loaded on first use (not at start-up). Shared, because a call that was
+// given up on keeps running until the service answers.
+std::shared_ptr<Spooler> systemSpooler();
 
 } // namespace output

@@ -2,6 +2,7 @@
 
 #include "output/story_file.h"
 
+#include "catalogue/windows_1252.h"
 #include "output/file_replacement.h"
 #include "output/file_target.h"
 #include "output/quoted_path.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QStringEncoder>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -96,18 +96,14 @@ QString lengthProblem(const QByteArray &path)
 QByteArray storyFileContents(const QString &text, const QString &oneInThree,
                              const QString &noVowels)
 {
-    QStringEncoder encoder("windows-1252");
     const QString versions[] = {text, capitals(text), oneInThree, noVowels};
     QByteArray contents;
     for (const QString &version : versions) {
         if (!contents.isEmpty())
             contents += lineEnd.repeated(emptyLinesBetweenVersions);
-        contents += encoder.encode(version);
+        contents += catalogue::toWindows1252(version);
         contents += lineEnd;
     }
-    // The encoder marks a character it cannot map with the control byte SUB;
-    // a question mark is what a reader of the file expects there.
-    contents.replace('\x1a', '?');
     return contents;
 }
 

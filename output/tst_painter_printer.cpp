@@ -389,7 +389,7 @@ void TestPainterPrinter::failureToBeginIsReported()
     printStoryPage(painterPrinter, u"STORIE DI PINOCCHIO"_s, u"C'era una volta"_s, u"C'_ra"_s,
                    u"C'_r_"_s);
     QVERIFY(painterPrinter.failed());
-    QVERIFY2(painterPrinter.errorString().contains(unreachable),
+    QVERIFY2(painterPrinter.errorString().contains(QDir::toNativeSeparators(unreachable)),
              qPrintable(painterPrinter.errorString()));
     QVERIFY(!QFile::exists(unreachable));
 

@@ -14,7 +14,9 @@
 #include <QTest>
 
 #include <csignal>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 using namespace output;
 using namespace testsupport;
@@ -102,7 +104,8 @@ void TestPrintJob::noPrinterWritesPdfToDocuments()
 
     const QString path = documents() + u'/' + files.first();
     QCOMPARE(outcome.message,
-             u"Non c'è una stampante: la stampa è stata salvata nel file «%1»."_s.arg(path));
+             u"Non c'è una stampante: la stampa è stata salvata nel file «%1»."_s.arg(
+                 QDir::toNativeSeparators(path)));
     QCOMPARE(pdfPageCount(path), 1);
     QVERIFY(pdfLayoutText(path).contains(u"LE DUE TIGRI"_s));
 }
@@ -120,8 +123,8 @@ void TestPrintJob::secondPrintoutKeepsTheFirst()
     const QString firstPath = documents() + u'/' + files.last();
     const QString secondPath = documents() + u'/' + files.first();
     if (files.first().chopped(4) == files.last().chopped(4) + u" (2)"_s) {
-        QVERIFY(first.message.contains(firstPath));
-        QVERIFY(second.message.contains(secondPath));
+        QVERIFY(first.message.contains(QDir::toNativeSeparators(firstPath)));
+        QVERIFY(second.message.contains(QDir::toNativeSeparators(secondPath)));
         QVERIFY(pdfLayoutText(firstPath).contains(u"PRIMA"_s));
         QVERIFY(pdfLayoutText(secondPath).contains(u"SECONDA"_s));
     } else {
@@ -189,7 +192,7 @@ void TestPrintJob::documentsFolderCannotBeMade()
     const PrintOutcome outcome = printDocument(u"Storie"_s, storyPage(u"STORIE"_s));
     QVERIFY(!outcome.produced);
     QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita: "_s)
-                 && outcome.message.contains(u"«%1»"_s.arg(documents())),
+                 && outcome.message.contains(u"«%1»"_s.arg(QDir::toNativeSeparators(documents()))),
              qPrintable(outcome.message));
 }
 
@@ -219,6 +222,9 @@ void TestPrintJob::documentLeftOpenIsEnded()
 // told the printout failed, and no short file is left behind.
 void TestPrintJob::fullDiskIsAFailure()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("the full disk is played by a file size limit, which Windows does not have");
+#else
     QVERIFY(QDir().mkpath(documents()));
     // The signal's default action ends the process at the limit, as it
     // would end the program: the printout must fail cleanly all the same.
@@ -237,6 +243,7 @@ void TestPrintJob::fullDiskIsAFailure()
                  && outcome.message.contains(u"non è stato scritto per intero"_s),
              qPrintable(outcome.message));
     QCOMPARE(documentFiles(), QStringList());
+#endif
 }
 
 QTEST_MAIN(TestPrintJob)

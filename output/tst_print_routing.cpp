@@ -31,8 +31,18 @@ public:
         note(u"findQueue "_s + name, holdLookup);
         return queue;
     }
+    // A service that prints PDF files, as CUPS does.
+    HandOver prepare(const PrintQueue &queue, const QPageLayout &layout, const QString &title,
+                     const std::function<void(Printer &)> &draw, QString *error) override
+    {
+        return preparePdfFile(
+            layout, title, draw, error,
+            [this, queueName = queue.name, title](const QString &pdfPath, QString *error) {
+                return printFile(queueName, pdfPath, title, error);
+            });
+    }
     int printFile(const QString &queueName, const QString &pdfPath, const QString &title,
-                  QString *error) override
+                  QString *error)
     {
         QFile::remove(keptPdf);
         QFile::copy(pdfPath, keptPdf);

@@ -83,7 +83,6 @@ class TestSpooler : public QObject {
 private slots:
     void initTestCase();
     void bothPrintoutsReachThePrinter();
-    void refusedJobIsReported();
     void cleanupTestCase();
 
 private:
@@ -97,7 +96,7 @@ private:
 
 void TestSpooler::initTestCase()
 {
-    const std::optional<PrintQueue> printer = cupsSpooler()->findQueue(QString());
+    const std::optional<PrintQueue> printer = systemSpooler()->findQueue(QString());
     const QByteArray missing
         = "no default printer: run scripts/start-print-spooler.sh, and name its queue in PRINTER";
     if (!printer) {
@@ -174,7 +173,7 @@ void TestSpooler::bothPrintoutsReachThePrinter()
     QCOMPARE(pdfPageCount(pagePdf), 1);
     // As many pages as the same document drawn on a PDF of the queue's page.
     QTemporaryDir dir;
-    const std::optional<PrintQueue> queue = cupsSpooler()->findQueue(queueName);
+    const std::optional<PrintQueue> queue = systemSpooler()->findQueue(queueName);
     QVERIFY(queue && queue->pageLayout.isValid());
     const PdfOutcome local = writePdf(
         dir.filePath(u"local.pdf"_s), queue->pageLayout, collectionTitle, [&](Printer &printer) {
@@ -201,26 +200,6 @@ void TestSpooler::bothPrintoutsReachThePrinter()
     }
     QVERIFY2(sameLineShapes(pdfLines(pdfWords(collectionPdf)), expectedCollection, &why),
              qPrintable(why));
-}
-
-void TestSpooler::refusedJobIsReported()
-{
-    // A queue of its own that refuses every job, as a stopped office printer does.
-    const QString refusing = u"lettrive-refuses-%1"_s.arg(getpid());
-    runProcess(u"lpadmin"_s,
-               {u"-p"_s, refusing, u"-v"_s, u"cups-pdf:/"_s, u"-m"_s, u"raw"_s, u"-E"_s});
-    runProcess(u"cupsreject"_s, {refusing});
-    const bool created = cupsSpooler()->findQueue(refusing).has_value();
-    const PrintOutcome outcome
-        = printDocumentTo(cupsSpooler(), refusing, u"rifiutata"_s, [](Printer &printer) {
-              printStoryCollection(printer, u"STORIE DI PINOCCHIO"_s, sampleCollection(2));
-          });
-    runProcess(u"lpadmin"_s, {u"-x"_s, refusing});
-    QVERIFY(created);
-    QVERIFY(!outcome.produced);
-    QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita"_s),
-             qPrintable(outcome.message));
-    QVERIFY2(outcome.message.contains(refusing), qPrintable(outcome.message));
 }
 
 void TestSpooler::cleanupTestCase()

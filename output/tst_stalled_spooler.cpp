@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing to a real CUPS scheduler of the test's own, on its own port, made
-// the default printer's home: a paused default printer, and a scheduler that
-// hangs (stopped with SIGSTOP, resumed afterwards).
+// the default printer's home: a paused default printer, one that refuses
+// jobs, and a scheduler that hangs (stopped with SIGSTOP, resumed
+// afterwards). The machine's own queues are never touched.
 //
 // Needs root and cupsd (scripts/start-print-spooler.sh installs it); without
 // them the test is skipped, unless CI is set or LETTRIVE_REQUIRE_SPOOLER=1.
@@ -63,6 +64,7 @@ private slots:
     void init();
     void queueTellsItsPaper();
     void pausedDefaultPrinterIsTold();
+    void refusedJobIsTold();
     void hungSchedulerIsTold();
     void cleanupTestCase();
 
@@ -135,12 +137,13 @@ void TestStalledSpooler::initTestCase()
 void TestStalledSpooler::init()
 {
     QVERIFY(runProcess(u"cupsenable"_s, {queueName}).succeeded());
+    QVERIFY(runProcess(u"cupsaccept"_s, {queueName}).succeeded());
 }
 
 // The default queue as CUPS reports it: the document is drawn on its paper.
 void TestStalledSpooler::queueTellsItsPaper()
 {
-    const std::optional<PrintQueue> queue = cupsSpooler()->findQueue(QString());
+    const std::optional<PrintQueue> queue = systemSpooler()->findQueue(QString());
     QVERIFY(queue);
     QCOMPARE(queue->name, queueName);
     QVERIFY(!queue->paused);
@@ -160,6 +163,19 @@ void TestStalledSpooler::pausedDefaultPrinterIsTold()
     QVERIFY(jobs.succeeded());
     QVERIFY2(jobs.output.contains(queueName + u'-'), qPrintable(jobs.output));
     runProcess(u"cancel"_s, {u"-a"_s, queueName});
+}
+
+// A queue that refuses every job, as a printer taken out of service does:
+// the user is told, with the service's own reason.
+void TestStalledSpooler::refusedJobIsTold()
+{
+    QVERIFY(runProcess(u"cupsreject"_s, {queueName}).succeeded());
+    const PrintOutcome outcome = printDocument(u"Storia 1"_s, storyPage);
+    QVERIFY(!outcome.produced);
+    QVERIFY2(
+        outcome.message.startsWith(
+            u"La stampa non è riuscita: la stampante «Aula» non ha accettato il documento ("_s),
+        qPrintable(outcome.message));
 }
 
 void TestStalledSpooler::hungSchedulerIsTold()

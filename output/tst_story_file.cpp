@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QStringEncoder>
 #include <QTest>
 
 #include <algorithm>
@@ -90,7 +89,6 @@ private slots:
     void init();
     void cleanup();
 
-    void encoderIsAvailable();
     void exactBytes();
     void sizeAndLineEnds_data();
     void sizeAndLineEnds();
@@ -148,11 +146,6 @@ void TestStoryFile::cleanup()
         chattr(u"-i"_s, path);
     immutablePaths.clear();
     home.reset();
-}
-
-void TestStoryFile::encoderIsAvailable()
-{
-    QVERIFY(QStringEncoder("windows-1252").isValid());
 }
 
 void TestStoryFile::exactBytes()

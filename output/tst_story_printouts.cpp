@@ -149,6 +149,12 @@ void TestStoryPrintouts::collectionSequence()
     const LineCount count = countLines(printer.operations());
     QCOMPARE(count.text, 1 + 10 * 2);
     QCOMPARE(count.empty, 2 + 10);
+
+    // Played again (as the Windows print service is given it), the record
+    // makes the very same calls.
+    RecordingPrinter replayed;
+    printer.replay(replayed);
+    QCOMPARE(replayed.operations(), expected);
 }
 
 // The collection prints what the caller gives it: capitals only when the

@@ -4,7 +4,8 @@
 # in a normal build, and in a build with the address and undefined-behaviour
 # sanitizers. The printing tests print through a real CUPS spooler. Warnings
 # are errors here. The normal build is also packaged, and the package
-# installed, started and removed again (scripts/check-package.sh).
+# installed, started and removed again (scripts/check-package.sh). Last, the
+# Windows program is cross-built and tested under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,3 +51,9 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/leak-suppressions.txt:print_suppre
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DLETTRIVE_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+
+echo "== Windows build =="
+# Lettrive cross-built for Windows, its tests run under Wine, and its
+# installer installed, started and removed (Qt for Windows is built once
+# and kept outside the clone).
+scripts/build-windows.sh

@@ -8,12 +8,12 @@
 // Usage: bench_teacher_stories [rounds]   (default 200)
 #include "bench/support/bench_support.h"
 #include "catalogue/teacher_stories.h"
+#include "catalogue/windows_1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -36,8 +36,7 @@ QByteArray fileBytes(int number)
     }
     if (number % 2)
         return text.toUtf8();
-    QStringEncoder encoder("windows-1252");
-    return encoder.encode(text);
+    return catalogue::toWindows1252(text);
 }
 
 qsizetype readWhole(const QString &folder)

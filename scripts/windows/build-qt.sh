@@ -95,6 +95,7 @@ build() {
     cmake --install "$WORK/build" >/dev/null
     # Qt's own texts in Italian, for the tests: Debian's qt6-translations-l10n
     # has them, and they are the same on every system.
+    mkdir -p "$PREFIX.partial/translations"
     cp /usr/share/qt6/translations/qtbase_it.qm "$PREFIX.partial/translations/"
     mv "$PREFIX.partial" "$PREFIX"
     rm -rf "$WORK"

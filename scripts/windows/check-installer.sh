@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Windows installer silently into the Wine prefix set up by
-# with-wine.sh and removes it again silently, checking each step as a
-# school's technician would see it:
+# with-wine.sh, starts the installed program and finds its main menu by its
+# title, and removes it again silently, checking each step as a school's
+# technician would see it:
 #     with-wine.sh <prefix> check-installer.sh <setup.exe>
 set -euo pipefail
 
@@ -31,6 +32,19 @@ echo "installed in $((($(date +%s%N) - started) / 1000000)) ms"
 [ -f "$desktop" ] || fail "no desktop shortcut"
 registered || fail "no uninstaller in Add/Remove Programs"
 echo "installed folder: $(du -sk "$folder" | cut -f1) KB"
+
+echo "installed program starts"
+started=$(date +%s%N)
+wine "$folder/lettrive.exe" >/dev/null 2>&1 &
+program=$!
+# Windows puts the program's name after the window's own title.
+window=$(timeout 120 xdotool search --sync --onlyvisible \
+    --name "^LETTRIVE DA LEGGERE E DA SCRIVERE( - Lettrive)?$" | head -n 1 || true)
+[ -n "$window" ] || fail "the installed lettrive.exe showed no main menu"
+echo "main menu shown in $((($(date +%s%N) - started) / 1000000)) ms"
+# Closed as a user closes it (Alt+F4): the program ends by itself.
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+timeout 60 tail --pid="$program" -f /dev/null || fail "lettrive.exe did not end when closed"
 
 echo "silent uninstall"
 # The uninstaller runs a copy of itself from the temporary folder, so the

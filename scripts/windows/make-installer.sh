@@ -12,7 +12,9 @@ cd "$(dirname "$0")/../.."
 
 build=$1
 qt=$2
-out=$3
+# Absolute: makensis reads the paths given to it from the script's folder.
+mkdir -p "$3"
+out=$(realpath "$3")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=lettrive-$version
 stage=$out/$name

@@ -2,7 +2,7 @@
 
 #include "tests/support/pdf_reader.h"
 
-#include "tests/support/process_run.h"
+#include "tests/support/host_tools.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -18,10 +18,13 @@ namespace {
 
 QString lastError;
 
-// Runs a poppler tool; its standard output, or a null string on failure.
-QString run(const QString &program, const QStringList &arguments)
+// Runs a poppler tool on a PDF file (options, the file, then what follows
+// it); its standard output, or a null string on failure.
+QString run(const QString &program, QStringList arguments, const QString &pdfPath,
+            const QStringList &after = {})
 {
-    const ProcessRun tool = runProcess(program, arguments);
+    arguments << hostFilePath(pdfPath) << after;
+    const ProcessRun tool = runHostTool(program, arguments);
     lastError = tool.failure;
     return tool.succeeded() ? tool.output : QString();
 }
@@ -40,12 +43,12 @@ QString unescaped(QString text)
 
 QString pdfLayoutText(const QString &pdfPath)
 {
-    return run(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s});
+    return run(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s}, pdfPath, {u"-"_s});
 }
 
 int pdfPageCount(const QString &pdfPath)
 {
-    const QString info = run(u"pdfinfo"_s, {pdfPath});
+    const QString info = run(u"pdfinfo"_s, {}, pdfPath);
     static const QRegularExpression pages(u"^Pages:\\s+(\\d+)$"_s,
                                           QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = pages.match(info);
@@ -55,7 +58,7 @@ int pdfPageCount(const QString &pdfPath)
 QStringList pdfFontNames(const QString &pdfPath)
 {
     QStringList names;
-    const QStringList lines = run(u"pdffonts"_s, {pdfPath}).split(u'\n');
+    const QStringList lines = run(u"pdffonts"_s, {}, pdfPath).split(u'\n');
     // Two heading lines, then one font per line, its name first.
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QString name = lines[i].section(u' ', 0, 0, QString::SectionSkipEmpty);
@@ -67,7 +70,8 @@ QStringList pdfFontNames(const QString &pdfPath)
 
 PdfWords pdfWords(const QString &pdfPath)
 {
-    const QString html = run(u"pdftotext"_s, {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s});
+    const QString html
+        = run(u"pdftotext"_s, {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s}, pdfPath, {u"-"_s});
     // Coordinates can be negative: a glyph may reach past the page's edge.
     static const QRegularExpression element(
         u"<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"
@@ -125,7 +129,8 @@ QImage pdfPageImage(const QString &pdfPath, int dpi)
     const QString stem = dir.filePath(u"page"_s);
     run(u"pdftoppm"_s,
         {u"-gray"_s, u"-singlefile"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-r"_s,
-         QString::number(dpi), pdfPath, stem});
+         QString::number(dpi)},
+        pdfPath, {hostFilePath(stem)});
     return QImage(stem + u".pgm"_s);
 }
 

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Test support: a fresh, empty home folder for the program while the object
-// lives. HOME points at it and XDG_CONFIG_HOME is unset, so the desktop's
-// Documents folder is <home>/Documents unless a user-dirs.dirs written into
-// the home's .config says otherwise; both come back when it ends.
+// lives, and the user's Documents folder inside it; the old ones come back
+// when it ends.
+//
+// On Linux HOME points at it and XDG_CONFIG_HOME is unset, so Documents is
+// <home>/Documents unless a user-dirs.dirs written into the home's .config
+// says otherwise. On Windows the user's shell folder setting for Documents
+// points at <home>/Documents instead: that setting belongs to the user, not
+// the process, so tests that use it must not run side by side.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <string>
 
 namespace testsupport {
 
@@ -15,6 +22,7 @@ class TemporaryHome {
 public:
     TemporaryHome();
     ~TemporaryHome();
+
     TemporaryHome(const TemporaryHome &) = delete;
     TemporaryHome &operator=(const TemporaryHome &) = delete;
 
@@ -29,6 +37,9 @@ private:
     QTemporaryDir folder;
     QByteArray savedHome;
     QByteArray savedConfigHome;
+#ifdef Q_OS_WIN
+    std::wstring savedDocuments;
+#endif
 };
 
 } // namespace testsupport

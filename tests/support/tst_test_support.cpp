@@ -2,6 +2,7 @@
 // The shared test helpers keep their word: a missing or hidden control fails
 // the running test instead of ending the run, the temporary home gives the
 // environment back, and a tool's run reports what went wrong.
+#include "tests/support/host_tools.h"
 #include "tests/support/process_run.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/widget_controls.h"
@@ -95,7 +96,9 @@ void TestTestSupport::temporaryHomeGivesTheEnvironmentBack()
         const TemporaryHome temporary;
         QVERIFY(temporary.isValid());
         folder = temporary.path();
+#ifndef Q_OS_WIN // where the home folder is not an environment variable's
         QCOMPARE(QDir::homePath(), folder);
+#endif
         QVERIFY(qgetenv("XDG_CONFIG_HOME").isNull());
         QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                  temporary.documents());
@@ -108,6 +111,7 @@ void TestTestSupport::temporaryHomeGivesTheEnvironmentBack()
 
 void TestTestSupport::processRunTellsTheOutcome_data()
 {
+    QTest::addColumn<bool>("hostTool"); // a tool of the Debian host, even under Wine
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("finished");
@@ -115,16 +119,17 @@ void TestTestSupport::processRunTellsTheOutcome_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("errors");
 
-    QTest::newRow("success") << u"sh"_s << QStringList{u"-c"_s, u"echo più"_s} << true << 0
+    QTest::newRow("success") << true << u"sh"_s << QStringList{u"-c"_s, u"echo più"_s} << true << 0
                              << u"più\n"_s << QString();
-    QTest::newRow("exit code") << u"sh"_s << QStringList{u"-c"_s, u"echo no >&2; exit 3"_s} << true
-                               << 3 << QString() << u"no\n"_s;
-    QTest::newRow("no such program")
-        << u"/nonexistent/lettrive-tool"_s << QStringList() << false << 0 << QString() << QString();
+    QTest::newRow("exit code") << true << u"sh"_s << QStringList{u"-c"_s, u"echo no >&2; exit 3"_s}
+                               << true << 3 << QString() << u"no\n"_s;
+    QTest::newRow("no such program") << false << u"/nonexistent/lettrive-tool"_s << QStringList()
+                                     << false << 0 << QString() << QString();
 }
 
 void TestTestSupport::processRunTellsTheOutcome()
 {
+    QFETCH(bool, hostTool);
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     QFETCH(bool, finished);
@@ -132,7 +137,8 @@ void TestTestSupport::processRunTellsTheOutcome()
     QFETCH(QString, output);
     QFETCH(QString, errors);
 
-    const ProcessRun run = runProcess(program, arguments);
+    const ProcessRun run
+        = hostTool ? runHostTool(program, arguments) : runProcess(program, arguments);
     QCOMPARE(run.finished, finished);
     if (finished)
         QCOMPARE(run.exitCode, exitCode);
