@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +64,13 @@ double millisecondsSince(const QElapsedTimer &timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// The processor time this process used, which other work on a shared
+// machine does not inflate as it does the elapsed time.
+double processorMilliseconds()
+{
+    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -86,7 +94,7 @@ int main(int argc, char *argv[])
     for (int pupil = 1; pupil <= 25; ++pupil)
         pupils << u"Alunno %1"_s.arg(pupil);
 
-    std::vector<double> wholeFiles, readAndSummarize;
+    std::vector<double> wholeFiles, readAndSummarize, readAndSummarizeProcessor;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
@@ -95,9 +103,11 @@ int main(int argc, char *argv[])
         wholeFiles.push_back(millisecondsSince(timer));
 
         timer.restart();
+        const double processorStart = processorMilliseconds();
         const classroom::ClassResults results = classroom::readResults(classFolder.path());
         const auto summaries = classroom::summarize(results.rows, pupils);
         readAndSummarize.push_back(millisecondsSince(timer));
+        readAndSummarizeProcessor.push_back(processorMilliseconds() - processorStart);
         if (results.rows.size() != computers * rowsPerComputer || summaries.size() != 25) {
             std::fprintf(stderr, "read %lld rows\n", qlonglong(results.rows.size()));
             return 1;
@@ -131,6 +141,8 @@ int main(int argc, char *argv[])
     std::printf("  read, parsed and summarized: %8.1f ms  (%.1f times the baseline)\n",
                 bench::median(readAndSummarize),
                 bench::median(readAndSummarize) / bench::median(wholeFiles));
+    std::printf("  the same, processor time:    %8.1f ms\n",
+                bench::median(readAndSummarizeProcessor));
     std::printf("Appending one row, median of %d\n", appends);
     std::printf("  straight to the file:        %8.3f ms\n", bench::median(straight));
     std::printf("  through the recorder, until in the file: %8.3f ms\n", bench::median(recorded));
