@@ -224,6 +224,16 @@ ClassResults readResults(const QString &classFolderPath)
     return results;
 }
 
+double errorsPer100(const ExerciseResult &row)
+{
+    return 100.0 * row.errors / std::max(row.typedCharacters, 1);
+}
+
+double charactersPerMinute(const ExerciseResult &row)
+{
+    return 60.0 * row.typedCharacters / std::max(row.seconds, 1);
+}
+
 QList<PupilSummary> summarize(const QList<ExerciseResult> &rows, const QStringList &pupils)
 {
     QHash<QString, QList<const ExerciseResult *>> rowsOf;
@@ -254,8 +264,8 @@ QList<PupilSummary> summarize(const QList<ExerciseResult> &rows, const QStringLi
         QList<double> speeds;
         const qsizetype firstRecent = std::max<qsizetype>(0, finished.size() - recentExercises);
         for (const ExerciseResult *row : finished.sliced(firstRecent)) {
-            errorRates << 100.0 * row->errors / std::max(row->typedCharacters, 1);
-            speeds << 60.0 * row->typedCharacters / std::max(row->seconds, 1);
+            errorRates << errorsPer100(*row);
+            speeds << charactersPerMinute(*row);
         }
         if (!finished.isEmpty()) {
             summary.errorsPer100 = median(errorRates);

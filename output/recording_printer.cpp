@@ -46,6 +46,11 @@ void RecordingPrinter::Print()
     recorded << u"Print"_s;
 }
 
+void RecordingPrinter::PaintPicture(double heightCm, const Picture &)
+{
+    recorded << u"PaintPicture "_s + number(heightCm);
+}
+
 void RecordingPrinter::EndDoc()
 {
     recorded << u"EndDoc"_s;

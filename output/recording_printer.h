@@ -18,6 +18,8 @@ public:
     void FontSize(double points) override;
     void Print(const QString &text) override;
     void Print() override;
+    // Written down with its height only: what it draws is not recorded.
+    void PaintPicture(double heightCm, const Picture &draw) override;
     void EndDoc() override;
 
     QStringList operations() const { return recorded; }
