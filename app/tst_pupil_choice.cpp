@@ -178,8 +178,8 @@ void TestPupilChoice::sixtyNamesFitTheWindow()
         places << place;
         // The teacher's button in the corner stays clear of every name.
         const QWidget *teacher = control(&menu, u"cmdInsegnante"_s);
-        QVERIFY2(!teacher->geometry().intersects(QRect(panel->mapTo(&menu, place.topLeft()),
-                                                       place.size())),
+        QVERIFY2(!teacher->geometry().intersects(
+                     QRect(panel->mapTo(&menu, place.topLeft()), place.size())),
                  qPrintable(button->text()));
         // The whole name shows, wrapped at most onto the lines there is room for.
         const QRect needed = button->fontMetrics().boundingRect(
