@@ -75,6 +75,8 @@ QTableWidget *readOnlyTable(QWidget *panel, const QString &name)
     // Tab leaves the table; the arrows move within it.
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
+    // The columns follow the font as the window's zoom grows it.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setAccessibleName(panel->accessibleName());
     return table;
 }
@@ -88,7 +90,6 @@ void fillTable(QTableWidget *widget, const Table &table)
     for (int row = 0; row < table.rows.size(); ++row)
         for (int column = 0; column < table.rows[row].size(); ++column)
             widget->setItem(row, column, new QTableWidgetItem(table.rows[row][column]));
-    widget->resizeColumnsToContents();
 }
 
 } // namespace
