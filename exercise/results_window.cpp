@@ -34,6 +34,7 @@ namespace {
 
 // More lines than this would not fit the label: the rest are counted.
 constexpr int noticesShown = 3;
+constexpr int measuredRows = 100;
 
 toolkit::Layout resultsLayout()
 {
@@ -75,8 +76,10 @@ QTableWidget *readOnlyTable(QWidget *panel, const QString &name)
     // Tab leaves the table; the arrows move within it.
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
-    // The columns follow the font as the window's zoom grows it.
+    // The columns follow the font as the window's zoom grows it, measured on
+    // the first rows only: a child's thousand exercises need not all be laid out.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setResizeContentsPrecision(measuredRows);
     table->setAccessibleName(panel->accessibleName());
     return table;
 }
