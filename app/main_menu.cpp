@@ -9,6 +9,7 @@
 #include "classroom/class_list.h"
 #include "classroom/results_recorder.h"
 #include "exercise/collection_window.h"
+#include "exercise/results_window.h"
 #include "exercise/teacher_stories_window.h"
 #include "toolkit/appearance.h"
 #include "toolkit/button.h"
@@ -42,7 +43,8 @@ MainMenu::MainMenu(const QString &classFolderPath, QWidget *parent)
 
 MainMenu::MainMenu(const QString &classFolderPath, const QStringList &pupils, QWidget *parent)
     : toolkit::DesignedWindow(mainMenuLayout(pupils), parent),
-      pupils(pupils)
+      pupils(pupils),
+      risultati([] { return new exercise::ResultsWindow; })
 {
     if (!pupils.isEmpty())
         recorder = std::make_unique<classroom::ResultsRecorder>(
@@ -112,6 +114,7 @@ void MainMenu::findControls()
         return;
     lbAlunno = control<QLabel>(u"lbAlunno"_s);
     cmdCambiaNome = control<Button>(u"cmdCambiaNome"_s);
+    cmdInsegnante = control<Button>(u"cmdInsegnante"_s);
     chiSei = control<QFrame>(u"chiSei"_s);
     alunno = new QButtonGroup(this);
     for (qsizetype index = 0; index < pupils.size(); ++index)
@@ -131,6 +134,7 @@ void MainMenu::createConnections()
         return;
     connect(alunno, &QButtonGroup::idClicked, this, &MainMenu::alunno_Click);
     connect(cmdCambiaNome, &QPushButton::clicked, this, &MainMenu::cmdCambiaNome_Click);
+    connect(cmdInsegnante, &QPushButton::clicked, this, &MainMenu::cmdInsegnante_Click);
 }
 
 // While the panel covers the menu buttons, neither the keyboard nor a screen
@@ -177,6 +181,11 @@ void MainMenu::alunno_Click(int index)
 void MainMenu::cmdCambiaNome_Click()
 {
     showPupilChoice();
+}
+
+void MainMenu::cmdInsegnante_Click()
+{
+    risultati.show();
 }
 
 void MainMenu::showPupilInTitle(const Collection &collection) const

@@ -19,6 +19,8 @@
 //   alunno_Click          the child's name goes on the menu (`lbAlunno`) and
 //                         into each collection window's title
 //   cmdCambiaNome_Click   "Cambia nome": back to the choice
+//   cmdInsegnante_Click   "Per l'insegnante": the teacher's window
+//                         `Risultati`, over every computer's results
 // Every exercise that ends in a collection window is then recorded, with the
 // child's name, in this computer's results file of the class folder.
 // Without a class list, nothing of this is on screen and nothing is written.
@@ -98,6 +100,7 @@ private:
     void esco_Click();
     void alunno_Click(int index);
     void cmdCambiaNome_Click();
+    void cmdInsegnante_Click();
     void showCollectionOf(const toolkit::Button *menuButton);
 
     // By the name of the collection's menu button.
@@ -106,6 +109,7 @@ private:
     QString chosenPupil;
     // With a class list only.
     std::unique_ptr<classroom::ResultsRecorder> recorder;
+    toolkit::WindowSlot risultati;
 
     QLabel *creditTitle = nullptr;
     QLabel *creditNote = nullptr;
@@ -121,6 +125,7 @@ private:
     // With a class list only.
     QLabel *lbAlunno = nullptr;
     toolkit::Button *cmdCambiaNome = nullptr;
+    toolkit::Button *cmdInsegnante = nullptr;
     QFrame *chiSei = nullptr;
     QButtonGroup *alunno = nullptr; // the name buttons; arrows move between them
 };

@@ -21,6 +21,8 @@ const QRect choicePanelPlace{120, 120, 11175, 7935};
 constexpr int choiceMargin = 120;
 constexpr int choiceTop = 960; // below the question
 constexpr int choiceGap = 60;
+// In the bottom right corner of the design, above the panels.
+const QRect teacherButtonPlace{9360, 7620, 1935, 375};
 
 // Few names stand in two columns of large buttons; a full class of sixty
 // in six columns of ten rows.
@@ -60,7 +62,9 @@ void addPupilChoice(std::vector<toolkit::ControlDesign> &controls, const QString
     const int columns = choiceColumns(pupils.size());
     const int rows = int((pupils.size() + columns - 1) / columns);
     const int cellWidth = (choicePanelPlace.width() - 2 * choiceMargin) / columns;
-    const int roomHeight = choicePanelPlace.height() - choiceTop - choiceMargin;
+    // The names stop above the teacher's button.
+    const int roomHeight
+        = teacherButtonPlace.top() - choiceGap - choicePanelPlace.top() - choiceTop;
     const int cellHeight = std::min(1095, roomHeight / std::max(rows, 1));
     // Two lines of a name fit the button; sixty names take 10 points.
     const double points = cellHeight >= 1000 ? 18 : cellHeight >= 800 ? 13.5 : 10;
@@ -127,6 +131,11 @@ toolkit::Layout mainMenuLayout(const QStringList &pupils)
         });
         // clang-format on
         addPupilChoice(layout.controls, pupils);
+        // Last, so it lies above both panels: the teacher reaches the results
+        // without choosing a child's name.
+        layout.controls.push_back({u"cmdInsegnante"_s, Kind::Button, u"Per l'insegnante"_s,
+                                   teacherButtonPlace,
+                                   L{10, Weight::Regular, QColor(224, 224, 255)}, shown});
     }
     return layout;
 }

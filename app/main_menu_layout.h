@@ -2,8 +2,8 @@
 // The design of the main menu: every control of the window, as data.
 //
 // With a class list, the design also holds the "Chi sei?" panel, one button
-// per child in a grid that fits the panel, and on the menu the child's name
-// with "Cambia nome".
+// per child in a grid that fits the panel, on the menu the child's name
+// with "Cambia nome", and in the corner "Per l'insegnante".
 #pragma once
 
 #include "toolkit/layout.h"

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +39,7 @@ private slots:
     void childChoosesTheirName();
     void keyboardChoosesAName();
     void sixtyNamesFitTheWindow();
+    void teacherOpensResults();
 
 private:
     // The class list in the class folder of the temporary home.
@@ -174,12 +176,49 @@ void TestPupilChoice::sixtyNamesFitTheWindow()
         for (const QRect &other : std::as_const(places))
             QVERIFY2(!other.intersects(place), qPrintable(button->text()));
         places << place;
+        // The teacher's button in the corner stays clear of every name.
+        const QWidget *teacher = control(&menu, u"cmdInsegnante"_s);
+        QVERIFY2(!teacher->geometry().intersects(
+                     QRect(panel->mapTo(&menu, place.topLeft()), place.size())),
+                 qPrintable(button->text()));
         // The whole name shows, wrapped at most onto the lines there is room for.
         const QRect needed = button->fontMetrics().boundingRect(
             button->contentsRect(), Qt::TextWordWrap | Qt::AlignCenter, button->text());
         QVERIFY2(needed.height() <= place.height(), qPrintable(button->text()));
     }
     QVERIFY(menu.rect().contains(panel->geometry()));
+}
+
+// "Per l'insegnante" lies in a corner above the panels, so the teacher
+// reaches it with the keyboard before any name is chosen.
+void TestPupilChoice::teacherOpensResults()
+{
+    writeClassList("Anna\nBea\n");
+    MainMenu menu;
+    QVERIFY(showActive(&menu));
+    QCOMPARE(focusedName(), u"Command4"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusedName(), u"cmdInsegnante"_s);
+    QVERIFY(control(&menu, u"cmdInsegnante"_s)->isVisible());
+    QCOMPARE(control<QPushButton>(&menu, u"cmdInsegnante"_s)->text(), u"Per l'insegnante"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QWidget *results = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == u"Risultati"_s && window->isVisible())
+            results = window;
+    QVERIFY(results);
+    QCOMPARE(results->windowTitle(), u"Risultati"_s);
+    QCOMPARE(control<QTableWidget>(results, u"tabellaClasse"_s)->rowCount(), 2);
+    QVERIFY(menu.pupil().isEmpty()); // nobody chose a name
+
+    // Again from the "Chi sei?" panel: the same window comes to the front.
+    QVERIFY(click(&menu, u"Command4"_s));
+    QVERIFY(control(&menu, u"chiSei"_s)->isVisible());
+    QVERIFY(click(&menu, u"cmdInsegnante"_s));
+    int shown = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        shown += window->objectName() == u"Risultati"_s && window->isVisible();
+    QCOMPARE(shown, 1);
 }
 
 QTEST_MAIN(TestPupilChoice)

@@ -46,6 +46,10 @@ struct PupilSummary {
     std::optional<double> charactersPerMinute;
 };
 
+// One exercise's figures, as the medians take them.
+double errorsPer100(const ExerciseResult &row);
+double charactersPerMinute(const ExerciseResult &row);
+
 // One summary per child, in the order of `pupils` first, then any other
 // name found in the rows, alphabetically.
 QList<PupilSummary> summarize(const QList<ExerciseResult> &rows, const QStringList &pupils);

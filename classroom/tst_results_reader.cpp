@@ -8,8 +8,11 @@
 #include "tests/support/file_contents.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <ctime>
 
 using namespace classroom;
 using namespace testsupport;
@@ -39,6 +42,7 @@ private slots:
     void parseLine();
     void everyComputerMerged();
     void noResultsYet();
+    void clockChanges();
     void summaries_data();
     void summaries();
 };
@@ -104,6 +108,45 @@ void TestResultsReader::noResultsYet()
     const ClassResults read = readResults(folder.path());
     QVERIFY(read.rows.isEmpty());
     QCOMPARE(read.notices, QStringList{u"Non ci sono ancora risultati."_s});
+}
+
+// Rows keep their instants and their written day and time across the nights
+// the clocks change, read in one file whatever their order.
+void TestResultsReader::clockChanges()
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    qputenv("TZ", "Europe/Rome");
+    tzset();
+    const auto restoreZone = qScopeGuard([&] {
+        zoneBefore.isNull() ? qunsetenv("TZ") : qputenv("TZ", zoneBefore);
+        tzset();
+    });
+    QTemporaryDir folder;
+    QVERIFY(writeFile(classListPath(folder.path()), "Anna\n"));
+    const QDate spring(2026, 3, 29); // 02:00 becomes 03:00
+    const QDate autumn(2026, 10, 25); // 03:00 becomes 02:00 again
+    const QList<QDateTime> times{
+        QDateTime(spring, QTime(3, 10)), QDateTime(autumn, QTime(2, 30)),
+        QDateTime(spring, QTime(1, 50)), QDateTime(autumn, QTime(3, 0)),
+        QDateTime(autumn, QTime(1, 59)), QDateTime(spring.addDays(1), QTime(2, 30)),
+    };
+    QByteArray lines;
+    QList<ExerciseResult> expected;
+    for (const QDateTime &time : times) {
+        expected << result(u"Anna"_s, time, 306, 0, 60);
+        lines += resultsLine(expected.back());
+    }
+    // A time the clocks skip is no time at all.
+    lines += "2026-03-29;02:30;lab;Anna;PINOCCHIO;1;x;copia;306;306;0;60;sì\r\n";
+    QVERIFY(appendResultLines(folder.path(), u"lab.csv"_s, lines));
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto &a, const auto &b) { return a.ended < b.ended; });
+
+    const ClassResults read = readResults(folder.path());
+    QCOMPARE(read.rows, expected);
+    for (qsizetype row = 0; row < expected.size(); ++row)
+        QCOMPARE(resultsLine(read.rows[row]), resultsLine(expected[row]));
+    QCOMPARE(read.notices, QStringList{u"«lab.csv»: una riga non è leggibile e non conta."_s});
 }
 
 void TestResultsReader::summaries_data()

@@ -149,6 +149,21 @@ void PainterPrinter::Print()
     penY += lineHeight();
 }
 
+void PainterPrinter::PaintPicture(double heightCm, const Picture &draw)
+{
+    if (!beginIfNeeded())
+        return;
+    const double height = heightCm * dotsPerCm;
+    if (penY > 0 && penY + height > pageHeight && !turnPage())
+        return;
+    painter.save();
+    draw(painter, QRectF(penX, penY, pageWidth - penX, height));
+    painter.restore();
+    painter.setFont(font);
+    penX = 0;
+    penY += height;
+}
+
 bool PainterPrinter::turnPage()
 {
     if (!device.newPage()) {

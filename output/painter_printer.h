@@ -45,6 +45,7 @@ public:
     void FontSize(double points) override;
     void Print(const QString &text) override;
     void Print() override;
+    void PaintPicture(double heightCm, const Picture &draw) override;
     void EndDoc() override;
 
     // Whether the current (or last ended) document failed: the device could

@@ -46,6 +46,11 @@ void RecordingPrinter::Print()
     recorded.append({Call::PrintEmptyLine, 0, {}});
 }
 
+void RecordingPrinter::PaintPicture(double heightCm, const Picture &draw)
+{
+    recorded.append({Call::PaintPicture, heightCm, {}, draw});
+}
+
 void RecordingPrinter::EndDoc()
 {
     recorded.append({Call::EndDoc, 0, {}});
@@ -74,6 +79,9 @@ QStringList RecordingPrinter::operations() const
             break;
         case Call::PrintEmptyLine:
             lines << u"Print"_s;
+            break;
+        case Call::PaintPicture:
+            lines << u"PaintPicture "_s + number(operation.number);
             break;
         case Call::EndDoc:
             lines << u"EndDoc"_s;
@@ -104,6 +112,9 @@ void RecordingPrinter::replay(Printer &printer) const
             break;
         case Call::PrintEmptyLine:
             printer.Print();
+            break;
+        case Call::PaintPicture:
+            printer.PaintPicture(operation.number, operation.picture);
             break;
         case Call::EndDoc:
             printer.EndDoc();

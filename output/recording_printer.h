@@ -21,6 +21,8 @@ public:
     void FontSize(double points) override;
     void Print(const QString &text) override;
     void Print() override;
+    // Read back with its height only; played again, it draws as before.
+    void PaintPicture(double heightCm, const Picture &draw) override;
     void EndDoc() override;
 
     QStringList operations() const;
@@ -30,11 +32,21 @@ public:
     void replay(Printer &printer) const;
 
 private:
-    enum class Call { ScaleMode, CurrentX, CurrentY, FontSize, PrintText, PrintEmptyLine, EndDoc };
+    enum class Call {
+        ScaleMode,
+        CurrentX,
+        CurrentY,
+        FontSize,
+        PrintText,
+        PrintEmptyLine,
+        PaintPicture,
+        EndDoc
+    };
     struct Operation {
         Call call;
         double number = 0;
         QString text;
+        Picture picture;
     };
     QList<Operation> recorded;
 };

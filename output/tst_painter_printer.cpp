@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,7 @@ private slots:
     void longTextTurnsPages();
     void textThatFitsAPageIsNotSplit();
     void lastRowNeverAlone();
+    void pictureKeptWholeOnAPage();
     void emptyLinesAddNoPage();
     void nextDocumentAfterEndDoc();
     void failureToBeginIsReported();
@@ -284,6 +286,50 @@ void TestPainterPrinter::textThatFitsAPageIsNotSplit()
     QVERIFY2(qAbs(first->yMin - marginPt) < 1.5, qPrintable(QString::number(first->yMin)));
     QVERIFY2(qAbs(first->xMin - marginPt - 2 * pointsPerCm) < 1.5,
              qPrintable(QString::number(first->xMin)));
+}
+
+// A picture that does not fit the rest of the page starts the next one, in
+// the area from the current x to the right edge; what follows goes below it.
+void TestPainterPrinter::pictureKeptWholeOnAPage()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdf(printer, pdfPath(u"picture.pdf"_s));
+    const double line = lineSpacingPt(printer, 16);
+    const int filling = int(printer.pageRect(QPrinter::Point).height() / line) - 2;
+    QStringList filler;
+    for (int n = 1; n <= filling; ++n)
+        filler << u"riga%1"_s.arg(n);
+
+    PainterPrinter painterPrinter(printer);
+    painterPrinter.ScaleMode(centimetres);
+    painterPrinter.FontSize(16);
+    painterPrinter.Print(filler.join(u'\r'));
+    painterPrinter.CurrentX(2);
+    QRectF given;
+    painterPrinter.PaintPicture(3, [&given](QPainter &painter, const QRectF &area) {
+        given = area;
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, u"grafico"_s);
+    });
+    painterPrinter.Print(u"dopo"_s);
+    painterPrinter.EndDoc();
+    QVERIFY2(!painterPrinter.failed(), qPrintable(painterPrinter.errorString()));
+
+    const double dotsPerPoint = printer.resolution() / 72.0;
+    QCOMPARE(qRound(given.height() / dotsPerPoint), qRound(3 * pointsPerCm));
+    QCOMPARE(qRound((given.left() + given.width()) / dotsPerPoint),
+             qRound(printer.pageRect(QPrinter::Point).width()));
+    QCOMPARE(pdfPageCount(pdfPath(u"picture.pdf"_s)), 2);
+    const PdfWords words = pdfWords(pdfPath(u"picture.pdf"_s));
+    const PdfWord *picture = findWord(words, u"grafico"_s);
+    const PdfWord *after = findWord(words, u"dopo"_s);
+    QVERIFY(picture && after);
+    QCOMPARE(picture->page, 1);
+    QVERIFY2(qAbs(picture->xMin - marginPt - 2 * pointsPerCm) < 1.5,
+             qPrintable(QString::number(picture->xMin)));
+    QCOMPARE(after->page, 1);
+    QVERIFY2(qAbs(after->xMin - marginPt) < 1.5, qPrintable(QString::number(after->xMin)));
+    QVERIFY2(after->yMin >= marginPt + 3 * pointsPerCm - 1.5,
+             qPrintable(QString::number(after->yMin)));
 }
 
 // A text taller than a page fills the page it starts on, but never leaves

@@ -35,6 +35,9 @@ packages=(
     # Python's csv module reads the results file back in a test, as a
     # spreadsheet would.
     python3
+    # The results reader's test reads rows from the nights the clocks change
+    # in Italy's time zone, from tzdata's files.
+    tzdata
     "$@")
 
 missing=()

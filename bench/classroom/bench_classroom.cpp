@@ -6,6 +6,7 @@
 // against a baseline from the same run: the same files only read whole.
 // Usage: bench_classroom [rounds]   (default 9)
 #include "bench/support/bench_support.h"
+#include "bench/support/sample_class.h"
 #include "classroom/class_folder.h"
 #include "classroom/results_file.h"
 #include "classroom/results_reader.h"
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -26,25 +28,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int computers = 25;
-constexpr int rowsPerComputer = 2000;
 constexpr int appends = 200;
-
-classroom::ExerciseResult sampleRow(int computer, int row)
-{
-    return {QDateTime(QDate(2026, 1, 7).addDays(row / 20), QTime(8, 0).addSecs(row * 60)),
-            u"lab-%1"_s.arg(computer),
-            u"Alunno %1"_s.arg((computer * 7 + row) % 25 + 1),
-            u"PINOCCHIO"_s,
-            row % 10 + 1,
-            u"Il grillo parlante"_s,
-            classroom::copyExercise(),
-            280,
-            row % 3 ? 280 : 140,
-            row % 7,
-            200 + row % 300,
-            row % 3 != 0};
-}
 
 qsizetype readWhole(const QString &folder)
 {
@@ -63,6 +47,13 @@ double millisecondsSince(const QElapsedTimer &timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// The processor time this process used, which other work on a shared
+// machine does not inflate as it does the elapsed time.
+double processorMilliseconds()
+{
+    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,22 +62,11 @@ int main(int argc, char *argv[])
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
 
     QTemporaryDir classFolder;
-    QFile classList(classroom::classListPath(classFolder.path()));
-    if (!classList.open(QIODevice::WriteOnly) || classList.write("Alunno 1\n") < 0)
+    if (!bench::writeSampleLab(classFolder.path()))
         return 1;
-    classList.close();
-    for (int computer = 1; computer <= computers; ++computer) {
-        QByteArray lines;
-        for (int row = 0; row < rowsPerComputer; ++row)
-            lines += classroom::resultsLine(sampleRow(computer, row));
-        if (!classroom::appendResultLines(classFolder.path(), u"lab-%1.csv"_s.arg(computer), lines))
-            return 1;
-    }
-    QStringList pupils;
-    for (int pupil = 1; pupil <= 25; ++pupil)
-        pupils << u"Alunno %1"_s.arg(pupil);
+    const QStringList pupils = bench::sampleClass();
 
-    std::vector<double> wholeFiles, readAndSummarize;
+    std::vector<double> wholeFiles, readAndSummarize, readAndSummarizeProcessor;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
@@ -95,10 +75,13 @@ int main(int argc, char *argv[])
         wholeFiles.push_back(millisecondsSince(timer));
 
         timer.restart();
+        const double processorStart = processorMilliseconds();
         const classroom::ClassResults results = classroom::readResults(classFolder.path());
         const auto summaries = classroom::summarize(results.rows, pupils);
         readAndSummarize.push_back(millisecondsSince(timer));
-        if (results.rows.size() != computers * rowsPerComputer || summaries.size() != 25) {
+        readAndSummarizeProcessor.push_back(processorMilliseconds() - processorStart);
+        if (results.rows.size() != bench::labComputers * bench::rowsPerComputer
+            || summaries.size() != bench::classSize) {
             std::fprintf(stderr, "read %lld rows\n", qlonglong(results.rows.size()));
             return 1;
         }
@@ -111,14 +94,14 @@ int main(int argc, char *argv[])
                                             data.filePath(u"queue.csv"_s));
         recorder.waitForDelivery(5s);
         for (int row = 0; row < appends; ++row) {
-            const QByteArray line = classroom::resultsLine(sampleRow(99, row));
+            const QByteArray line = classroom::resultsLine(bench::sampleRow(99, row));
             QElapsedTimer timer;
             timer.start();
             classroom::appendResultLines(classFolder.path(), u"straight.csv"_s, line);
             straight.push_back(millisecondsSince(timer));
 
             timer.restart();
-            recorder.record(sampleRow(98, row));
+            recorder.record(bench::sampleRow(98, row));
             if (!recorder.waitForDelivery(5s))
                 return 1;
             recorded.push_back(millisecondsSince(timer));
@@ -126,11 +109,13 @@ int main(int argc, char *argv[])
     }
 
     std::printf("Reading the class: %d computers' files of %d rows, median of %d rounds\n",
-                computers, rowsPerComputer, rounds);
+                bench::labComputers, bench::rowsPerComputer, rounds);
     std::printf("  files read whole (baseline): %8.1f ms\n", bench::median(wholeFiles));
     std::printf("  read, parsed and summarized: %8.1f ms  (%.1f times the baseline)\n",
                 bench::median(readAndSummarize),
                 bench::median(readAndSummarize) / bench::median(wholeFiles));
+    std::printf("  the same, processor time:    %8.1f ms\n",
+                bench::median(readAndSummarizeProcessor));
     std::printf("Appending one row, median of %d\n", appends);
     std::printf("  straight to the file:        %8.3f ms\n", bench::median(straight));
     std::printf("  through the recorder, until in the file: %8.3f ms\n", bench::median(recorded));

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "exercise/results_window.h"
+
+#include "classroom/class_folder.h"
+#include "classroom/class_list.h"
+#include "exercise/results_chart.h"
+#include "exercise/results_printout.h"
+#include "exercise/results_tables.h"
+#include "output/quoted_path.h"
+#include "toolkit/appearance.h"
+#include "toolkit/button.h"
+#include "toolkit/folder_dialog.h"
+#include "toolkit/label.h"
+#include "toolkit/message_box.h"
+#include "toolkit/window_slot.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using toolkit::Kind;
+using toolkit::Look;
+using toolkit::Weight;
+
+namespace exercise {
+
+namespace {
+
+// More lines than this would not fit the label: the rest are counted.
+constexpr int noticesShown = 3;
+constexpr int measuredRows = 100;
+
+toolkit::Layout resultsLayout()
+{
+    const QColor buttonFace(255, 255, 192);
+    const QColor white(255, 255, 255);
+    // clang-format off
+    return {{
+        {u"lbTitolo"_s, Kind::Label, u"Risultati della classe"_s, {240, 120, 6000, 495}, Look{18, Weight::Bold}},
+        {u"lbCartella"_s, Kind::Label, QString(), {240, 720, 7695, 615}, Look{10}},
+        {u"cmdCambia"_s, Kind::Button, u"Cambia…"_s, {8040, 720, 1455, 495}, Look{10, Weight::Regular, buttonFace}},
+        {u"cmdApri"_s, Kind::Button, u"Apri la cartella"_s, {9600, 720, 1695, 495}, Look{10, Weight::Regular, buttonFace}},
+        {u"lbAvvisi"_s, Kind::Label, QString(), {240, 1380, 11055, 975}, Look{10, Weight::Bold, std::nullopt, QColor(160, 0, 0)}},
+        {u"riquadroClasse"_s, Kind::Panel, QString(), {240, 2400, 5415, 4920}, Look{10, Weight::Regular, white}, true, u"Tabella della classe"_s},
+        {u"lbAlunnoScelto"_s, Kind::Label, QString(), {5880, 2400, 5415, 375}, Look{12, Weight::Bold}},
+        {u"riquadroAlunno"_s, Kind::Panel, QString(), {5880, 2820, 5415, 1935}, Look{10, Weight::Regular, white}, true, u"Esercizi dell'alunno"_s},
+        {u"riquadroGrafico"_s, Kind::Panel, QString(), {5880, 4860, 5415, 2460}, Look{10, Weight::Regular, white}, true, u"Grafico dell'alunno"_s},
+        {u"cmdStampa"_s, Kind::Button, u"Stampa"_s, {240, 7440, 2295, 615}, Look{13.5, Weight::Bold, QColor(255, 224, 192)}},
+        {u"esco"_s, Kind::Button, u"Esco"_s, {9000, 7440, 2295, 615}, Look{13.5, Weight::Bold, QColor(192, 192, 255)}},
+    }};
+    // clang-format on
+}
+
+// The widget fills its panel, whose font (grown with the zoom) it takes.
+template <typename Widget> Widget *fillPanel(QWidget *panel, Widget *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(widget);
+    return widget;
+}
+
+QTableWidget *readOnlyTable(QWidget *panel, const QString &name)
+{
+    auto *table = fillPanel(panel, new QTableWidget(panel), name);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table; the arrows move within it.
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    // The columns follow the font as the window's zoom grows it, measured on
+    // the first rows only: a child's thousand exercises need not all be laid out.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setResizeContentsPrecision(measuredRows);
+    table->setAccessibleName(panel->accessibleName());
+    return table;
+}
+
+void fillTable(QTableWidget *widget, const Table &table)
+{
+    widget->clear();
+    widget->setColumnCount(int(table.header.size()));
+    widget->setHorizontalHeaderLabels(table.header);
+    widget->setRowCount(int(table.rows.size()));
+    for (int row = 0; row < table.rows.size(); ++row)
+        for (int column = 0; column < table.rows[row].size(); ++column)
+            widget->setItem(row, column, new QTableWidgetItem(table.rows[row][column]));
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(PrintRoute printRoute, FolderOpener openFolder, QWidget *parent)
+    : toolkit::DesignedWindow(resultsLayout(), parent),
+      printRoute(std::move(printRoute)),
+      openFolder(std::move(openFolder)),
+      classFolderPath(classroom::classFolder())
+{
+    setObjectName(u"Risultati"_s);
+    setWindowTitle(u"Risultati"_s);
+    toolkit::setBackground(this, QColor(224, 224, 255));
+    findControls();
+    createConnections();
+    leggiRisultati();
+    tabellaClasse->setFocus();
+}
+
+bool ResultsWindow::openInFileManager(const QString &folderPath)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folderPath));
+}
+
+void ResultsWindow::findControls()
+{
+    using toolkit::Button;
+    using toolkit::Label;
+    lbCartella = control<Label>(u"lbCartella"_s);
+    cmdCambia = control<Button>(u"cmdCambia"_s);
+    cmdApri = control<Button>(u"cmdApri"_s);
+    lbAvvisi = control<Label>(u"lbAvvisi"_s);
+    tabellaClasse = readOnlyTable(control<QWidget>(u"riquadroClasse"_s), u"tabellaClasse"_s);
+    lbAlunnoScelto = control<Label>(u"lbAlunnoScelto"_s);
+    tabellaAlunno = readOnlyTable(control<QWidget>(u"riquadroAlunno"_s), u"tabellaAlunno"_s);
+    graficoAlunno
+        = fillPanel(control<QWidget>(u"riquadroGrafico"_s), new ResultsChart, u"graficoAlunno"_s);
+    graficoAlunno->setAccessibleName(u"Grafico dell'alunno"_s);
+    cmdStampa = control<Button>(u"cmdStampa"_s);
+    esco = control<Button>(u"esco"_s);
+    // The tables come in the reading order of their panels.
+    setTabOrder(cmdApri, tabellaClasse);
+    setTabOrder(tabellaClasse, tabellaAlunno);
+    setTabOrder(tabellaAlunno, cmdStampa);
+}
+
+void ResultsWindow::createConnections()
+{
+    connect(cmdCambia, &QPushButton::clicked, this, &ResultsWindow::cmdCambia_Click);
+    connect(cmdApri, &QPushButton::clicked, this, &ResultsWindow::cmdApri_Click);
+    connect(cmdStampa, &QPushButton::clicked, this, &ResultsWindow::cmdStampa_Click);
+    connect(esco, &QPushButton::clicked, this, &ResultsWindow::esco_Click);
+    connect(tabellaClasse, &QTableWidget::currentCellChanged, this, &ResultsWindow::mostraAlunno);
+}
+
+void ResultsWindow::leggiRisultati()
+{
+    lbCartella->setCaption(
+        u"Cartella della classe: %1"_s.arg(QDir::toNativeSeparators(classFolderPath)));
+    notices.clear();
+    results = {};
+    QStringList pupils;
+    if (!QFileInfo(classFolderPath).isDir()) {
+        notices << u"La cartella della classe non c'è (forse la cartella condivisa non è "
+                   u"collegata): scegline un'altra con «Cambia…»."_s;
+    } else {
+        const classroom::ClassList classList
+            = classroom::readClassList(classroom::classListPath(classFolderPath));
+        pupils = classList.names;
+        if (pupils.isEmpty())
+            notices << u"L'elenco della classe, alunni.txt, non ha ancora nessun nome."_s;
+        notices << classList.notices;
+        results = classroom::readResults(classFolderPath);
+        notices << results.notices;
+    }
+    summaries = classroom::summarize(results.rows, pupils);
+
+    QStringList shown = notices.first(std::min<qsizetype>(notices.size(), noticesShown));
+    if (notices.size() > noticesShown)
+        shown << u"…e altri %1 avvisi."_s.arg(notices.size() - noticesShown);
+    lbAvvisi->setCaption(shown.join(u'\n'));
+
+    fillTable(tabellaClasse, classTable(summaries));
+    if (!summaries.isEmpty())
+        tabellaClasse->selectRow(0);
+    mostraAlunno();
+}
+
+QList<classroom::ExerciseResult> ResultsWindow::rowsOf(const QString &pupil) const
+{
+    QList<classroom::ExerciseResult> rows;
+    for (const classroom::ExerciseResult &row : results.rows)
+        if (row.pupil == pupil)
+            rows << row;
+    return rows;
+}
+
+void ResultsWindow::mostraAlunno()
+{
+    const int selected = tabellaClasse->currentRow();
+    if (selected < 0 || selected >= summaries.size()) {
+        lbAlunnoScelto->setCaption(QString());
+        fillTable(tabellaAlunno, pupilTable({}));
+        graficoAlunno->setExercises({});
+        return;
+    }
+    const QString pupil = summaries[selected].pupil;
+    const QList<classroom::ExerciseResult> rows = rowsOf(pupil);
+    lbAlunnoScelto->setCaption(u"Gli esercizi di %1"_s.arg(pupil));
+    fillTable(tabellaAlunno, pupilTable(rows));
+    tabellaAlunno->scrollToBottom(); // the latest first in sight
+    QList<classroom::ExerciseResult> finished;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(finished),
+                 [](const auto &row) { return row.finished; });
+    graficoAlunno->setExercises(finished);
+}
+
+void ResultsWindow::cmdCambia_Click()
+{
+    const QString chosen
+        = toolkit::chooseFolder(this, u"Scegli la cartella della classe"_s, classFolderPath);
+    if (chosen.isEmpty())
+        return;
+    classroom::setClassFolder(chosen);
+    classFolderPath = classroom::classFolder();
+    leggiRisultati();
+    // The menu read its class list when the program started.
+    toolkit::showMessage(this,
+                         u"Da ora la cartella della classe è %1. I bambini la useranno "
+                         u"dalla prossima volta che si apre il programma."_s.arg(
+                             output::quotedPath(classFolderPath)));
+}
+
+void ResultsWindow::cmdApri_Click()
+{
+    if (!openFolder(classFolderPath))
+        toolkit::showMessage(
+            this,
+            u"Non si riesce ad aprire la cartella %1."_s.arg(output::quotedPath(classFolderPath)));
+}
+
+void ResultsWindow::cmdStampa_Click()
+{
+    const int selected = tabellaClasse->currentRow();
+    const QString pupil
+        = selected >= 0 && selected < summaries.size() ? summaries[selected].pupil : QString();
+    const ResultsPrintout printout{summaries, pupil, rowsOf(pupil)};
+    const output::PrintOutcome outcome = printRoute(
+        resultsPrintoutName(), [&](output::Printer &printer) { printResults(printer, printout); });
+    if (!outcome.message.isEmpty())
+        toolkit::showMessage(this, outcome.message);
+}
+
+void ResultsWindow::esco_Click()
+{
+    toolkit::unload(this);
+}
+
+} // namespace exercise

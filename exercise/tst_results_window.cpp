@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's window `Risultati` over a real class folder in a temporary
+// home: the class table read from the control, a child chosen with the
+// keyboard, their exercises and the chart's points on screen, the folder
+// changed and opened, each fault told in one line, and the printout read
+// back from its PDF.
+#include "classroom/class_folder.h"
+#include "classroom/results_file.h"
+#include "exercise/results_chart.h"
+#include "exercise/results_window.h"
+#include "output/pdf_document.h"
+#include "output/recording_printer.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/pdf_reader.h"
+#include "tests/support/temporary_home.h"
+#include "tests/support/temporary_settings.h"
+#include "tests/support/widget_controls.h"
+#include "toolkit/folder_dialog.h"
+#include "toolkit/message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace testsupport;
+using classroom::ExerciseResult;
+using exercise::ResultsWindow;
+
+namespace {
+
+ExerciseResult result(const QString &pupil, int day, int typed, int errors, int seconds,
+                      bool finished = true)
+{
+    return {QDateTime(QDate(2026, 3, day), QTime(9, 30)),
+            u"lab-1"_s,
+            pupil,
+            u"PINOCCHIO"_s,
+            day % 10 + 1,
+            u"Il grillo parlante"_s,
+            classroom::copyExercise(),
+            300,
+            typed,
+            errors,
+            seconds,
+            finished};
+}
+
+// The cells of a table control, row by row, joined by "|".
+QStringList cells(const QTableWidget *table)
+{
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+const QString anna = u"Anna; \"la piccola\""_s;
+
+} // namespace
+
+class TestResultsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void classAndChild();
+    void faultsToldInOneLine_data();
+    void faultsToldInOneLine();
+    void changeAndOpenFolder();
+    void printedSheet();
+
+private:
+    QString classFolder() const { return classroom::classFolder(); }
+    void writeClass(const QByteArray &classList, const QList<ExerciseResult> &rows);
+
+    TemporarySettings settings;
+    std::unique_ptr<TemporaryHome> home;
+    QStringList messages;
+};
+
+void TestResultsWindow::initTestCase()
+{
+    QApplication::setStyle(u"Fusion"_s);
+    QVERIFY(settings.isValid());
+    toolkit::setMessageResponder([this](const QString &text) { messages << text; });
+}
+
+void TestResultsWindow::init()
+{
+    home = std::make_unique<TemporaryHome>();
+    QVERIFY(home->isValid());
+    messages.clear();
+}
+
+void TestResultsWindow::cleanup()
+{
+    toolkit::setFolderResponder(nullptr);
+    QSettings(u"lettrive"_s, u"lettrive"_s).remove(QLatin1String(classroom::classFolderKey));
+    home.reset();
+}
+
+void TestResultsWindow::writeClass(const QByteArray &classList, const QList<ExerciseResult> &rows)
+{
+    QVERIFY(QDir().mkpath(classFolder()));
+    QVERIFY(writeFile(classroom::classListPath(classFolder()), classList));
+    QByteArray lines;
+    for (const ExerciseResult &row : rows)
+        lines += classroom::resultsLine(row);
+    if (!rows.isEmpty())
+        QVERIFY(classroom::appendResultLines(classFolder(), u"lab-1.csv"_s, lines));
+}
+
+void TestResultsWindow::classAndChild()
+{
+    // Anna: 300 characters in 300 s (60 a minute) with 6 errors (2 in 100),
+    // then in 100 s (180 a minute) with 3 (1 in 100); one left unfinished.
+    writeClass("Anna; \"la piccola\"\nBea\nCarlo\n",
+               {result(anna, 2, 300, 6, 300), result(u"Bea"_s, 3, 300, 0, 150),
+                result(anna, 4, 300, 3, 100), result(anna, 5, 40, 9, 30, false)});
+    ResultsWindow window;
+    QVERIFY(showActive(&window));
+    QCOMPARE(window.objectName(), u"Risultati"_s);
+    QVERIFY(caption(&window, u"lbCartella"_s).contains(QDir::toNativeSeparators(classFolder())));
+    QCOMPARE(caption(&window, u"lbAvvisi"_s), QString());
+    auto *classTable = control<QTableWidget>(&window, u"tabellaClasse"_s);
+    QCOMPARE(cells(classTable),
+             (QStringList{anna + u"|2|05/03/2026|1,5|120"_s, u"Bea|1|03/03/2026|0,0|120"_s,
+                          u"Carlo|0|||"_s}));
+
+    // The first child is shown at once; the arrow key chooses the next.
+    QCOMPARE(caption(&window, u"lbAlunnoScelto"_s), u"Gli esercizi di "_s + anna);
+    auto *pupilTable = control<QTableWidget>(&window, u"tabellaAlunno"_s);
+    QCOMPARE(pupilTable->rowCount(), 3);
+    QCOMPARE(cells(pupilTable).last(),
+             u"05/03/2026|09:30|PINOCCHIO|Il grillo parlante|copia|40|9|30|no"_s);
+    auto *chart = control<exercise::ResultsChart>(&window, u"graficoAlunno"_s);
+    QCOMPARE(chart->exercises().size(), 2);
+
+    // The chart's points where its figures say, in their colours: the second
+    // exercise faster (higher) and with fewer errors (lower).
+    const QImage image = chart->grab().toImage();
+    const double margin = chart->fontMetrics().lineSpacing() / 2.0;
+    const exercise::ChartLayout layout
+        = exercise::layOutChart(QRectF(chart->rect()).adjusted(margin, margin, -margin, -margin),
+                                chart->exercises(), QFontMetricsF(chart->font(), chart));
+    QCOMPARE(layout.speeds.size(), 2);
+    QCOMPARE(layout.speedTop, 200.0);
+    QCOMPARE(layout.errorTop, 2.0);
+    QVERIFY(layout.speeds[1].y() < layout.speeds[0].y());
+    QVERIFY(layout.errors[1].y() > layout.errors[0].y());
+    QCOMPARE(layout.errors[0].y(), layout.plot.top()); // 2 in 100, the scale's top
+    const double ratio = image.devicePixelRatio();
+    auto colourAt = [&](QPointF point) { return image.pixelColor((point * ratio).toPoint()); };
+    for (qsizetype point = 0; point < 2; ++point) {
+        QCOMPARE(colourAt(layout.speeds[point]).name(), exercise::speedColour.name());
+        QCOMPARE(colourAt(layout.errors[point]).name(), exercise::errorColour.name());
+    }
+
+    classTable->setFocus();
+    QTest::keyClick(classTable, Qt::Key_Down);
+    QCOMPARE(caption(&window, u"lbAlunnoScelto"_s), u"Gli esercizi di Bea"_s);
+    QCOMPARE(cells(pupilTable),
+             QStringList{u"03/03/2026|09:30|PINOCCHIO|Il grillo parlante|copia|300|0|150|sì"_s});
+    QCOMPARE(chart->exercises().size(), 1);
+    QTest::keyClick(classTable, Qt::Key_Down);
+    QCOMPARE(pupilTable->rowCount(), 0);
+    QCOMPARE(chart->exercises().size(), 0);
+}
+
+void TestResultsWindow::faultsToldInOneLine_data()
+{
+    QTest::addColumn<QByteArray>("classList"); // null: no class folder at all
+    QTest::addColumn<QByteArray>("foreignFile"); // written as voti.csv when set
+    QTest::addColumn<int>("foreignFiles"); // further files that are no results
+    QTest::addColumn<int>("tableRows");
+    QTest::addColumn<QString>("notices");
+
+    QByteArray sixty;
+    for (int child = 1; child <= 60; ++child)
+        sixty += "Alunno " + QByteArray::number(child) + ";\"" + QByteArray::number(child) + "\"\n";
+    QTest::newRow("no class folder")
+        << QByteArray() << QByteArray() << 0 << 0
+        << u"La cartella della classe non c'è (forse la cartella condivisa non è collegata): "
+           u"scegline un'altra con «Cambia…»."_s;
+    QTest::newRow("an empty class")
+        << QByteArray(" \r\n") << QByteArray() << 0 << 0
+        << u"L'elenco della classe, alunni.txt, non ha ancora nessun nome.\n"
+           u"Non ci sono ancora risultati."_s;
+    QTest::newRow("malformed rows and a foreign file")
+        << QByteArray("Anna\n")
+        << QByteArray("\xEF\xBB\xBF"
+                      "data;ora;computer;alunno;raccolta;storia;titolo;esercizio;caratteri della "
+                      "storia;caratteri scritti;errori;secondi;finita\r\n"
+                      "2026-03-02;09:00;lab;Anna;PINOCCHIO;uno;x;copia;1;1;0;1;sì\r\n"
+                      "2026-03-02;09:00;lab;\"Anna;PINOCCHIO\r\n")
+        << 1 << 1
+        << u"«foto.jpg» non è un file di risultati: non l'ho letto.\n"
+           u"«voti.csv»: 2 righe non sono leggibili e non contano."_s;
+    QTest::newRow("sixty names, many foreign files")
+        << sixty << QByteArray("nome;voto\r\n") << 5 << 60
+        << u"«foto.jpg» non è un file di risultati: non l'ho letto.\n"
+           u"«foto2.jpg» non è un file di risultati: non l'ho letto.\n"
+           u"«foto3.jpg» non è un file di risultati: non l'ho letto.\n"
+           u"…e altri 3 avvisi."_s;
+}
+
+void TestResultsWindow::faultsToldInOneLine()
+{
+    QFETCH(QByteArray, classList);
+    QFETCH(QByteArray, foreignFile);
+    QFETCH(int, foreignFiles);
+    QFETCH(int, tableRows);
+    QFETCH(QString, notices);
+    if (!classList.isNull()) {
+        writeClass(classList, {});
+        const QString results = classroom::resultsFolder(classFolder());
+        if (!foreignFile.isEmpty()) {
+            QVERIFY(QDir().mkpath(results));
+            QVERIFY(writeFile(results + u"/voti.csv"_s, foreignFile));
+        }
+        for (int file = 1; file <= foreignFiles; ++file)
+            QVERIFY(writeFile(results + (file == 1 ? u"/foto.jpg"_s : u"/foto%1.jpg"_s.arg(file)),
+                              "\xFF\xD8"));
+    }
+    QStringList printed;
+    ResultsWindow window([&printed](const QString &, const auto &draw) {
+        output::RecordingPrinter printer;
+        draw(printer);
+        printed = printer.operations();
+        return output::PrintOutcome{true, {}};
+    });
+    QVERIFY(showActive(&window));
+    QCOMPARE(caption(&window, u"lbAvvisi"_s), notices);
+    auto *classTable = control<QTableWidget>(&window, u"tabellaClasse"_s);
+    QCOMPARE(classTable->rowCount(), tableRows);
+    if (tableRows == 60)
+        QCOMPARE(classTable->item(59, 0)->text(), u"Alunno 60;\"60\""_s);
+    // The class table prints whatever the folder held: its title row and
+    // one row per child, each a picture of its own.
+    QVERIFY(click(&window, u"cmdStampa"_s));
+    QCOMPARE(printed.value(2), u"Print Risultati della classe"_s);
+    QCOMPARE(printed.count(u"PaintPicture 0.55"_s),
+             tableRows); // the chosen child has no exercises
+    QCOMPARE(printed.last(), u"EndDoc"_s);
+}
+
+void TestResultsWindow::changeAndOpenFolder()
+{
+    writeClass("Anna\n", {result(u"Anna"_s, 2, 300, 3, 100)});
+    QTemporaryDir other;
+    QVERIFY(writeFile(classroom::classListPath(other.path()), "Zoe\n"));
+    QStringList opened;
+    ResultsWindow window(output::printDocument, [&opened](const QString &folder) {
+        opened << folder;
+        return true;
+    });
+    QVERIFY(showActive(&window));
+    QVERIFY(click(&window, u"cmdApri"_s));
+    QCOMPARE(opened, QStringList{classFolder()});
+
+    // Cancelled: nothing changes.
+    QString offered;
+    toolkit::setFolderResponder([&](const QString &start) {
+        offered = start;
+        return QString();
+    });
+    const QString before = classFolder();
+    QVERIFY(click(&window, u"cmdCambia"_s));
+    QCOMPARE(offered, before);
+    QCOMPARE(classFolder(), before);
+    QVERIFY(messages.isEmpty());
+
+    toolkit::setFolderResponder([&](const QString &) { return other.path(); });
+    QVERIFY(click(&window, u"cmdCambia"_s));
+    QCOMPARE(QDir(classFolder()), QDir(other.path()));
+    QCOMPARE(cells(control<QTableWidget>(&window, u"tabellaClasse"_s)), QStringList{u"Zoe|0|||"_s});
+    QVERIFY(caption(&window, u"lbCartella"_s).contains(QDir::toNativeSeparators(other.path())));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.front().contains(QDir::toNativeSeparators(other.path())));
+
+    // A folder the file manager cannot show is told.
+    ResultsWindow failing(output::printDocument, [](const QString &) { return false; });
+    QVERIFY(showActive(&failing));
+    QVERIFY(click(&failing, u"cmdApri"_s));
+    QCOMPARE(
+        messages.last(),
+        u"Non si riesce ad aprire la cartella «%1»."_s.arg(QDir::toNativeSeparators(other.path())));
+}
+
+void TestResultsWindow::printedSheet()
+{
+    writeClass("Anna; \"la piccola\"\nBea\n",
+               {result(anna, 2, 300, 6, 300), result(u"Bea"_s, 3, 300, 0, 150),
+                result(anna, 4, 300, 3, 100)});
+    QTemporaryDir pdfFolder;
+    QStringList pdfs;
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                         QPageLayout::Millimeter);
+    ResultsWindow window([&](const QString &documentName, const auto &draw) {
+        const QString path = pdfFolder.filePath(u"%1.pdf"_s.arg(pdfs.size()));
+        const output::PdfOutcome pdf = output::writePdf(path, a4, documentName, draw);
+        pdfs << path;
+        return output::PrintOutcome{pdf.written, pdf.error};
+    });
+    QVERIFY(showActive(&window));
+    QVERIFY(click(&window, u"cmdStampa"_s));
+    QCOMPARE(pdfs.size(), 1);
+    QVERIFY(messages.isEmpty());
+    const QStringList lines = pdfLines(pdfWords(pdfs.front()));
+    QVERIFY2(!lines.isEmpty(), qPrintable(lastPdfError()));
+    QCOMPARE(lines.first(), u"Risultati della classe"_s);
+    const QStringList expected{
+        u"Alunno Storie Ultimo Errori ogni Caratteri"_s,
+        u"finite esercizio 100 caratteri al minuto"_s,
+        anna + u" 2 04/03/2026 1,5 120"_s,
+        u"Bea 1 03/03/2026 0,0 120"_s,
+        u"Gli esercizi di "_s + anna,
+        u"02/03/2026 09:30 PINOCCHIO Il grillo parlante copia 300 6 300 sì"_s,
+        u"04/03/2026 09:30 PINOCCHIO Il grillo parlante copia 300 3 100 sì"_s,
+        u"caratteri al minuto errori ogni 100 caratteri"_s,
+    };
+    for (const QString &line : expected)
+        QVERIFY2(lines.contains(line), qPrintable(line + u"\n---\n"_s + lines.join(u'\n')));
+    // Bea's rows are not on Anna's sheet.
+    QVERIFY(!lines.join(u'\n').contains(u"03/03/2026 09:30"_s));
+}
+
+QTEST_MAIN(TestResultsWindow)
+#include "tst_results_window.moc"
