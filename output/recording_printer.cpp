@@ -16,44 +16,49 @@ QString number(double value)
 
 } // namespace
 
+void RecordingPrinter::record(Call call, double number, const QString &text, const Picture &picture)
+{
+    recorded.append(Operation{call, number, text, picture});
+}
+
 void RecordingPrinter::ScaleMode(int mode)
 {
-    recorded.append({Call::ScaleMode, double(mode), {}});
+    record(Call::ScaleMode, double(mode));
 }
 
 void RecordingPrinter::CurrentX(double cm)
 {
-    recorded.append({Call::CurrentX, cm, {}});
+    record(Call::CurrentX, cm);
 }
 
 void RecordingPrinter::CurrentY(double cm)
 {
-    recorded.append({Call::CurrentY, cm, {}});
+    record(Call::CurrentY, cm);
 }
 
 void RecordingPrinter::FontSize(double points)
 {
-    recorded.append({Call::FontSize, points, {}});
+    record(Call::FontSize, points);
 }
 
 void RecordingPrinter::Print(const QString &text)
 {
-    recorded.append({Call::PrintText, 0, text});
+    record(Call::PrintText, 0, text);
 }
 
 void RecordingPrinter::Print()
 {
-    recorded.append({Call::PrintEmptyLine, 0, {}});
+    record(Call::PrintEmptyLine);
 }
 
 void RecordingPrinter::PaintPicture(double heightCm, const Picture &draw)
 {
-    recorded.append({Call::PaintPicture, heightCm, {}, draw});
+    record(Call::PaintPicture, heightCm, {}, draw);
 }
 
 void RecordingPrinter::EndDoc()
 {
-    recorded.append({Call::EndDoc, 0, {}});
+    record(Call::EndDoc);
 }
 
 QStringList RecordingPrinter::operations() const

@@ -48,6 +48,9 @@ private:
         QString text;
         Picture picture;
     };
+    void record(Call call, double number = 0, const QString &text = {},
+                const Picture &picture = {});
+
     QList<Operation> recorded;
 };
 
