@@ -38,6 +38,7 @@
 // type the nearest of the latter still to come.
 #pragma once
 
+#include "exercise/core/copy_check.h"
 #include "exercise/core/story_window.h"
 
 #include "catalogue/story.h"
@@ -110,7 +111,6 @@ private:
     std::span<toolkit::Button *const> storiesOneToThree() const;
     std::span<toolkit::Button *const> storiesFourToTen() const;
     void showStoryButtons(std::span<toolkit::Button *const> buttons) const;
-    qsizetype storyCount() const;
     void cambio_Click();
     void altrotesto_Click();
     void esco_Click();
@@ -120,13 +120,15 @@ private:
     bool hasUnfinishedTyping() const;
     // True when the story may be left: nothing unfinished is typed, or the
     // child agreed to throw it away (then unfinishedStoryLeft is emitted).
+    // The exercise under way is then told as left, so every way out records
+    // its row here.
     bool confirmLeavingUnfinishedStory();
 
     // Copy checking (collection_window_check.cpp)
     void storia2_KeyPress(qint16 &KeyAscii);
     void storia2_Change();
     void giusto();
-    void erroreParola();
+    void erroreParola(const CopyOutcome &outcome);
     void finishExercise();
     void erroricopia_Click();
 
@@ -134,8 +136,6 @@ private:
     void vocalino_Click();
     void senzavocali_Click();
     void showVowelMasking(int period);
-    void STORIASENZAvocali();
-    void STORIAunaSENZAqualcheVOCALE();
     void cmdDueLettere_Click();
     void cmdb_Click(int index);
     void toglidueLettere();

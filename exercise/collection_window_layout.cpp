@@ -114,10 +114,12 @@ toolkit::Layout collectionWindowLayout(const catalogue::StoryCollection &collect
         const double points = index == seventhStory ? variant.seventhStoryPoints : 13.5;
         // A collection read from a folder may have fewer than ten stories:
         // the buttons of the missing ones never show.
-        const catalogue::Story &story = collection.stories[index];
-        controls.push_back({catalogue::storyButtonNames()[index], Kind::Button, story.buttonCaption,
+        const int storyNumber = int(index) + 1;
+        controls.push_back({catalogue::storyButtonNames()[index], Kind::Button,
+                            collection.stories[index].buttonCaption,
                             QRect(left, place.top, columnWidth[place.column], place.height),
-                            L{points, place.weight, place.background}, story.storyNumber != 0});
+                            L{points, place.weight, place.background},
+                            collection.hasStory(storyNumber)});
     }
     if (variant.folderHelp) {
         // Where the story buttons would be: what to put in the folder, and a

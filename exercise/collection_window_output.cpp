@@ -3,6 +3,7 @@
 // whole collection and the story text file.
 #include "exercise/collection_window.h"
 
+#include "exercise/core/story_forms.h"
 #include "output/quoted_path.h"
 #include "output/story_file.h"
 #include "output/story_printouts.h"
@@ -56,9 +57,7 @@ void CollectionWindow::parolestampa()
 bool CollectionWindow::stampaUnaStoria()
 {
     parolestampa();
-    record.outputText = record.outputTexts[record.storyNumber - 1];
-    STORIAunaSENZAqualcheVOCALE();
-    STORIASENZAvocali();
+    takeStoryForms(record);
     return produceDocument(output::storyPageName(collection.singleStoryHeader, record.storyNumber),
                            [this](output::Printer &printer) {
                                output::printStoryPage(printer, collection.singleStoryHeader,
@@ -69,13 +68,13 @@ bool CollectionWindow::stampaUnaStoria()
 
 void CollectionWindow::stampare_Click()
 {
-    record.printUpperCase = 0;
+    record.printUpperCase = PrintCase::AsWritten;
     fustampa();
 }
 
 void CollectionWindow::stampmaius_Click()
 {
-    record.printUpperCase = 1;
+    record.printUpperCase = PrintCase::UpperCase;
     fustampa();
 }
 
@@ -83,15 +82,16 @@ void CollectionWindow::fustampa()
 {
     for (int index = 0; index < 10; ++index)
         record.outputTexts[index] = collection.stories[index].collectionVersion;
-    if (record.printUpperCase == 1) {
+    if (record.printUpperCase == PrintCase::UpperCase) {
         for (QString &text : record.outputTexts)
             text = output::capitals(text);
     }
     produceDocument(
-        output::collectionPrintoutName(collection.collectionHeader, record.printUpperCase == 1),
+        output::collectionPrintoutName(collection.collectionHeader,
+                                       record.printUpperCase == PrintCase::UpperCase),
         [this](output::Printer &printer) {
             output::printStoryCollection(printer, collection.collectionHeader,
-                                         std::span(record.outputTexts).first(storyCount()));
+                                         std::span(record.outputTexts).first(collection.storyCount()));
         });
 }
 
@@ -126,9 +126,7 @@ void CollectionWindow::cmdFileStampa_Click()
 bool CollectionWindow::salva()
 {
     paroleFile();
-    record.outputText = record.outputTexts[record.storyNumber - 1];
-    STORIAunaSENZAqualcheVOCALE();
-    STORIASENZAvocali();
+    takeStoryForms(record);
     record.fileName = TxtNomeFile->text();
     QString failure;
     QString savedAt;
