@@ -17,9 +17,9 @@
 using namespace Qt::StringLiterals;
 
 namespace exercise {
-namespace {
-constexpr int letterCount = 26;
-} // namespace
+
+// The record keeps an output text for every story the window can show.
+static_assert(storiesPerWindow == catalogue::storiesPerCollection);
 
 CollectionWindow::CollectionWindow(const catalogue::StoryCollection &collection,
                                    StoryWindow &storyWindow, PrintRoute printRoute, QWidget *parent)

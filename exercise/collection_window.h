@@ -39,6 +39,7 @@
 #pragma once
 
 #include "exercise/core/copy_check.h"
+#include "exercise/core/letter_picker.h"
 #include "exercise/core/story_window.h"
 
 #include "catalogue/story.h"
@@ -183,9 +184,9 @@ private:
     toolkit::TextBox *txtTesto = nullptr;
     toolkit::TextBox *storia2 = nullptr;
     // Command1, c1parla, c2nome ... c9bambino: story 1 first.
-    std::array<toolkit::Button *, 10> storyButtons{};
+    std::array<toolkit::Button *, catalogue::storiesPerCollection> storyButtons{};
     QGroupBox *Frame1 = nullptr;
-    std::array<toolkit::Button *, 26> cmdb{};
+    std::array<toolkit::Button *, letterCount> cmdb{};
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     toolkit::Button *stampare = nullptr;

@@ -50,7 +50,7 @@ void CollectionWindow::focusNextFinishingStep()
 
 void CollectionWindow::parolestampa()
 {
-    for (int index = 0; index < 10; ++index)
+    for (int index = 0; index < storiesPerWindow; ++index)
         record.outputTexts[index] = collection.stories[index].printVersion;
 }
 
@@ -80,7 +80,7 @@ void CollectionWindow::stampmaius_Click()
 
 void CollectionWindow::fustampa()
 {
-    for (int index = 0; index < 10; ++index)
+    for (int index = 0; index < storiesPerWindow; ++index)
         record.outputTexts[index] = collection.stories[index].collectionVersion;
     if (record.printUpperCase == PrintCase::UpperCase) {
         for (QString &text : record.outputTexts)
@@ -146,7 +146,7 @@ bool CollectionWindow::salva()
 
 void CollectionWindow::paroleFile()
 {
-    for (int index = 0; index < 10; ++index)
+    for (int index = 0; index < storiesPerWindow; ++index)
         record.outputTexts[index] = collection.stories[index].fileVersion;
 }
 

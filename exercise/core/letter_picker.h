@@ -9,6 +9,9 @@
 
 namespace exercise {
 
+// The picker offers the letters A to Z, one button each.
+inline constexpr int letterCount = 26;
+
 class LetterPicker {
 public:
     enum class Pick {
