@@ -17,7 +17,6 @@ namespace output {
 
 namespace {
 
-constexpr double cmPerInch = 2.54;
 constexpr double defaultPointSize = 12;
 // Each of two touching underscores gives up this share of its width at the
 // side where they meet.
