@@ -43,7 +43,7 @@ public:
     {
         setObjectName(u"messageBox"_s);
         setWindowModality(Qt::ApplicationModal);
-        setFont(legacyFont(messagePoints * zoomFactorOf(parent), Weight::Bold));
+        setFont(designFont(messagePoints * zoomFactorOf(parent), Weight::Bold));
         // A screen reader reads the words, not the letters of a spaced-out text.
         setAccessibleName(spokenText(text));
         if (auto *message = findChild<QLabel *>(u"qt_msgbox_label"_s))
