@@ -61,6 +61,7 @@ namespace toolkit {
 class Button;
 class Label;
 class TextBox;
+struct KeyAction;
 } // namespace toolkit
 
 namespace exercise {
@@ -126,7 +127,7 @@ private:
     bool confirmLeavingUnfinishedStory();
 
     // Copy checking (collection_window_check.cpp)
-    void storia2_KeyPress(qint16 &KeyAscii);
+    toolkit::KeyAction storia2_KeyPress(QChar KeyAscii);
     void storia2_Change();
     void giusto();
     void erroreParola(const CopyOutcome &outcome);

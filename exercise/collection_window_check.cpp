@@ -17,12 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace exercise {
 
-void CollectionWindow::storia2_KeyPress(qint16 &KeyAscii)
+toolkit::KeyAction CollectionWindow::storia2_KeyPress(QChar KeyAscii)
 {
-    // Enter would put a line break into the copy: it becomes the copy command,
-    // which inserts nothing and so runs no check.
-    if (KeyAscii == 13)
-        KeyAscii = toolkit::TextBox::copyCommand;
+    // Enter would put a line break into the copy: it inserts nothing, and so
+    // runs no check.
+    if (KeyAscii == u'\r')
+        return toolkit::KeyAction::swallow();
+    return toolkit::KeyAction::insert();
 }
 
 void CollectionWindow::storia2_Change()
