@@ -48,8 +48,8 @@ struct CollectionHeading {
 };
 
 const CollectionHeading headings[] = {
-    {pinocchioWindow, u"P I N O C C H I O di FERRANDOLI", u"cmdPinocchio", u"PINOCCHIO", u"c:\\storia",
-     u"STORIE DI PINOCCHIO", u"STORIE DI PINOCCHIO", pinocchioStories},
+    {pinocchioWindow, u"P I N O C C H I O di FERRANDOLI", u"cmdPinocchio", u"PINOCCHIO",
+     u"c:\\storia", u"STORIE DI PINOCCHIO", u"STORIE DI PINOCCHIO", pinocchioStories},
     {tigerWindow, u"LE DUE TIGRI  di BRUMANDI", u"Command1", u"BRUMANDI", u"c:\\tigri_storia",
      u"LE DUE TIGRI  di BRUMANDI", u"LE DUE TIGRI di BRUMANDI", tigerStories},
     {childrenWindow, u"STORIE SCRITTE DAI BAMBINI", u"Command2", u"STORIE DEI BAMBINI",
@@ -94,9 +94,10 @@ const std::array<QString, 4> &windowNames()
     static const std::array<QString, 4> names = [] {
         static_assert(std::size(headings) == 4);
         std::array<QString, 4> fromHeadings;
-        std::ranges::transform(headings, fromHeadings.begin(), [](const CollectionHeading &heading) {
-            return QString::fromUtf16(heading.windowName);
-        });
+        std::ranges::transform(headings, fromHeadings.begin(),
+                               [](const CollectionHeading &heading) {
+                                   return QString::fromUtf16(heading.windowName);
+                               });
         return fromHeadings;
     }();
     return names;

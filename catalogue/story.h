@@ -72,7 +72,8 @@ struct StoryCollection {
     }
     qsizetype storyCount() const
     {
-        return std::ranges::count_if(stories, [](const Story &entry) { return entry.storyNumber != 0; });
+        return std::ranges::count_if(stories,
+                                     [](const Story &entry) { return entry.storyNumber != 0; });
     }
 };
 

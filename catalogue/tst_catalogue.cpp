@@ -441,7 +441,6 @@ void TestCatalogue::encodesToWindows1252()
     }
 }
 
-
 void TestCatalogue::storiesPresent_data()
 {
     QTest::addColumn<int>("filled");

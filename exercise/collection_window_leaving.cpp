@@ -24,8 +24,9 @@ bool CollectionWindow::confirmLeavingUnfinishedStory()
 {
     if (hasUnfinishedTyping()) {
         const bool leave = toolkit::askYesNo(
-            this, u"La storia non è finita: quello che hai scritto nella casella gialla "
-                  u"si cancella. Vuoi lasciarla?"_s);
+            this,
+            u"La storia non è finita: quello che hai scritto nella casella gialla "
+            u"si cancella. Vuoi lasciarla?"_s);
         if (!leave) {
             storia2->setFocus();
             return false;

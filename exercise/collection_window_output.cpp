@@ -4,11 +4,11 @@
 #include "exercise/collection_window.h"
 
 #include "exercise/core/story_forms.h"
-#include "output/quoted_path.h"
 #include "output/story_file.h"
 #include "output/story_printouts.h"
 #include "toolkit/button.h"
 #include "toolkit/message_box.h"
+#include "toolkit/quoted_text.h"
 #include "toolkit/text_box.h"
 
 #include <QLineEdit>
@@ -86,13 +86,13 @@ void CollectionWindow::fustampa()
         for (QString &text : record.outputTexts)
             text = output::capitals(text);
     }
-    produceDocument(
-        output::collectionPrintoutName(collection.collectionHeader,
-                                       record.printUpperCase == PrintCase::UpperCase),
-        [this](output::Printer &printer) {
-            output::printStoryCollection(printer, collection.collectionHeader,
-                                         std::span(record.outputTexts).first(collection.storyCount()));
-        });
+    produceDocument(output::collectionPrintoutName(collection.collectionHeader,
+                                                   record.printUpperCase == PrintCase::UpperCase),
+                    [this](output::Printer &printer) {
+                        output::printStoryCollection(
+                            printer, collection.collectionHeader,
+                            std::span(record.outputTexts).first(collection.storyCount()));
+                    });
 }
 
 bool CollectionWindow::produceDocument(const QString &documentName,
@@ -140,7 +140,7 @@ bool CollectionWindow::salva()
     else if (savedAt != record.fileName)
         // The box did not say where the file would go: the child is told.
         toolkit::showMessage(this,
-                             u"Il file è stato salvato in %1."_s.arg(output::quotedPath(savedAt)));
+                             u"Il file è stato salvato in %1."_s.arg(toolkit::quotedPath(savedAt)));
     return saved;
 }
 

@@ -21,7 +21,7 @@ public:
         Ignored, // both were chosen already; the picker waits for a restart
     };
 
-    explicit LetterPicker(StoryWindow &record) : record(record) {}
+    explicit LetterPicker(StoryWindow &record) : record(record) { }
 
     Pick pick(const QString &letter);
     // Back to the first letter: a letter picked earlier no longer counts.

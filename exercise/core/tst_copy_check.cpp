@@ -28,24 +28,24 @@ void TestCopyCheck::compareCopy_data()
     QTest::addColumn<bool>("finished");
 
     const QString story = u"- Sandokan, - gli chiese:"_s;
-    QTest::newRow("nothing typed") << story << QString() << QString() << false << false
-                                   << qsizetype(0) << false;
+    QTest::newRow("nothing typed")
+        << story << QString() << QString() << false << false << qsizetype(0) << false;
     QTest::newRow("a correct beginning")
         << story << u"- S"_s << u"- S"_s << false << false << qsizetype(3) << false;
     QTest::newRow("case differs") << story << u"- s"_s << u"- S"_s << true << false << qsizetype(3)
                                   << false;
     QTest::newRow("accent differs, the only character")
         << u"è qui"_s << u"e"_s << u"è"_s << true << true << qsizetype(0) << false;
-    QTest::newRow("a wrong first character") << story << u"x"_s << u"-"_s << true << true
-                                             << qsizetype(0) << false;
-    QTest::newRow("a right first character") << story << u"-"_s << u"-"_s << false << false
-                                             << qsizetype(1) << false;
+    QTest::newRow("a wrong first character")
+        << story << u"x"_s << u"-"_s << true << true << qsizetype(0) << false;
+    QTest::newRow("a right first character")
+        << story << u"-"_s << u"-"_s << false << false << qsizetype(1) << false;
     QTest::newRow("apostrophe for the quotation mark")
         << u"l’orso"_s << u"l'"_s << u"l’"_s << true << false << qsizetype(2) << false;
     QTest::newRow("a space is a character")
         << u"a b"_s << u"ab"_s << u"a "_s << true << false << qsizetype(2) << false;
-    QTest::newRow("the whole story") << story << story << story << false << false
-                                     << story.size() << true;
+    QTest::newRow("the whole story")
+        << story << story << story << false << false << story.size() << true;
     QTest::newRow("as long, one character wrong")
         << u"abc"_s << u"abd"_s << u"abc"_s << true << false << qsizetype(3) << false;
     // The caret stops after the story's last character.

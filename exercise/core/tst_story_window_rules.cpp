@@ -65,8 +65,8 @@ void TestStoryWindowRules::letterPicker_data()
                                  << qint16(2) << u"A"_s << u"R"_s;
     QTest::newRow("the first letter again is no second pick")
         << QStringList{u"E"_s, u"E"_s, u"E"_s, u"T"_s}
-        << QList{Pick::First, Pick::SameAgain, Pick::SameAgain, Pick::Second} << qint16(2)
-        << u"E"_s << u"T"_s;
+        << QList{Pick::First, Pick::SameAgain, Pick::SameAgain, Pick::Second} << qint16(2) << u"E"_s
+        << u"T"_s;
     QTest::newRow("nothing more after two letters")
         << QStringList{u"A"_s, u"R"_s, u"S"_s} << QList{Pick::First, Pick::Second, Pick::Ignored}
         << qint16(2) << u"A"_s << u"R"_s;
