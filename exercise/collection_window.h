@@ -15,11 +15,38 @@
 //                          letters picked
 //   STORIASENZAvocali,
 //   STORIAunaSENZAqualcheVOCALE  masked forms of `outputText` for the outputs
+//                          (exercise/core/story_forms.h)
 //   parolestampa, stampaUnaStoria  the single-story printout
 //   stampare / stampmaius, fustampa  the collection printout, as stored or
 //                          in capitals
 //   CmdFile, cmdFileStampa, salva, paroleFile  the story text file
 //   Timer1_Timer           the clock `ora`, once a second
+//
+// Glossary of the window's controls (Italian names, as the design has them):
+//   Command1, c1parla ... c9bambino  the ten story buttons, story 1 first
+//   ricopio                "Ricopia il testo nella casella gialla"
+//   txtTesto               the model box, the story to copy, locked
+//   storia2                the yellow typing box
+//   lunghezzaTesto         the counter of characters; "F I N E " at the end
+//   giustolab / erroreParolalab  "giusto" / "errore" after each change
+//   ora, Timer1            the clock's caption and its one-second timer
+//   cambio                 "Ricomincio": back to the story menu
+//   esco                   "Esco": closes the window
+//   vocalino / senzavocali the model without vowels / one vowel in three
+//   cmdDueLettere          opens the letter picker Frame1: cmdb(0) to
+//                          cmdb(25) are A to Z, Label1 its title, Label2
+//                          the prompt
+//   lbtolte                which letters are missing, and how often
+//   altrotesto             "Copio un altro pezzo", once finished
+//   erroricopia, errorinumero  the button that shows the errors, and the
+//                          count it shows
+//   CmdstampaUNA           prints the finished story
+//   CmdFile, TxtNomeFile, cmdFileStampa  the text file: its button, the
+//                          path box and the save button
+//   stampare / stampmaius  prints the whole collection, as written / in
+//                          capitals
+//   keyHint                how to type the next character that takes more
+//                          than one key
 //
 // Whatever would throw away a story's unfinished typing ("Ricomincio", the
 // masking buttons, closing the window) first asks the child, through
