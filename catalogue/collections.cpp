@@ -4,6 +4,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <optional>
 
 #include <stdexcept>
@@ -47,13 +48,13 @@ struct CollectionHeading {
 };
 
 const CollectionHeading headings[] = {
-    {u"Form2", u"P I N O C C H I O di FERRANDOLI", u"cmdPinocchio", u"PINOCCHIO", u"c:\\storia",
-     u"STORIE DI PINOCCHIO", u"STORIE DI PINOCCHIO", pinocchioStories},
-    {u"brumandi", u"LE DUE TIGRI  di BRUMANDI", u"Command1", u"BRUMANDI", u"c:\\tigri_storia",
+    {pinocchioWindow, u"P I N O C C H I O di FERRANDOLI", u"cmdPinocchio", u"PINOCCHIO",
+     u"c:\\storia", u"STORIE DI PINOCCHIO", u"STORIE DI PINOCCHIO", pinocchioStories},
+    {tigerWindow, u"LE DUE TIGRI  di BRUMANDI", u"Command1", u"BRUMANDI", u"c:\\tigri_storia",
      u"LE DUE TIGRI  di BRUMANDI", u"LE DUE TIGRI di BRUMANDI", tigerStories},
-    {u"TESTIBAMBINI", u"STORIE SCRITTE DAI BAMBINI", u"Command2", u"STORIE DEI BAMBINI",
+    {childrenWindow, u"STORIE SCRITTE DAI BAMBINI", u"Command2", u"STORIE DEI BAMBINI",
      u"c:\\MAT_storia", u"LE STORIE DEI BAMBINI", u"LE STORIE DEI BAMBINI", childrenStories},
-    {u"voglio", u"L'ERBA VOGLIO", u"Command3", u"L'ERBA VOGLIO", u"c:\\VOGLIO_storia",
+    {wishWindow, u"L'ERBA VOGLIO", u"Command3", u"L'ERBA VOGLIO", u"c:\\VOGLIO_storia",
      u"LE STORIE DEI BAMBINI", u"LE STORIE DEI BAMBINI", wishStories},
 };
 
@@ -69,7 +70,7 @@ StoryCollection build(const CollectionHeading &heading)
         {},
     };
     const StoryTexts &texts = heading.stories();
-    for (int index = 0; index < 10; ++index) {
+    for (int index = 0; index < storiesPerCollection; ++index) {
         const StoryText &text = texts[index];
         const qint16 number = qint16(index + 1);
         collection.stories[index] = Story{
@@ -90,14 +91,21 @@ StoryCollection build(const CollectionHeading &heading)
 
 const std::array<QString, 4> &windowNames()
 {
-    static const std::array<QString, 4> names{u"Form2"_s, u"brumandi"_s, u"TESTIBAMBINI"_s,
-                                              u"voglio"_s};
+    static const std::array<QString, 4> names = [] {
+        static_assert(std::size(headings) == 4);
+        std::array<QString, 4> fromHeadings;
+        std::ranges::transform(headings, fromHeadings.begin(),
+                               [](const CollectionHeading &heading) {
+                                   return QString::fromUtf16(heading.windowName);
+                               });
+        return fromHeadings;
+    }();
     return names;
 }
 
-const std::array<QString, 10> &storyButtonNames()
+const std::array<QString, storiesPerCollection> &storyButtonNames()
 {
-    static const std::array<QString, 10> names{
+    static const std::array<QString, storiesPerCollection> names{
         u"Command1"_s,  u"c1parla"_s,  u"c2nome"_s,     u"c3grillo"_s, u"c4pulcino"_s,
         u"c5colombo"_s, u"c6mangia"_s, u"c7medicina"_s, u"c8faine"_s,  u"c9bambino"_s,
     };
@@ -106,7 +114,7 @@ const std::array<QString, 10> &storyButtonNames()
 
 namespace {
 
-std::size_t headingIndex(const QString &windowName)
+std::size_t headingIndex(QStringView windowName)
 {
     for (std::size_t index = 0; index < std::size(headings); ++index)
         if (windowName == QStringView(headings[index].windowName))
@@ -116,7 +124,7 @@ std::size_t headingIndex(const QString &windowName)
 
 } // namespace
 
-const StoryCollection &collection(const QString &windowName)
+const StoryCollection &collection(QStringView windowName)
 {
     static std::array<std::optional<StoryCollection>, 4> built;
     const std::size_t index = headingIndex(windowName);
@@ -125,7 +133,7 @@ const StoryCollection &collection(const QString &windowName)
     return *built[index];
 }
 
-MenuButton menuButton(const QString &windowName)
+MenuButton menuButton(QStringView windowName)
 {
     const CollectionHeading &heading = headings[headingIndex(windowName)];
     return {QString::fromUtf16(heading.menuButtonName),

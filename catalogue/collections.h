@@ -14,17 +14,23 @@ const StoryTexts &tigerStories();
 const StoryTexts &childrenStories();
 const StoryTexts &wishStories();
 
-// Window names: "Form2", "brumandi", "TESTIBAMBINI", "voglio".
+// The names of the collection windows, by which each collection is found.
+inline constexpr char16_t pinocchioWindow[] = u"Form2";
+inline constexpr char16_t tigerWindow[] = u"brumandi";
+inline constexpr char16_t childrenWindow[] = u"TESTIBAMBINI";
+inline constexpr char16_t wishWindow[] = u"voglio";
+
+// The four names above, in the catalogue's order.
 const std::array<QString, 4> &windowNames();
 
 // The collection shown in the window of that name; built on first use.
-const StoryCollection &collection(const QString &windowName);
+const StoryCollection &collection(QStringView windowName);
 
 // The main menu's button for that collection; cheaper than collection(),
 // which builds every version of the ten stories.
-MenuButton menuButton(const QString &windowName);
+MenuButton menuButton(QStringView windowName);
 
 // The story buttons' names, the same in every window: index 0 is story 1.
-const std::array<QString, 10> &storyButtonNames();
+const std::array<QString, storiesPerCollection> &storyButtonNames();
 
 } // namespace catalogue

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -30,7 +31,10 @@ struct StoryText {
     std::u16string_view fileVersion = {};
 };
 
-using StoryTexts = std::array<StoryText, 10>;
+// A collection has at most ten stories, numbered 1 to 10.
+inline constexpr int storiesPerCollection = 10;
+
+using StoryTexts = std::array<StoryText, storiesPerCollection>;
 
 struct Story {
     qint16 storyNumber = 0;
@@ -55,10 +59,22 @@ struct StoryCollection {
     QString fileNamePrefix;
     QString singleStoryHeader;
     QString collectionHeader;
-    std::array<Story, 10> stories;
+    // Stories 1 to storyCount() are filled; a collection read from a folder
+    // may leave the last ones empty, with story number 0.
+    std::array<Story, storiesPerCollection> stories;
 
     // storyNumber runs from 1 to 10.
     const Story &story(int storyNumber) const { return stories.at(storyNumber - 1); }
+    bool hasStory(int storyNumber) const
+    {
+        return storyNumber >= 1 && storyNumber <= storiesPerCollection
+            && story(storyNumber).storyNumber != 0;
+    }
+    qsizetype storyCount() const
+    {
+        return std::ranges::count_if(stories,
+                                     [](const Story &entry) { return entry.storyNumber != 0; });
+    }
 };
 
 } // namespace catalogue

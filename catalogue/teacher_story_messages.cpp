@@ -3,6 +3,8 @@
 // message that lists them, and the help shown when there is no story.
 #include "catalogue/teacher_stories.h"
 
+#include "toolkit/quoted_text.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -16,14 +18,9 @@ namespace {
 // Files named one by one in the message; more are counted.
 constexpr int longestLeftOutList = 20;
 
-QString quoted(const QString &text)
-{
-    return u"«"_s + text + u"»"_s;
-}
-
 QString nativeFolder(const TeacherStories &stories)
 {
-    return quoted(QDir::toNativeSeparators(stories.folderPath));
+    return toolkit::quotedPath(stories.folderPath);
 }
 
 QString characters(qsizetype count)
@@ -61,8 +58,8 @@ QString characterLook(char32_t character)
     }
     if (QChar::decompositionTag(character) == QChar::Compat
         && QChar::decomposition(character).size() > 1)
-        return u"la legatura %1 (%2)"_s.arg(quoted(text), unicodeNumber(character));
-    return u"%1 (%2)"_s.arg(quoted(text), unicodeNumber(character));
+        return u"la legatura %1 (%2)"_s.arg(toolkit::quoted(text), unicodeNumber(character));
+    return u"%1 (%2)"_s.arg(toolkit::quoted(text), unicodeNumber(character));
 }
 
 QString placeText(const CharacterPlace &place)
@@ -88,7 +85,7 @@ QString outsideCharsetReason(const LeftOutFile &file)
         return u"contiene un carattere che non si può usare, %1: sostituiscilo con %2 oppure "
                u"cancellalo"_s.arg(placeText(places.front()),
                                    letter.isEmpty() ? u"un carattere della tastiera"_s
-                                                    : quoted(letter));
+                                                    : toolkit::quoted(letter));
     }
     QStringList listed;
     for (qsizetype i = 0; i < std::min(places.size(), qsizetype(longestCharacterList)); ++i)
@@ -159,7 +156,7 @@ QString howToAddStories(const TeacherStories &stories)
 
 QString leftOutLine(const LeftOutFile &file)
 {
-    return quoted(file.fileName) + u": "_s + reasonText(file) + u'.';
+    return toolkit::quoted(file.fileName) + u": "_s + reasonText(file) + u'.';
 }
 
 QString leftOutSummary(const TeacherStories &stories)

@@ -204,6 +204,8 @@ private slots:
     void encodesToWindows1252_data() { addStoryRows(); }
     void encodesToWindows1252();
     void windows1252AgreesWithTheSystem();
+    void storiesPresent_data();
+    void storiesPresent();
 
 private:
     static void addStoryRows();
@@ -453,6 +455,27 @@ void TestCatalogue::windows1252AgreesWithTheSystem()
     QCOMPARE(toWindows1252(u"a€ĉ😀b"_s), QByteArray("a\x80??b"));
     QVERIFY(!inWindows1252(0xFFFD));
     QVERIFY(!inWindows1252(0x0080));
+}
+
+void TestCatalogue::storiesPresent_data()
+{
+    QTest::addColumn<int>("filled");
+    QTest::newRow("all ten") << 10;
+    QTest::newRow("three, as a folder may give") << 3;
+    QTest::newRow("none") << 0;
+}
+
+void TestCatalogue::storiesPresent()
+{
+    QFETCH(int, filled);
+    StoryCollection partial = collection(u"voglio"_s);
+    for (int index = filled; index < catalogue::storiesPerCollection; ++index)
+        partial.stories[index] = Story{};
+    QCOMPARE(partial.storyCount(), filled);
+    for (int number = 1; number <= catalogue::storiesPerCollection; ++number)
+        QCOMPARE(partial.hasStory(number), number <= filled);
+    QVERIFY(!partial.hasStory(0));
+    QVERIFY(!partial.hasStory(catalogue::storiesPerCollection + 1));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every folder includes only itself and the folders below it:
 # app on exercise, exercise on output, classroom, catalogue and toolkit,
-# output and classroom on catalogue, the others standing alone, and exercise/core on
-# nothing but Qt Core. Includes are written from
+# output and classroom on catalogue, the others standing alone (but for the
+# toolkit's quoting of names and paths, which needs Qt Core only and which the
+# catalogue and the outputs share), and exercise/core on nothing but Qt Core.
+# Includes are written from
 # the project root ("toolkit/layout.h"), so the path says the folder. A test
 # (tst_*) may also include the shared test support and Qt Test; tests/support
 # and bench may include everything and are not checked.
@@ -11,10 +13,11 @@
 # EXPECTED: the crossings a planted tree must show; empty for the real tree.
 set(may_include_app app exercise output classroom catalogue toolkit)
 set(may_include_exercise exercise output classroom catalogue toolkit)
+set(shared_quoting toolkit/quoted_text.h)
 set(may_include_classroom classroom catalogue)
 set(may_include_exercise/core exercise/core)
-set(may_include_output output catalogue)
-set(may_include_catalogue catalogue)
+set(may_include_output output catalogue ${shared_quoting})
+set(may_include_catalogue catalogue ${shared_quoting})
 set(may_include_toolkit toolkit)
 
 set(crossings)
@@ -43,7 +46,7 @@ foreach(folder app exercise exercise/core output classroom catalogue toolkit)
                 endif()
                 set(allowed OFF)
                 foreach(below IN LISTS may_include)
-                    if(included MATCHES "^${below}/")
+                    if(included MATCHES "^${below}(/|$)")
                         set(allowed ON)
                     endif()
                 endforeach()

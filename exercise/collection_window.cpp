@@ -17,9 +17,9 @@
 using namespace Qt::StringLiterals;
 
 namespace exercise {
-namespace {
-constexpr int letterCount = 26;
-} // namespace
+
+// The record keeps an output text for every story the window can show.
+static_assert(storiesPerWindow == catalogue::storiesPerCollection);
 
 CollectionWindow::CollectionWindow(const catalogue::StoryCollection &collection,
                                    StoryWindow &storyWindow, PrintRoute printRoute, QWidget *parent)
@@ -104,7 +104,7 @@ void CollectionWindow::createConnections()
     });
     connect(txtTesto, &toolkit::TextBox::clicked, this, &CollectionWindow::txtTesto_Click);
     connect(storia2, &toolkit::TextBox::changed, this, &CollectionWindow::storia2_Change);
-    storia2->setKeyPressHook([this](qint16 &code) { storia2_KeyPress(code); });
+    storia2->setKeyPressHook([this](QChar character) { return storia2_KeyPress(character); });
     connect(Timer1, &QTimer::timeout, this, &CollectionWindow::Timer1_Timer);
     // Formatting only: the marks change neither text, so they run no check.
     connect(txtTesto, &toolkit::TextBox::changed, this, &CollectionWindow::markKeylessCharacters);

@@ -15,11 +15,38 @@
 //                          letters picked
 //   STORIASENZAvocali,
 //   STORIAunaSENZAqualcheVOCALE  masked forms of `outputText` for the outputs
+//                          (exercise/core/story_forms.h)
 //   parolestampa, stampaUnaStoria  the single-story printout
 //   stampare / stampmaius, fustampa  the collection printout, as stored or
 //                          in capitals
 //   CmdFile, cmdFileStampa, salva, paroleFile  the story text file
 //   Timer1_Timer           the clock `ora`, once a second
+//
+// Glossary of the window's controls (Italian names, as the design has them):
+//   Command1, c1parla ... c9bambino  the ten story buttons, story 1 first
+//   ricopio                "Ricopia il testo nella casella gialla"
+//   txtTesto               the model box, the story to copy, locked
+//   storia2                the yellow typing box
+//   lunghezzaTesto         the counter of characters; "F I N E " at the end
+//   giustolab / erroreParolalab  "giusto" / "errore" after each change
+//   ora, Timer1            the clock's caption and its one-second timer
+//   cambio                 "Ricomincio": back to the story menu
+//   esco                   "Esco": closes the window
+//   vocalino / senzavocali the model without vowels / one vowel in three
+//   cmdDueLettere          opens the letter picker Frame1: cmdb(0) to
+//                          cmdb(25) are A to Z, Label1 its title, Label2
+//                          the prompt
+//   lbtolte                which letters are missing, and how often
+//   altrotesto             "Copio un altro pezzo", once finished
+//   erroricopia, errorinumero  the button that shows the errors, and the
+//                          count it shows
+//   CmdstampaUNA           prints the finished story
+//   CmdFile, TxtNomeFile, cmdFileStampa  the text file: its button, the
+//                          path box and the save button
+//   stampare / stampmaius  prints the whole collection, as written / in
+//                          capitals
+//   keyHint                how to type the next character that takes more
+//                          than one key
 //
 // Whatever would throw away a story's unfinished typing ("Ricomincio", the
 // masking buttons, closing the window) first asks the child, through
@@ -38,6 +65,8 @@
 // type the nearest of the latter still to come.
 #pragma once
 
+#include "exercise/core/copy_check.h"
+#include "exercise/core/letter_picker.h"
 #include "exercise/core/story_window.h"
 
 #include "catalogue/story.h"
@@ -59,6 +88,7 @@ namespace toolkit {
 class Button;
 class Label;
 class TextBox;
+struct KeyAction;
 } // namespace toolkit
 
 namespace exercise {
@@ -110,7 +140,6 @@ private:
     std::span<toolkit::Button *const> storiesOneToThree() const;
     std::span<toolkit::Button *const> storiesFourToTen() const;
     void showStoryButtons(std::span<toolkit::Button *const> buttons) const;
-    qsizetype storyCount() const;
     void cambio_Click();
     void altrotesto_Click();
     void esco_Click();
@@ -120,13 +149,15 @@ private:
     bool hasUnfinishedTyping() const;
     // True when the story may be left: nothing unfinished is typed, or the
     // child agreed to throw it away (then unfinishedStoryLeft is emitted).
+    // The exercise under way is then told as left, so every way out records
+    // its row here.
     bool confirmLeavingUnfinishedStory();
 
     // Copy checking (collection_window_check.cpp)
-    void storia2_KeyPress(qint16 &KeyAscii);
+    toolkit::KeyAction storia2_KeyPress(QChar KeyAscii);
     void storia2_Change();
     void giusto();
-    void erroreParola();
+    void erroreParola(const CopyOutcome &outcome);
     void finishExercise();
     void erroricopia_Click();
 
@@ -134,8 +165,6 @@ private:
     void vocalino_Click();
     void senzavocali_Click();
     void showVowelMasking(int period);
-    void STORIASENZAvocali();
-    void STORIAunaSENZAqualcheVOCALE();
     void cmdDueLettere_Click();
     void cmdb_Click(int index);
     void toglidueLettere();
@@ -183,9 +212,9 @@ private:
     toolkit::TextBox *txtTesto = nullptr;
     toolkit::TextBox *storia2 = nullptr;
     // Command1, c1parla, c2nome ... c9bambino: story 1 first.
-    std::array<toolkit::Button *, 10> storyButtons{};
+    std::array<toolkit::Button *, catalogue::storiesPerCollection> storyButtons{};
     QGroupBox *Frame1 = nullptr;
-    std::array<toolkit::Button *, 26> cmdb{};
+    std::array<toolkit::Button *, letterCount> cmdb{};
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     toolkit::Button *stampare = nullptr;

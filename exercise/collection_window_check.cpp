@@ -17,12 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace exercise {
 
-void CollectionWindow::storia2_KeyPress(qint16 &KeyAscii)
+toolkit::KeyAction CollectionWindow::storia2_KeyPress(QChar KeyAscii)
 {
-    // Enter would put a line break into the copy: it becomes the copy command,
-    // which inserts nothing and so runs no check.
-    if (KeyAscii == 13)
-        KeyAscii = toolkit::TextBox::copyCommand;
+    // Enter would put a line break into the copy: it inserts nothing, and so
+    // runs no check.
+    if (KeyAscii == u'\r')
+        return toolkit::KeyAction::swallow();
+    return toolkit::KeyAction::insert();
 }
 
 void CollectionWindow::storia2_Change()
@@ -30,28 +31,22 @@ void CollectionWindow::storia2_Change()
     erroreParolalab->hide();
     giustolab->hide();
     // Lengths are not limited to 16 bits: a long paste is counted as it is.
-    const CopyComparison check = compareCopy(record.modelText, storia2->text());
+    const CopyOutcome outcome = compareCopy(record.modelText, storia2->text());
     lunghezzaTesto->show();
-    lunghezzaTesto->setCaption(counterCaption(check.storyLength, check.typedLength));
-    record.expectedPrefix = check.expectedPrefix;
-
-    const bool mismatch = !check.matches;
-    if (mismatch) {
-        giustolab->hide();
+    lunghezzaTesto->setCaption(counterCaption(outcome.storyLength, outcome.typedLength));
+    record.expectedPrefix = outcome.expectedPrefix;
+    if (outcome.errorCounted) {
         countOneMore(record.errorCount);
         toolkit::showMessage(this, u" A T T E N Z I O N E "_s, {storia2, keyHint});
         storia2->setFocus();
+        // May run this check again, nested; this run keeps its own outcome.
+        erroreParola(outcome);
+        giustolab->hide();
     } else {
         giusto();
     }
-    // erroreParola may run this check again, nested; this run keeps its own
-    // comparison.
-    if (mismatch) {
-        erroreParola();
-        giustolab->hide();
-    }
-    lastChangeWrong = mismatch;
-    if (check.complete())
+    lastChangeWrong = outcome.errorCounted;
+    if (outcome.finished)
         finishExercise();
 }
 
@@ -61,14 +56,13 @@ void CollectionWindow::giusto()
         giustolab->show();
 }
 
-void CollectionWindow::erroreParola()
+void CollectionWindow::erroreParola(const CopyOutcome &outcome)
 {
     giustolab->hide();
     erroreParolalab->show();
-    // A single wrong character is taken away at once.
-    if (record.expectedPrefix.size() == 1)
+    if (outcome.clearsTyping)
         storia2->setText(QString());
-    storia2->setSelStart(record.expectedPrefix.size());
+    storia2->setSelStart(outcome.caretPosition);
 }
 
 void CollectionWindow::finishExercise()

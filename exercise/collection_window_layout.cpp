@@ -3,6 +3,7 @@
 #include "exercise/collection_window_layout.h"
 
 #include "catalogue/collections.h"
+#include "exercise/core/letter_picker.h"
 
 #include <algorithm>
 #include <array>
@@ -28,10 +29,10 @@ struct WindowVariant {
 };
 
 const WindowVariant variants[] = {
-    {u"Form2", 120, 120, {240, 940, 8295, 2895}, 13.5, u" "},
-    {u"brumandi", 0, 100, {120, 940, 8400, 2895}, 12, u" "},
-    {u"TESTIBAMBINI", 0, 100, {120, 940, 8400, 2895}, 12, u" "},
-    {u"voglio", 0, 100, {120, 940, 8400, 2895}, 13.5, u""},
+    {catalogue::pinocchioWindow, 120, 120, {240, 940, 8295, 2895}, 13.5, u" "},
+    {catalogue::tigerWindow, 0, 100, {120, 940, 8400, 2895}, 12, u" "},
+    {catalogue::childrenWindow, 0, 100, {120, 940, 8400, 2895}, 12, u" "},
+    {catalogue::wishWindow, 0, 100, {120, 940, 8400, 2895}, 13.5, u""},
     {u"miestorie", 0, 100, {120, 940, 8400, 2895}, 13.5, u" ", true},
 };
 
@@ -49,7 +50,7 @@ struct StoryButtonPlace {
 constexpr std::array columnLeft{100, 4320};
 constexpr std::array columnWidth{2175, 2415};
 
-const std::array<StoryButtonPlace, 10> storyButtonPlaces{{
+const std::array<StoryButtonPlace, catalogue::storiesPerCollection> storyButtonPlaces{{
     {0, 720, 1095, pink, Weight::Bold},
     {0, 1680, 975, mint, Weight::Bold},
     {0, 2640, 975, pink, Weight::Regular},
@@ -114,10 +115,12 @@ toolkit::Layout collectionWindowLayout(const catalogue::StoryCollection &collect
         const double points = index == seventhStory ? variant.seventhStoryPoints : 13.5;
         // A collection read from a folder may have fewer than ten stories:
         // the buttons of the missing ones never show.
-        const catalogue::Story &story = collection.stories[index];
-        controls.push_back({catalogue::storyButtonNames()[index], Kind::Button, story.buttonCaption,
+        const int storyNumber = int(index) + 1;
+        controls.push_back({catalogue::storyButtonNames()[index], Kind::Button,
+                            collection.stories[index].buttonCaption,
                             QRect(left, place.top, columnWidth[place.column], place.height),
-                            L{points, place.weight, place.background}, story.storyNumber != 0});
+                            L{points, place.weight, place.background},
+                            collection.hasStory(storyNumber)});
     }
     if (variant.folderHelp) {
         // Where the story buttons would be: what to put in the folder, and a
@@ -150,7 +153,7 @@ toolkit::Layout collectionWindowLayout(const catalogue::StoryCollection &collect
 
     // Inside the picker: A to H in the first column, I to P in the second...
     // clang-format off
-    for (int index = 0; index < 26; ++index) {
+    for (int index = 0; index < letterCount; ++index) {
         const int column = index / 8;
         const int row = index % 8;
         controls.push_back({u"cmdb(%1)"_s.arg(index), Kind::Button, QString(QChar(u'A' + index)),

@@ -22,17 +22,19 @@ bool CollectionWindow::hasUnfinishedTyping() const
 
 bool CollectionWindow::confirmLeavingUnfinishedStory()
 {
-    if (!hasUnfinishedTyping())
-        return true;
-    const bool leave
-        = toolkit::askYesNo(this,
-                            u"La storia non è finita: quello che hai scritto nella casella gialla "
-                            u"si cancella. Vuoi lasciarla?"_s);
-    if (!leave) {
-        storia2->setFocus();
-        return false;
+    if (hasUnfinishedTyping()) {
+        const bool leave = toolkit::askYesNo(
+            this,
+            u"La storia non è finita: quello che hai scritto nella casella gialla "
+            u"si cancella. Vuoi lasciarla?"_s);
+        if (!leave) {
+            storia2->setFocus();
+            return false;
+        }
+        emit unfinishedStoryLeft();
     }
-    emit unfinishedStoryLeft();
+    // The exercise is told here, once, before its typing is thrown away.
+    exerciseLeft();
     return true;
 }
 

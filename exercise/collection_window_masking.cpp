@@ -4,6 +4,7 @@
 #include "exercise/collection_window.h"
 
 #include "exercise/core/captions.h"
+#include "exercise/core/letter_picker.h"
 #include "exercise/core/masking.h"
 #include "toolkit/button.h"
 #include "toolkit/text_box.h"
@@ -33,7 +34,6 @@ void CollectionWindow::showVowelMasking(int period)
 {
     if (!confirmLeavingUnfinishedStory())
         return;
-    exerciseLeft();
     txtTesto->setText(QString());
     record.maskedText = maskVowels(record.modelText, period);
     txtTesto->setText(QString());
@@ -47,53 +47,39 @@ void CollectionWindow::showVowelMasking(int period)
                                : classroom::oneVowelInThreeExercise());
 }
 
-void CollectionWindow::STORIASENZAvocali()
-{
-    record.maskedText = maskVowels(record.outputText, 1);
-    record.outputNoVowels = record.maskedText;
-}
-
-void CollectionWindow::STORIAunaSENZAqualcheVOCALE()
-{
-    record.maskedText = maskVowels(record.outputText, 3);
-    record.outputOneInThree = record.maskedText;
-}
-
 void CollectionWindow::cmdDueLettere_Click()
 {
     Frame1->show();
     cmdb.front()->setFocus();
     Label2->setText(u"SCEGLI LA PRIMA   LETTERA DA TOGLIERE"_s);
-    // The prompt asks for the first letter again, so a letter picked earlier
-    // and still pending no longer counts.
-    record.letterPicks = 0;
+    // The prompt asks for the first letter again.
+    LetterPicker(record).restart();
 }
 
 void CollectionWindow::cmdb_Click(int index)
 {
-    ++record.letterPicks;
-    if (record.letterPicks == 1) {
-        record.firstLetter = cmdb[index]->text();
+    LetterPicker picker(record);
+    switch (picker.pick(cmdb[index]->text())) {
+    case LetterPicker::Pick::First:
         Label2->setText(QString());
         Label2->setText(u"prima lettera "_s + record.firstLetter + u" Scegli la seconda lettera"_s);
+        return;
+    case LetterPicker::Pick::SameAgain:
+    case LetterPicker::Pick::Ignored:
+        return;
+    case LetterPicker::Pick::Second:
+        break;
     }
-    if (record.letterPicks == 2) {
-        record.secondLetter = cmdb[index]->text();
-        if (record.secondLetter == record.firstLetter) {
-            record.letterPicks = 1;
-            return;
-        }
-        Frame1->hide();
-        if (!confirmLeavingUnfinishedStory()) {
-            // Back to the typing, which the picker would cover.
-            record.letterPicks = 0;
-            return;
-        }
-        toglidueLettere();
-        for (QWidget *control : std::initializer_list<QWidget *>{
-                 errorinumero, TxtNomeFile, cmdFileStampa, CmdstampaUNA, CmdFile})
-            control->hide();
+    Frame1->hide();
+    if (!confirmLeavingUnfinishedStory()) {
+        // Back to the typing, which the picker would cover.
+        picker.restart();
+        return;
     }
+    toglidueLettere();
+    for (QWidget *control : std::initializer_list<QWidget *>{errorinumero, TxtNomeFile,
+                                                             cmdFileStampa, CmdstampaUNA, CmdFile})
+        control->hide();
 }
 
 // In the letter picker, a letter key picks its letter as a click on it would.
@@ -113,7 +99,6 @@ bool CollectionWindow::eventFilter(QObject *watched, QEvent *event)
 
 void CollectionWindow::toglidueLettere()
 {
-    exerciseLeft();
     txtTesto->setText(QString());
     record.maskedText.clear();
     const LetterMasking masking
@@ -122,7 +107,7 @@ void CollectionWindow::toglidueLettere()
     record.firstLetterHits = clampedCount(masking.firstLetterHits);
     record.secondLetterHits = clampedCount(masking.secondLetterHits);
     Frame1->hide();
-    record.letterPicks = 0;
+    LetterPicker(record).restart();
     txtTesto->setText(QString());
     txtTesto->setText(record.maskedText);
     storia2->setText(QString());

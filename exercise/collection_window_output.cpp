@@ -3,11 +3,12 @@
 // whole collection and the story text file.
 #include "exercise/collection_window.h"
 
-#include "output/quoted_path.h"
+#include "exercise/core/story_forms.h"
 #include "output/story_file.h"
 #include "output/story_printouts.h"
 #include "toolkit/button.h"
 #include "toolkit/message_box.h"
+#include "toolkit/quoted_text.h"
 #include "toolkit/text_box.h"
 
 #include <QLineEdit>
@@ -49,16 +50,14 @@ void CollectionWindow::focusNextFinishingStep()
 
 void CollectionWindow::parolestampa()
 {
-    for (int index = 0; index < 10; ++index)
+    for (int index = 0; index < storiesPerWindow; ++index)
         record.outputTexts[index] = collection.stories[index].printVersion;
 }
 
 bool CollectionWindow::stampaUnaStoria()
 {
     parolestampa();
-    record.outputText = record.outputTexts[record.storyNumber - 1];
-    STORIAunaSENZAqualcheVOCALE();
-    STORIASENZAvocali();
+    takeStoryForms(record);
     return produceDocument(output::storyPageName(collection.singleStoryHeader, record.storyNumber),
                            [this](output::Printer &printer) {
                                output::printStoryPage(printer, collection.singleStoryHeader,
@@ -69,30 +68,31 @@ bool CollectionWindow::stampaUnaStoria()
 
 void CollectionWindow::stampare_Click()
 {
-    record.printUpperCase = 0;
+    record.printUpperCase = PrintCase::AsWritten;
     fustampa();
 }
 
 void CollectionWindow::stampmaius_Click()
 {
-    record.printUpperCase = 1;
+    record.printUpperCase = PrintCase::UpperCase;
     fustampa();
 }
 
 void CollectionWindow::fustampa()
 {
-    for (int index = 0; index < 10; ++index)
+    for (int index = 0; index < storiesPerWindow; ++index)
         record.outputTexts[index] = collection.stories[index].collectionVersion;
-    if (record.printUpperCase == 1) {
+    if (record.printUpperCase == PrintCase::UpperCase) {
         for (QString &text : record.outputTexts)
             text = output::capitals(text);
     }
-    produceDocument(
-        output::collectionPrintoutName(collection.collectionHeader, record.printUpperCase == 1),
-        [this](output::Printer &printer) {
-            output::printStoryCollection(printer, collection.collectionHeader,
-                                         std::span(record.outputTexts).first(storyCount()));
-        });
+    produceDocument(output::collectionPrintoutName(collection.collectionHeader,
+                                                   record.printUpperCase == PrintCase::UpperCase),
+                    [this](output::Printer &printer) {
+                        output::printStoryCollection(
+                            printer, collection.collectionHeader,
+                            std::span(record.outputTexts).first(collection.storyCount()));
+                    });
 }
 
 bool CollectionWindow::produceDocument(const QString &documentName,
@@ -126,9 +126,7 @@ void CollectionWindow::cmdFileStampa_Click()
 bool CollectionWindow::salva()
 {
     paroleFile();
-    record.outputText = record.outputTexts[record.storyNumber - 1];
-    STORIAunaSENZAqualcheVOCALE();
-    STORIASENZAvocali();
+    takeStoryForms(record);
     record.fileName = TxtNomeFile->text();
     QString failure;
     QString savedAt;
@@ -142,13 +140,13 @@ bool CollectionWindow::salva()
     else if (savedAt != record.fileName)
         // The box did not say where the file would go: the child is told.
         toolkit::showMessage(this,
-                             u"Il file è stato salvato in %1."_s.arg(output::quotedPath(savedAt)));
+                             u"Il file è stato salvato in %1."_s.arg(toolkit::quotedPath(savedAt)));
     return saved;
 }
 
 void CollectionWindow::paroleFile()
 {
-    for (int index = 0; index < 10; ++index)
+    for (int index = 0; index < storiesPerWindow; ++index)
         record.outputTexts[index] = collection.stories[index].fileVersion;
 }
 

@@ -3,6 +3,8 @@
 #include "exercise/collection_window.h"
 
 #include "exercise/core/captions.h"
+#include "exercise/core/exercise_clock.h"
+#include "exercise/core/letter_picker.h"
 #include "toolkit/button.h"
 #include "toolkit/label.h"
 #include "toolkit/text_box.h"
@@ -51,15 +53,9 @@ std::span<toolkit::Button *const> CollectionWindow::storiesFourToTen() const
 void CollectionWindow::showStoryButtons(std::span<toolkit::Button *const> buttons) const
 {
     for (toolkit::Button *const &button : buttons) {
-        const auto index = std::size_t(&button - storyButtons.data()); // a part of storyButtons
-        button->setVisible(collection.stories[index].storyNumber != 0);
+        const auto index = &button - storyButtons.data(); // a part of storyButtons
+        button->setVisible(collection.hasStory(int(index) + 1));
     }
-}
-
-qsizetype CollectionWindow::storyCount() const
-{
-    return std::ranges::count_if(
-        collection.stories, [](const catalogue::Story &story) { return story.storyNumber != 0; });
 }
 
 void CollectionWindow::partenza()
@@ -99,7 +95,7 @@ void CollectionWindow::partenza2()
 
 void CollectionWindow::ricomincio()
 {
-    record.letterPicks = 0;
+    LetterPicker(record).restart();
     for (QWidget *control :
          std::initializer_list<QWidget *>{Frame1, cambio, cmdDueLettere, vocalino})
         control->hide();
@@ -126,7 +122,6 @@ void CollectionWindow::cambio_Click()
 {
     if (!confirmLeavingUnfinishedStory())
         return;
-    exerciseLeft();
     ricomincio();
 }
 
@@ -149,11 +144,7 @@ void CollectionWindow::txtTesto_Click()
 
 void CollectionWindow::Timer1_Timer()
 {
-    ++record.seconds;
-    if (record.seconds == 60) {
-        record.seconds = 0;
-        countOneMore(record.minutes);
-    }
+    clockTick(record);
     ora->setText(clockCaption(record.minutes, record.seconds));
 }
 

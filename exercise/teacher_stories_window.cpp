@@ -2,9 +2,9 @@
 
 #include "exercise/teacher_stories_window.h"
 
-#include "output/quoted_path.h"
 #include "toolkit/button.h"
 #include "toolkit/message_box.h"
+#include "toolkit/quoted_text.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -71,13 +71,13 @@ void TeacherStoriesWindow::cmdcartella_Click()
 {
     if (!QDir().mkpath(folderPath)) {
         toolkit::showMessage(
-            this, u"Non si riesce a creare la cartella %1."_s.arg(output::quotedPath(folderPath)));
+            this, u"Non si riesce a creare la cartella %1."_s.arg(toolkit::quotedPath(folderPath)));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folderPath)))
         toolkit::showMessage(this,
                              u"Non si riesce ad aprire la cartella %1: cercala tra i "
-                             u"Documenti."_s.arg(output::quotedPath(folderPath)));
+                             u"Documenti."_s.arg(toolkit::quotedPath(folderPath)));
 }
 
 } // namespace exercise

@@ -6,9 +6,12 @@
 // left out are named in one message as the window first shows. A folder with
 // no usable story gives a help text and a button in place of the stories.
 //
+// Its own controls, beside those of every collection window:
 //   lbcartella          where the story files go and how
-//   cmdcartella_Click   "Apri la cartella delle storie": creates the folder
-//                       when it is missing and opens it in the file manager
+//   cmdcartella         "Apri la cartella delle storie"
+// and its own procedure:
+//   cmdcartella_Click   creates the folder when it is missing and opens it
+//                       in the file manager
 #pragma once
 
 #include "catalogue/teacher_stories.h"

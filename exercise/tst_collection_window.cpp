@@ -1332,7 +1332,8 @@ void TestCollectionWindow::collectionPrintout()
     output::printStoryCollection(expected, u"LE DUE TIGRI di BRUMANDI"_s, stories);
     QCOMPARE(harness.documents, QList<QStringList>{expected.operations()});
     QCOMPARE(harness.documentNames, QStringList{documentName});
-    QCOMPARE(harness.record.printUpperCase, capitals ? 1 : 0);
+    QCOMPARE(harness.record.printUpperCase,
+             capitals ? exercise::PrintCase::UpperCase : exercise::PrintCase::AsWritten);
     QVERIFY(harness.visible(button)); // it can print again at once
 
     // A later single-story printout is in its normal case.

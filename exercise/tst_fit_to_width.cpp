@@ -11,6 +11,7 @@
 #include "output/fit_to_width.h"
 #include "output/pdf_document.h"
 #include "output/print_font.h"
+#include "output/printer.h"
 #include "output/story_printouts.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/pdf_reader.h"
@@ -31,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double pointsPerCm = 72 / 2.54;
+constexpr double pointsPerCm = 72 / output::cmPerInch;
 // pdftotext rounds boxes to a few thousandths of a point.
 constexpr double tolerance = 0.05;
 // A glyph box starts a little off the pen.

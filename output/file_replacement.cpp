@@ -3,8 +3,8 @@
 #include "output/file_replacement.h"
 
 #include "output/file_size_signal.h"
-#include "output/quoted_path.h"
 #include "output/story_file.h"
+#include "toolkit/quoted_text.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "output/file_target.h"
-#include "output/quoted_path.h"
+#include "toolkit/quoted_text.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -30,7 +30,7 @@ inline QString folderNotWritable(const QByteArray &folder)
 {
     using namespace Qt::StringLiterals;
     return u"nella cartella %1 non si possono scrivere file"_s.arg(
-        quotedPath(QFile::decodeName(folder)));
+        toolkit::quotedPath(QFile::decodeName(folder)));
 }
 
 } // namespace output

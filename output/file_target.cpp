@@ -2,7 +2,7 @@
 
 #include "output/file_target.h"
 
-#include "output/quoted_path.h"
+#include "toolkit/quoted_text.h"
 
 #include <QFile>
 
@@ -21,7 +21,7 @@ constexpr int maximumLinks = 40;
 
 QString quoted(const QByteArray &path)
 {
-    return quotedPath(QFile::decodeName(path));
+    return toolkit::quotedPath(QFile::decodeName(path));
 }
 
 FileTarget unreachable(const QString &reason)

@@ -3,7 +3,7 @@
 #include "output/painter_printer.h"
 
 #include "output/print_font.h"
-#include "output/quoted_path.h"
+#include "toolkit/quoted_text.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -17,7 +17,6 @@ namespace output {
 
 namespace {
 
-constexpr double cmPerInch = 2.54;
 constexpr double defaultPointSize = 12;
 // Each of two touching underscores gives up this share of its width at the
 // side where they meet.
@@ -64,7 +63,7 @@ bool PainterPrinter::beginIfNeeded()
     if (!painter.begin(&device)) {
         const QString file = outputFileOf(device);
         error = file.isEmpty() ? u"la stampante non ha accettato il documento"_s
-                               : u"il file %1 non si può scrivere"_s.arg(quotedPath(file));
+                               : u"il file %1 non si può scrivere"_s.arg(toolkit::quotedPath(file));
         return false;
     }
     pages = 1;

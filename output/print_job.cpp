@@ -4,8 +4,8 @@
 
 #include "output/call_within.h"
 #include "output/pdf_document.h"
-#include "output/quoted_path.h"
 #include "output/spooler.h"
+#include "toolkit/quoted_text.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -98,12 +98,12 @@ PrintOutcome printToQueue(const std::shared_ptr<Spooler> &spooler, const PrintQu
     if (submitted->job == 0) {
         return {false,
                 failure(u"la stampante %1 non ha accettato il documento (%2)"_s.arg(
-                    quotedPath(name), submitted->error))};
+                    toolkit::quotedPath(name), submitted->error))};
     }
     if (queue.paused) {
         return {true,
                 u"La stampante %1 è in pausa: il foglio uscirà quando la "
-                "stampante verrà riattivata."_s.arg(quotedPath(name))};
+                "stampante verrà riattivata."_s.arg(toolkit::quotedPath(name))};
     }
     return {true, {}};
 }
@@ -114,20 +114,20 @@ PrintOutcome printToPdfFile(const QString &documentName, const Draw &draw)
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         return {false,
                 failure(u"non c'è una stampante e la cartella %1 non si può creare"_s.arg(
-                    quotedPath(folder)))};
+                    toolkit::quotedPath(folder)))};
     }
     const QString path = reservePdfFile(folder, documentName, QDateTime::currentDateTime());
     if (path.isEmpty()) {
         return {false,
                 failure(u"non c'è una stampante e nella cartella %1 non si "
-                        "può scrivere un file"_s.arg(quotedPath(folder)))};
+                        "può scrivere un file"_s.arg(toolkit::quotedPath(folder)))};
     }
     const PdfOutcome pdf = writePdf(path, defaultPageLayout(), documentName, draw);
     if (!pdf.written)
         return {false, failure(pdf.error)};
-    return {
-        true,
-        u"Non c'è una stampante: la stampa è stata salvata nel file %1."_s.arg(quotedPath(path))};
+    return {true,
+            u"Non c'è una stampante: la stampa è stata salvata nel file %1."_s.arg(
+                toolkit::quotedPath(path))};
 }
 
 } // namespace
@@ -149,7 +149,7 @@ PrintOutcome printDocumentTo(const std::shared_ptr<Spooler> &spooler, const QStr
         return printToQueue(spooler, **found, documentName, draw);
     if (queue.isEmpty())
         return printToPdfFile(documentName, draw);
-    return {false, failure(u"la stampante %1 non c'è"_s.arg(quotedPath(queue)))};
+    return {false, failure(u"la stampante %1 non c'è"_s.arg(toolkit::quotedPath(queue)))};
 }
 
 QString reservePdfFile(const QString &folder, const QString &documentName, const QDateTime &when)

@@ -23,6 +23,8 @@ namespace output {
 // printable area.
 constexpr int centimetres = 7;
 
+constexpr double cmPerInch = 2.54;
+
 class Printer {
 public:
     virtual ~Printer() = default;

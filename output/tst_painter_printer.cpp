@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double pointsPerCm = 72 / 2.54;
+constexpr double pointsPerCm = 72 / output::cmPerInch;
 constexpr double marginMm = 10;
 constexpr double marginPt = marginMm / 10 * pointsPerCm;
 

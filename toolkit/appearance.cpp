@@ -16,7 +16,7 @@ namespace {
 // The face is chosen once, from the installed families: asking for a missing
 // face by name makes the font configuration resolve aliases and fallbacks,
 // which costs more at start than everything else the main menu draws.
-const QString &legacyFamily()
+const QString &designFamily()
 {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
@@ -30,9 +30,9 @@ const QString &legacyFamily()
 
 } // namespace
 
-QFont legacyFont(double points, Weight weight)
+QFont designFont(double points, Weight weight)
 {
-    QFont font(legacyFamily());
+    QFont font(designFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(weight == Weight::Bold);

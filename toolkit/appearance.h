@@ -11,9 +11,9 @@ namespace toolkit {
 
 enum class Weight { Regular, Bold };
 
-// "MS Sans Serif" at the given size, falling back to a clean sans-serif face
-// where that one is not installed.
-QFont legacyFont(double points, Weight weight = Weight::Regular);
+// The face the windows are designed in: "MS Sans Serif" at the given size,
+// falling back to a clean sans-serif face where that one is not installed.
+QFont designFont(double points, Weight weight = Weight::Regular);
 
 // Face of a button, background of a label or a text box.
 void setBackground(QWidget *control, const QColor &colour);

@@ -69,7 +69,7 @@ QWidget *makeControl(QWidget *parent, const ControlDesign &row)
 void placeControl(QWidget *control, const ControlDesign &row, double factor, QPoint origin)
 {
     control->setGeometry(zoomedRect(row.place, factor).translated(origin));
-    control->setFont(legacyFont(row.look.points * factor, row.look.weight));
+    control->setFont(designFont(row.look.points * factor, row.look.weight));
 }
 
 } // namespace toolkit

@@ -71,7 +71,7 @@ public:
             keepUncovered << widget;
         setObjectName(u"messageBox"_s);
         setWindowModality(Qt::ApplicationModal);
-        setFont(legacyFont(messagePoints * zoomFactorOf(parent), Weight::Bold));
+        setFont(designFont(messagePoints * zoomFactorOf(parent), Weight::Bold));
         // A screen reader reads the words, not the letters of a spaced-out text.
         setAccessibleName(spokenText(text));
         if (auto *message = findChild<QLabel *>(u"qt_msgbox_label"_s))
@@ -168,7 +168,7 @@ public:
         setWindowTitle(QGuiApplication::applicationDisplayName());
         setWindowModality(Qt::ApplicationModal);
         const double points = messagePoints * zoomFactorOf(parent);
-        setFont(legacyFont(points, Weight::Bold));
+        setFont(designFont(points, Weight::Bold));
         setAccessibleName(spokenText(summary));
 
         auto *summaryLabel = new QLabel(summary, this);
@@ -179,7 +179,7 @@ public:
         auto *detailsText = new QPlainTextEdit(details, this);
         detailsText->setObjectName(u"details"_s);
         detailsText->setReadOnly(true);
-        detailsText->setFont(legacyFont(points));
+        detailsText->setFont(designFont(points));
         detailsText->setAccessibleName(u"Dettagli"_s);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
         QPushButton *ok = buttons->button(QDialogButtonBox::Ok);

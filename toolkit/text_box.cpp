@@ -102,16 +102,18 @@ void TextBox::filterKey(QKeyEvent *event)
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    const qint16 original = qint16(typed.front().unicode());
-    qint16 code = original;
-    keyPressHook(code);
-    if (code == original) {
+    const KeyAction action = keyPressHook(typed.front());
+    switch (action.kind) {
+    case KeyAction::Kind::Insert:
         QPlainTextEdit::keyPressEvent(event);
-    } else if (code == copyCommand) {
-        copy();
-    } else {
-        QKeyEvent replaced(event->type(), 0, event->modifiers(), QString(QChar(char16_t(code))));
+        break;
+    case KeyAction::Kind::Replace: {
+        QKeyEvent replaced(event->type(), 0, event->modifiers(), QString(action.replacement));
         QPlainTextEdit::keyPressEvent(&replaced);
+        break;
+    }
+    case KeyAction::Kind::Swallow:
+        break;
     }
     event->accept();
 }

@@ -2,8 +2,8 @@
 // The multi-line text box of the windows: wraps its text, has no scroll bars,
 // can be locked, and reports every change of its text, by the user or by
 // code, through `changed`; a change made by setText is reported inside the
-// assignment. A key-press hook may replace the character of a key before the
-// box acts on it.
+// assignment. A key-press hook decides what the box does with the character
+// of a key: insert it, put another in its place, or swallow it.
 //
 // Every way the user can edit (keys, input methods and dead keys, paste,
 // drag and drop, undo and redo) goes through this class, so that a locked box
@@ -19,13 +19,23 @@
 
 namespace toolkit {
 
+// What the box does with the character of a key, as its key-press hook says.
+struct KeyAction {
+    enum class Kind { Insert, Replace, Swallow };
+    Kind kind = Kind::Insert;
+    QChar replacement; // the character typed instead, for Replace
+
+    static KeyAction insert() { return {}; }
+    static KeyAction replaceWith(QChar character) { return {Kind::Replace, character}; }
+    // The key inserts nothing and changes nothing.
+    static KeyAction swallow() { return {Kind::Swallow, {}}; }
+};
+
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    // Code 3 is the copy command of the box: a key replaced by it inserts nothing.
-    static constexpr qint16 copyCommand = 3;
-    using KeyPressHook = std::function<void(qint16 &characterCode)>;
+    using KeyPressHook = std::function<KeyAction(QChar character)>;
 
     explicit TextBox(QWidget *parent = nullptr);
 

@@ -209,7 +209,7 @@ void TestToolkit::keyPressHookReplacesTheCharacter_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Enter becomes the copy command") << int(Qt::Key_Return) << u"ab"_s;
+    QTest::newRow("Enter is swallowed") << int(Qt::Key_Return) << u"ab"_s;
     QTest::newRow("a becomes b") << int(Qt::Key_A) << u"abb"_s;
     QTest::newRow("c passes") << int(Qt::Key_C) << u"abc"_s;
 }
@@ -221,11 +221,12 @@ void TestToolkit::keyPressHookReplacesTheCharacter()
     box.show();
     box.setText(u"ab"_s);
     box.setSelStart(2);
-    box.setKeyPressHook([](qint16 &code) {
-        if (code == 13)
-            code = TextBox::copyCommand;
-        else if (code == 'a')
-            code = 'b';
+    box.setKeyPressHook([](QChar character) {
+        if (character == u'\r')
+            return toolkit::KeyAction::swallow();
+        if (character == u'a')
+            return toolkit::KeyAction::replaceWith(u'b');
+        return toolkit::KeyAction::insert();
     });
     QTest::keyClick(&box, Qt::Key(key));
     QTEST(box.text(), "expected");

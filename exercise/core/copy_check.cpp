@@ -6,14 +6,17 @@
 
 namespace exercise {
 
-CopyComparison compareCopy(const QString &story, const QString &typed)
+CopyOutcome compareCopy(const QString &story, const QString &typed)
 {
-    CopyComparison comparison;
-    comparison.storyLength = story.size();
-    comparison.typedLength = typed.size();
-    comparison.expectedPrefix = story.left(typed.size());
-    comparison.matches = typed == comparison.expectedPrefix;
-    return comparison;
+    CopyOutcome outcome;
+    outcome.storyLength = story.size();
+    outcome.typedLength = typed.size();
+    outcome.expectedPrefix = story.left(typed.size());
+    outcome.errorCounted = typed != outcome.expectedPrefix;
+    outcome.clearsTyping = outcome.errorCounted && outcome.expectedPrefix.size() == 1;
+    outcome.caretPosition = outcome.clearsTyping ? 0 : outcome.expectedPrefix.size();
+    outcome.finished = !outcome.errorCounted && typed.size() == story.size();
+    return outcome;
 }
 
 qsizetype nextCharacterToCopy(const QString &story, const QString &typed)

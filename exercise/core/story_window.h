@@ -12,25 +12,38 @@
 
 namespace exercise {
 
+// A collection window has ten stories, numbered 1 to 10.
+inline constexpr int storiesPerWindow = 10;
+
+// How the collection printout writes the stories.
+enum class PrintCase { AsWritten, UpperCase };
+
 struct StoryWindow {
-    QString expectedPrefix;
+    // The story under way, kept while the window is closed: what it must
+    // copy, its default file path, its errors and its clock.
+    qint16 storyNumber = 0; // 1 to 10 once a story was chosen
+    QString modelText; // the full copy text, unmasked
+    QString expectedPrefix; // the story's beginning as long as the typed text
+    qint16 errorCount = 0;
     qint16 seconds = 0;
     qint16 minutes = 0;
-    std::array<QString, 10> outputTexts; // story n at index n - 1
-    qint16 storyNumber = 0;
-    qint16 printUpperCase = 0;
-    QString modelText;
-    QString maskedText;
-    QString outputText;
-    QString outputNoVowels;
-    QString outputOneInThree;
+    QString fileName; // where the text file goes; the path box shows it
+
+    // The letter picker's picks, and how often each letter was masked.
     qint16 letterPicks = 0;
     QString firstLetter;
     QString secondLetter;
-    qint16 secondLetterHits = 0;
     qint16 firstLetterHits = 0;
-    QString fileName;
-    qint16 errorCount = 0;
+    qint16 secondLetterHits = 0;
+
+    // Scratch for one output: refilled by each printout or file just before
+    // it reads them, so nothing here carries over from one output to the next.
+    std::array<QString, storiesPerWindow> outputTexts; // story n at index n - 1
+    PrintCase printUpperCase = PrintCase::AsWritten;
+    QString maskedText; // work buffer of every masking
+    QString outputText; // the chosen story, as written
+    QString outputOneInThree;
+    QString outputNoVowels;
 };
 
 // The 16-bit counters stop at their largest value instead of wrapping into

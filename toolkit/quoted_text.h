@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A name, a letter or a path as the messages show it to the user: between
+// guillemets, a path in the system's own form. Qt Core only, so that the
+// catalogue and the outputs, which stand beside the toolkit, may use it too.
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+namespace toolkit {
+
+inline QString quoted(const QString &text)
+{
+    using namespace Qt::StringLiterals;
+    return u"«"_s + text + u"»"_s;
+}
+
+inline QString quotedPath(const QString &path)
+{
+    return quoted(QDir::toNativeSeparators(path));
+}
+
+} // namespace toolkit
