@@ -114,6 +114,9 @@ void TestResultsReader::noResultsYet()
 // the clocks change, read in one file whatever their order.
 void TestResultsReader::clockChanges()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the local time zone is set here through TZ, which Windows does not read");
+#endif
     const QByteArray zoneBefore = qgetenv("TZ");
     qputenv("TZ", "Europe/Rome");
     tzset();
