@@ -2,6 +2,7 @@
 
 #include "classroom/results_recorder.h"
 
+#include "classroom/append_whole.h"
 #include "classroom/results_file.h"
 
 #include <QDir>
@@ -43,10 +44,7 @@ bool appendToQueue(const QString &queuePath, const QByteArray &line)
     QLockFile lock(queuePath + u".lock"_s);
     if (!lock.tryLock(queueLockWait))
         return false;
-    QFile queue(queuePath);
-    if (!queue.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    return queue.write(line) == line.size();
+    return appendWhole(queuePath, line);
 }
 
 // Takes the first `delivered` bytes off the queue; rows added meanwhile stay.
