@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTextBlock>
 
 namespace toolkit {
@@ -42,6 +44,15 @@ void TextBox::takeDocumentText()
         return;
     currentText = std::move(text);
     emit changed();
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!overlayPainter)
+        return;
+    QPainter painter(viewport());
+    overlayPainter(painter, event->rect());
 }
 
 void TextBox::setLocked(bool locked)

@@ -17,6 +17,8 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
+
 namespace toolkit {
 
 // What the box does with the character of a key, as its key-press hook says.
@@ -36,6 +38,9 @@ class TextBox : public QPlainTextEdit {
 
 public:
     using KeyPressHook = std::function<KeyAction(QChar character)>;
+    // Paints over the text, in viewport coordinates, each time the box
+    // repaints part of its viewport; `area` bounds that part.
+    using OverlayPainter = std::function<void(QPainter &painter, const QRect &area)>;
 
     explicit TextBox(QWidget *parent = nullptr);
 
@@ -49,6 +54,7 @@ public:
     void setSelStart(qsizetype position);
     qsizetype selStart() const;
     void setKeyPressHook(KeyPressHook hook) { keyPressHook = std::move(hook); }
+    void setOverlayPainter(OverlayPainter painter) { overlayPainter = std::move(painter); }
     // Where the block's layout is drawn, in viewport coordinates.
     QPointF blockOrigin(const QTextBlock &block) const
     {
@@ -64,6 +70,7 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -85,6 +92,7 @@ private:
 
     QString currentText;
     KeyPressHook keyPressHook;
+    OverlayPainter overlayPainter;
     std::optional<qsizetype> caretFromChange;
 };
 
