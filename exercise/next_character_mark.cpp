@@ -80,7 +80,7 @@ void NextCharacterMark::paint(QPainter &painter) const
     const QTextLine line = block.layout()->lineForTextPosition(at);
     const int from = line.xToCursor(cell.left() - cell.width() - origin.x());
     const int to = line.xToCursor(cell.right() + cell.width() - origin.x());
-    for (const QGlyphRun &run : block.layout()->glyphRuns(from, to - from))
+    for (const QGlyphRun &run : line.glyphRuns(from, to - from))
         painter.drawGlyphRun(origin, run);
 }
 

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -114,11 +115,43 @@ public:
         }
         return positions;
     }
+    // Where the model box shows the next-character mark: the smallest
+    // rectangle that holds every pixel of a strong blue or red, colours that
+    // neither the page, its text nor the keyless marks take; empty when the
+    // box shows no mark.
+    QRect markArea() const { return markIn(modelBox()->viewport()->grab().toImage()); }
+    // The same on the screen, as the window last painted it: no trace is left
+    // where the mark was before.
+    QRect markAreaOnScreen() const
+    {
+        QApplication::processEvents();
+        const QWidget *viewport = modelBox()->viewport();
+        const QPoint at = viewport->mapTo(window.get(), QPoint(0, 0));
+        return markIn(
+            window->screen()
+                ->grabWindow(window->winId(), at.x(), at.y(), viewport->width(), viewport->height())
+                .toImage());
+    }
+    static QRect markIn(const QImage &shown)
+    {
+        auto marked = [](const QColor &colour) {
+            const int hue = colour.hsvHue();
+            return colour.hsvSaturation() > 128 && ((hue >= 200 && hue <= 250) || hue <= 10);
+        };
+        QRect area;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (marked(shown.pixelColor(x, y)))
+                    area |= QRect(x, y, 1, 1);
+            }
+        }
+        return area;
+    }
     // The character under the next-character mark; -1 when there is none.
     qsizetype nextCharacterMark() const
     {
-        auto *mark = control(u"nextCharacterMark"_s);
-        if (!mark->isVisible())
+        const QRect mark = markArea();
+        if (mark.isEmpty())
             return -1;
         // The character whose cell holds the mark's middle; the mark covers
         // that whole cell.
@@ -128,8 +161,8 @@ public:
             after.movePosition(QTextCursor::NextCharacter);
             const QRect left = modelBox()->cursorRect(under);
             const QRect right = modelBox()->cursorRect(after);
-            if (left.top() == mark->y() && left.left() <= mark->geometry().center().x()
-                && (right.top() != left.top() || mark->geometry().center().x() < right.left()))
+            if (left.top() == mark.y() && left.left() <= mark.center().x()
+                && (right.top() != left.top() || mark.center().x() < right.left()))
                 break;
         }
         if (under.atEnd())
@@ -137,8 +170,8 @@ public:
         QTextCursor after = under;
         after.movePosition(QTextCursor::NextCharacter);
         const QRect right = modelBox()->cursorRect(after);
-        const int cellEnd = right.top() == mark->y() ? right.left() : mark->geometry().right();
-        if (modelBox()->cursorRect(under).left() < mark->x() || cellEnd > mark->x() + mark->width())
+        const int cellEnd = right.top() == mark.y() ? right.left() : mark.right();
+        if (modelBox()->cursorRect(under).left() < mark.x() || cellEnd > mark.x() + mark.width())
             return -2;
         return under.position();
     }
@@ -151,7 +184,7 @@ public:
     };
     MarkLook markLook() const
     {
-        const QRect area = control(u"nextCharacterMark"_s)->geometry();
+        const QRect area = markArea();
         const QImage shown = modelBox()->viewport()->grab(area).toImage();
         MarkLook look;
         look.page = modelBox()->palette().color(QPalette::Base);
@@ -1061,6 +1094,8 @@ void TestCollectionWindow::nextCharacterMark()
 
     harness.type(story.left(3));
     QCOMPARE(harness.nextCharacterMark(), 3);
+    // The mark moves on the screen too, leaving no trace behind.
+    QCOMPARE(harness.markAreaOnScreen(), harness.markArea());
     // The mark tints the character's cell, and the character shows through;
     // the mark may reach past a narrow cell, onto its neighbours.
     QTextCursor character(harness.modelBox()->document());
@@ -1068,7 +1103,7 @@ void TestCollectionWindow::nextCharacterMark()
     const QRect before = harness.modelBox()->cursorRect(character);
     character.setPosition(4);
     const QRect after = harness.modelBox()->cursorRect(character);
-    const QRect markArea = harness.control(u"nextCharacterMark"_s)->geometry();
+    const QRect markArea = harness.markArea();
     const QImage cell = harness.modelBox()
                             ->viewport()
                             ->grab(QRect(QPoint(before.left(), markArea.top()),
@@ -1092,10 +1127,13 @@ void TestCollectionWindow::nextCharacterMark()
     QCOMPARE(harness.messages, QStringList{notice});
     QCOMPARE(harness.caption(u"lunghezzaTesto"_s), counterFor(4));
     QCOMPARE(harness.nextCharacterMark(), 3);
+    QCOMPARE(harness.markAreaOnScreen(), harness.markArea());
     QTest::keyClick(harness.typingBox(), Qt::Key_Backspace);
     QCOMPARE(harness.caption(u"lunghezzaTesto"_s), counterFor(3));
+    QCOMPARE(harness.markAreaOnScreen(), harness.markArea());
     harness.type(story.mid(3, 60));
     QCOMPARE(harness.nextCharacterMark(), 63); // on a later line
+    QCOMPARE(harness.markAreaOnScreen(), harness.markArea());
     QCOMPARE(harness.record.errorCount, 1);
 
     // The marks are formatting only.
@@ -1107,12 +1145,14 @@ void TestCollectionWindow::nextCharacterMark()
     // A masking starts the copy again from the first character.
     harness.click(u"vocalino"_s);
     QCOMPARE(harness.nextCharacterMark(), 0);
+    QCOMPARE(harness.markAreaOnScreen(), harness.markArea());
     QCOMPARE(harness.keylessMarks(), keylessPositions);
 
     // Once the whole story is typed nothing is left to copy.
     harness.type(story);
     QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
     QCOMPARE(harness.nextCharacterMark(), -1);
+    QCOMPARE(harness.markAreaOnScreen(), harness.markArea());
     QCOMPARE(harness.record.errorCount, 1);
 
     // Clicks on the model still reach it and move the caret to the typing box.
@@ -1120,7 +1160,7 @@ void TestCollectionWindow::nextCharacterMark()
     harness.startStory(storyNumber);
     harness.typingBox()->clearFocus();
     QTest::mouseClick(harness.modelBox()->viewport(), Qt::LeftButton, {},
-                      harness.control(u"nextCharacterMark"_s)->geometry().center());
+                      harness.markArea().center());
     QTRY_VERIFY(harness.typingBox()->hasFocus());
     QCOMPARE(harness.nextCharacterMark(), 0);
     QCOMPARE(harness.keylessMarks(), keylessPositions);
