@@ -20,6 +20,12 @@ using namespace Qt::StringLiterals;
 
 namespace output {
 
+QPageLayout defaultPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
 namespace {
 
 using Draw = std::function<void(Printer &)>;
@@ -34,14 +40,6 @@ PrintOutcome notAnswering()
     return {false,
             failure(u"il servizio di stampa del computer non risponde. "
                     "Riprova tra qualche istante"_s)};
-}
-
-// A4 with the narrow border of a real printer: lines that begin at x = 0 do
-// not touch the edge of the paper.
-QPageLayout defaultPageLayout()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Millimeter);
 }
 
 // A name that every file system takes: no separators, no characters that
