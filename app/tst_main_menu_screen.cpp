@@ -5,7 +5,7 @@
 #include "app/main_menu.h"
 
 #include "tests/support/screen_checks.h"
-#include "tests/support/widget_controls.h"
+#include "tests/support/window_driver.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -49,13 +49,7 @@ const QStringList menuButtons{u"cmdPinocchio"_s, u"Command2"_s,     u"Command1"_
                               u"Command3"_s,     u"cmdMieStorie"_s, u"esco"_s};
 
 // The menu shown and active; one that never becomes active fails the test.
-struct ShownMenu {
-    ShownMenu() { showActive(&menu); }
-    void press(Qt::Key key) const { QTest::keyClick(menu.windowHandle(), key); }
-    QWidget *control(const QString &name) const { return testsupport::control(&menu, name); }
-
-    MainMenu menu;
-};
+using ShownMenu = ShownWindow<MainMenu>;
 
 } // namespace
 
@@ -176,7 +170,7 @@ void TestMainMenuScreen::coveredMenuTakesNoKeys()
     }
     for (const QString &windowName :
          {u"Form2"_s, u"TESTIBAMBINI"_s, u"brumandi"_s, u"voglio"_s, u"miestorie"_s})
-        QVERIFY(!shown.menu.collectionWindow(windowName));
+        QVERIFY(!shown.window.collectionWindow(windowName));
 }
 
 void TestMainMenuScreen::avantiByKey_data()
@@ -210,7 +204,7 @@ void TestMainMenuScreen::menuByKeyboard()
     QCOMPARE(visited, menuButtons + QStringList{u"cmdPinocchio"_s});
     shown.press(Qt::Key_Tab); // to "STORIE DEI BAMBINI"
     shown.press(Qt::Key_Return);
-    QWidget *window = shown.menu.collectionWindow(u"TESTIBAMBINI"_s);
+    QWidget *window = shown.window.collectionWindow(u"TESTIBAMBINI"_s);
     QVERIFY(window && window->isVisible());
     // It opens with the focus on its first story, never on its "Esco".
     QCOMPARE(window->focusWidget()->objectName(), u"Command1"_s);
@@ -220,10 +214,10 @@ void TestMainMenuScreen::menuByKeyboard()
 void TestMainMenuScreen::screenReaderHearsWhatIsSeen()
 {
     ShownMenu shown;
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&shown.menu);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&shown.window);
     QCOMPARE(window->text(QAccessible::Name), u"LETTRIVE DA LEGGERE E DA SCRIVERE"_s);
     // The buttons under the panel are not there for a screen reader either.
-    QCOMPARE(exposedChildren(&shown.menu),
+    QCOMPARE(exposedChildren(&shown.window),
              (QStringList{u"creditTitle"_s, u"creditNote"_s, u"Frame1"_s}));
     QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(shown.control(u"Frame1"_s));
     QCOMPARE(panel->childCount(), 2);
@@ -237,7 +231,7 @@ void TestMainMenuScreen::screenReaderHearsWhatIsSeen()
     QCOMPARE(avanti->text(QAccessible::Name), u"Avanti"_s);
 
     shown.press(Qt::Key_Space);
-    QCOMPARE(exposedChildren(&shown.menu),
+    QCOMPARE(exposedChildren(&shown.window),
              (QStringList{u"creditTitle"_s, u"creditNote"_s} + menuButtons));
     for (const QString &name : menuButtons) {
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(shown.control(name));

@@ -11,9 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -34,14 +31,6 @@ PrintOutcome notAnswering()
     return {false,
             failure(u"il servizio di stampa del computer non risponde. "
                     "Riprova tra qualche istante"_s)};
-}
-
-// A4 with the narrow border of a real printer: lines that begin at x = 0 do
-// not touch the edge of the paper.
-QPageLayout defaultPageLayout()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Millimeter);
 }
 
 // A name that every file system takes: no separators, no characters that
