@@ -8,21 +8,19 @@
 #include "classroom/results_file.h"
 #include "exercise/results_chart.h"
 #include "exercise/results_window.h"
-#include "output/pdf_document.h"
 #include "output/recording_printer.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/message_recorder.h"
 #include "tests/support/pdf_reader.h"
+#include "tests/support/print_recorder.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/temporary_settings.h"
 #include "tests/support/widget_controls.h"
 #include "toolkit/folder_dialog.h"
-#include "toolkit/message_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
@@ -87,21 +85,20 @@ private:
 
     TemporarySettings settings;
     std::unique_ptr<TemporaryHome> home;
-    QStringList messages;
+    MessageRecorder recorder;
 };
 
 void TestResultsWindow::initTestCase()
 {
     QApplication::setStyle(u"Fusion"_s);
     QVERIFY(settings.isValid());
-    toolkit::setMessageResponder([this](const QString &text) { messages << text; });
 }
 
 void TestResultsWindow::init()
 {
     home = std::make_unique<TemporaryHome>();
     QVERIFY(home->isValid());
-    messages.clear();
+    recorder.messages.clear();
 }
 
 void TestResultsWindow::cleanup()
@@ -280,22 +277,22 @@ void TestResultsWindow::changeAndOpenFolder()
     QVERIFY(click(&window, u"cmdCambia"_s));
     QCOMPARE(offered, before);
     QCOMPARE(classFolder(), before);
-    QVERIFY(messages.isEmpty());
+    QVERIFY(recorder.messages.isEmpty());
 
     toolkit::setFolderResponder([&](const QString &) { return other.path(); });
     QVERIFY(click(&window, u"cmdCambia"_s));
     QCOMPARE(QDir(classFolder()), QDir(other.path()));
     QCOMPARE(cells(control<QTableWidget>(&window, u"tabellaClasse"_s)), QStringList{u"Zoe|0|||"_s});
     QVERIFY(caption(&window, u"lbCartella"_s).contains(QDir::toNativeSeparators(other.path())));
-    QCOMPARE(messages.size(), 1);
-    QVERIFY(messages.front().contains(QDir::toNativeSeparators(other.path())));
+    QCOMPARE(recorder.messages.size(), 1);
+    QVERIFY(recorder.messages.front().contains(QDir::toNativeSeparators(other.path())));
 
     // A folder the file manager cannot show is told.
     ResultsWindow failing(output::printDocument, [](const QString &) { return false; });
     QVERIFY(showActive(&failing));
     QVERIFY(click(&failing, u"cmdApri"_s));
     QCOMPARE(
-        messages.last(),
+        recorder.messages.last(),
         u"Non si riesce ad aprire la cartella «%1»."_s.arg(QDir::toNativeSeparators(other.path())));
 }
 
@@ -304,21 +301,14 @@ void TestResultsWindow::printedSheet()
     writeClass("Anna; \"la piccola\"\nBea\n",
                {result(anna, 2, 300, 6, 300), result(u"Bea"_s, 3, 300, 0, 150),
                 result(anna, 4, 300, 3, 100)});
-    QTemporaryDir pdfFolder;
-    QStringList pdfs;
-    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                         QPageLayout::Millimeter);
-    ResultsWindow window([&](const QString &documentName, const auto &draw) {
-        const QString path = pdfFolder.filePath(u"%1.pdf"_s.arg(pdfs.size()));
-        const output::PdfOutcome pdf = output::writePdf(path, a4, documentName, draw);
-        pdfs << path;
-        return output::PrintOutcome{pdf.written, pdf.error};
-    });
+    PrintRecorder printer;
+    printer.writePdfs();
+    ResultsWindow window(printer.route());
     QVERIFY(showActive(&window));
     QVERIFY(click(&window, u"cmdStampa"_s));
-    QCOMPARE(pdfs.size(), 1);
-    QVERIFY(messages.isEmpty());
-    const QStringList lines = pdfLines(pdfWords(pdfs.front()));
+    QCOMPARE(printer.pdfs.size(), 1);
+    QVERIFY(recorder.messages.isEmpty());
+    const QStringList lines = pdfLines(pdfWords(printer.pdfs.front()));
     QVERIFY2(!lines.isEmpty(), qPrintable(lastPdfError()));
     QCOMPARE(lines.first(), u"Risultati della classe"_s);
     const QStringList expected{
