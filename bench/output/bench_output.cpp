@@ -113,11 +113,14 @@ Timing measure(int repetitions, const std::function<void()> &operation)
     return measureInTurn(repetitions, {operation}).front();
 }
 
+// The program's own paper.
+const QPageLayout a4 = defaultPageLayout();
+
 // The document drawn into a PDF file; the pages drawn.
 int drawPdf(const QString &path, const std::function<void(Printer &)> &draw, bool *failed)
 {
     QPdfWriter writer(path);
-    writer.setPageLayout(defaultPageLayout());
+    writer.setPageLayout(a4);
     PainterPrinter painterPrinter(writer);
     draw(painterPrinter);
     painterPrinter.EndDoc();
@@ -181,21 +184,21 @@ int main(int argc, char *argv[])
     };
 
     int pages = 0;
-    const std::vector<Timing> printouts = measureInTurn(
-        repetitions,
-        {[&] {
-             QPdfWriter writer(pdf);
-             writer.setPageLayout(defaultPageLayout());
-             QPainter painter;
-             failed |= !painter.begin(&writer);
-             painter.end();
-         },
-         [&] { pages = drawPdf(pdf, drawCollection, &failed); },
-         [&] { failed |= !writePdf(pdf, defaultPageLayout(), header, drawCollection).written; },
-         [&] { drawPdf(pdf, drawPage, &failed); },
-         [&] { failed |= !writePdf(pdf, defaultPageLayout(), header, drawPage).written; },
-         [&] { drawPdf(pdf, drawWidePage, &failed); },
-         [&] { failed |= !writePdf(pdf, defaultPageLayout(), header, drawWidePage).written; }});
+    const std::vector<Timing> printouts
+        = measureInTurn(repetitions,
+                        {[&] {
+                             QPdfWriter writer(pdf);
+                             writer.setPageLayout(a4);
+                             QPainter painter;
+                             failed |= !painter.begin(&writer);
+                             painter.end();
+                         },
+                         [&] { pages = drawPdf(pdf, drawCollection, &failed); },
+                         [&] { failed |= !writePdf(pdf, a4, header, drawCollection).written; },
+                         [&] { drawPdf(pdf, drawPage, &failed); },
+                         [&] { failed |= !writePdf(pdf, a4, header, drawPage).written; },
+                         [&] { drawPdf(pdf, drawWidePage, &failed); },
+                         [&] { failed |= !writePdf(pdf, a4, header, drawWidePage).written; }});
     const Timing &emptyPdf = printouts[0];
     const Timing &collection = printouts[1];
     const Timing &collectionJob = printouts[2];
