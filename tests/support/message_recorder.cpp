@@ -2,23 +2,22 @@
 
 #include "tests/support/message_recorder.h"
 
-#include "toolkit/message_box.h"
-
 namespace testsupport {
 
 MessageRecorder::MessageRecorder()
+    : earlierMessageResponder(
+        toolkit::setMessageResponder([this](const QString &text) { messages << text; })),
+      earlierQuestionResponder(toolkit::setQuestionResponder([this](const QString &question) {
+          questions << question;
+          return answer;
+      }))
 {
-    toolkit::setMessageResponder([this](const QString &text) { messages << text; });
-    toolkit::setQuestionResponder([this](const QString &question) {
-        questions << question;
-        return answer;
-    });
 }
 
 MessageRecorder::~MessageRecorder()
 {
-    toolkit::setMessageResponder(nullptr);
-    toolkit::setQuestionResponder(nullptr);
+    toolkit::setMessageResponder(std::move(earlierMessageResponder));
+    toolkit::setQuestionResponder(std::move(earlierQuestionResponder));
 }
 
 } // namespace testsupport

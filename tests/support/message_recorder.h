@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Test support: the program's notices and yes/no questions written down
-// instead of shown, while the object lives; the real boxes come back when it
-// ends, so a failed test never leaves the next one without them.
+// instead of shown, while the object lives; whatever answered them before
+// (the real boxes, or an outer recorder) answers again when it ends, so a
+// failed test never leaves the next one without them.
 #pragma once
+
+#include "toolkit/message_box.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +24,10 @@ public:
     QStringList questions;
     // What every question is answered.
     bool answer = true;
+
+private:
+    toolkit::MessageResponder earlierMessageResponder;
+    toolkit::QuestionResponder earlierQuestionResponder;
 };
 
 } // namespace testsupport

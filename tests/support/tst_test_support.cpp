@@ -35,7 +35,7 @@ private slots:
     void controlsAreFoundClickedAndRead();
     void unusableButtonFailsTheTest_data();
     void unusableButtonFailsTheTest();
-    void messageRecorderGivesTheBoxesBack();
+    void messageRecordersGiveTheBoxesBack();
     void printRecorderWritesDownAndOut();
     void temporaryHomeGivesTheEnvironmentBack();
     void processRunTellsTheOutcome_data();
@@ -99,7 +99,7 @@ void TestTestSupport::unusableButtonFailsTheTest()
     QCOMPARE(clicks.size(), 0);
 }
 
-void TestTestSupport::messageRecorderGivesTheBoxesBack()
+void TestTestSupport::messageRecordersGiveTheBoxesBack()
 {
     QWidget window;
     window.show();
@@ -107,12 +107,23 @@ void TestTestSupport::messageRecorderGivesTheBoxesBack()
         MessageRecorder recorder;
         toolkit::showMessage(&window, u"Bravo!"_s);
         QVERIFY(toolkit::askYesNo(&window, u"Vuoi uscire?"_s));
+        {
+            // One within another: the inner one hears everything while it
+            // lives, then the outer one again.
+            MessageRecorder inner;
+            inner.answer = false;
+            QVERIFY(!toolkit::askYesNo(&window, u"Vuoi stampare?"_s));
+            toolkit::showMessage(&window, u"Ciao"_s);
+            QCOMPARE(inner.messages, QStringList{u"Ciao"_s});
+            QCOMPARE(inner.questions, QStringList{u"Vuoi stampare?"_s});
+        }
         recorder.answer = false;
-        QVERIFY(!toolkit::askYesNo(&window, u"Vuoi stampare?"_s));
-        QCOMPARE(recorder.messages, QStringList{u"Bravo!"_s});
-        QCOMPARE(recorder.questions, (QStringList{u"Vuoi uscire?"_s, u"Vuoi stampare?"_s}));
+        QVERIFY(!toolkit::askYesNo(&window, u"Vuoi salvare?"_s));
+        toolkit::showMessage(&window, u"Fine"_s);
+        QCOMPARE(recorder.messages, (QStringList{u"Bravo!"_s, u"Fine"_s}));
+        QCOMPARE(recorder.questions, (QStringList{u"Vuoi uscire?"_s, u"Vuoi salvare?"_s}));
     }
-    // Gone, it leaves the real box, which waits for OK.
+    // Gone, they leave the real box, which waits for OK.
     QString shown;
     QTimer::singleShot(0, &window, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
