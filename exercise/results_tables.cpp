@@ -40,7 +40,7 @@ Table classTable(const QList<classroom::PupilSummary> &summaries)
 Table pupilTable(const QList<classroom::ExerciseResult> &rows)
 {
     Table table{{u"Data"_s, u"Ora"_s, u"Raccolta"_s, u"Storia"_s, u"Esercizio"_s,
-                 u"Caratteri scritti"_s, u"Errori"_s, u"Secondi"_s, u"Finita"_s},
+                 u"Caratteri\nscritti"_s, u"Errori"_s, u"Secondi"_s, u"Finita"_s},
                 {}};
     for (const classroom::ExerciseResult &row : rows)
         table.rows << QStringList{day(row.ended.date()),

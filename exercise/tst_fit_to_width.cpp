@@ -11,6 +11,7 @@
 #include "output/fit_to_width.h"
 #include "output/pdf_document.h"
 #include "output/print_font.h"
+#include "output/print_job.h"
 #include "output/printer.h"
 #include "output/story_printouts.h"
 #include "tests/support/file_contents.h"

@@ -8,6 +8,7 @@
 #include "classroom/results_file.h"
 #include "exercise/results_chart.h"
 #include "exercise/results_window.h"
+#include "output/print_job.h"
 #include "output/recording_printer.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/message_recorder.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
@@ -78,9 +80,13 @@ private slots:
     void faultsToldInOneLine();
     void changeAndOpenFolder();
     void printedSheet();
+    void longTextsStayOnThePage();
 
 private:
     QString classFolder() const { return classroom::classFolder(); }
+    // Presses "Stampa" with the printout going to a PDF on the program's
+    // paper; the words read back from it.
+    PdfWords printToPdf();
     void writeClass(const QByteArray &classList, const QList<ExerciseResult> &rows);
 
     TemporarySettings settings;
@@ -296,19 +302,23 @@ void TestResultsWindow::changeAndOpenFolder()
         u"Non si riesce ad aprire la cartella «%1»."_s.arg(QDir::toNativeSeparators(other.path())));
 }
 
+PdfWords TestResultsWindow::printToPdf()
+{
+    PrintRecorder printer;
+    printer.writePdfs();
+    ResultsWindow window(printer.route());
+    if (!showActive(&window) || !click(&window, u"cmdStampa"_s) || printer.pdfs.size() != 1)
+        return {};
+    return pdfWords(printer.pdfs.front());
+}
+
 void TestResultsWindow::printedSheet()
 {
     writeClass("Anna; \"la piccola\"\nBea\n",
                {result(anna, 2, 300, 6, 300), result(u"Bea"_s, 3, 300, 0, 150),
                 result(anna, 4, 300, 3, 100)});
-    PrintRecorder printer;
-    printer.writePdfs();
-    ResultsWindow window(printer.route());
-    QVERIFY(showActive(&window));
-    QVERIFY(click(&window, u"cmdStampa"_s));
-    QCOMPARE(printer.pdfs.size(), 1);
+    const QStringList lines = pdfLines(printToPdf());
     QVERIFY(recorder.messages.isEmpty());
-    const QStringList lines = pdfLines(pdfWords(printer.pdfs.front()));
     QVERIFY2(!lines.isEmpty(), qPrintable(lastPdfError()));
     QCOMPARE(lines.first(), u"Risultati della classe"_s);
     const QStringList expected{
@@ -325,6 +335,44 @@ void TestResultsWindow::printedSheet()
         QVERIFY2(lines.contains(line), qPrintable(line + u"\n---\n"_s + lines.join(u'\n')));
     // Bea's rows are not on Anna's sheet.
     QVERIFY(!lines.join(u'\n').contains(u"03/03/2026 09:30"_s));
+}
+
+void TestResultsWindow::longTextsStayOnThePage()
+{
+    // A teacher's collection and story with long names, and a long name in
+    // the class list: together wider than the page in any face, so the
+    // columns must share the width and the long texts go on more lines.
+    const QString pupil = u"Maria Vittoria Benedetta Castelli Montanari"_s;
+    const QString collection = u"Le storie della maestra Lucia per la seconda B"_s;
+    const QString title = u"Il lunghissimo viaggio della tartaruga Serafina verso il mare"_s;
+    ExerciseResult row = result(pupil, 2, 300, 6, 300);
+    row.collection = collection;
+    row.storyTitle = title;
+    writeClass(pupil.toUtf8() + '\n', {row});
+    const PdfWords words = printToPdf();
+    QVERIFY2(!words.words.isEmpty(), qPrintable(lastPdfError()));
+    QVERIFY(recorder.messages.isEmpty());
+
+    // Every word whole on the paper, none cut short, none outside the
+    // printable area (A4 less 10 mm each side: 28.35 points).
+    QStringList printed;
+    const double margin = output::defaultPageLayout().margins(QPageLayout::Point).left();
+    for (const PdfWord &word : words.words) {
+        printed << word.text;
+        QVERIFY2(word.xMin >= margin - 1 && word.xMax <= words.pages[word.page].width - margin + 1,
+                 qPrintable(word.text));
+    }
+    QVERIFY2(!printed.join(u' ').contains(u'…'), qPrintable(printed.join(u' ')));
+    for (const QString &text : {pupil, collection, title})
+        for (const QString &word : text.split(u' '))
+            QVERIFY2(printed.contains(word), qPrintable(word + u"\n---\n"_s + printed.join(u' ')));
+
+    // The cells of a row do not run into each other: no two words of one
+    // printed line overlap.
+    for (const QList<PdfWord> &line : pdfRows(words))
+        for (qsizetype i = 1; i < line.size(); ++i)
+            QVERIFY2(line[i].xMin >= line[i - 1].xMax,
+                     qPrintable(line[i - 1].text + u" / "_s + line[i].text));
 }
 
 QTEST_MAIN(TestResultsWindow)

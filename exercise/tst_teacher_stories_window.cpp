@@ -7,7 +7,7 @@
 
 #include "catalogue/collections.h"
 #include "catalogue/teacher_stories.h"
-#include "output/pdf_document.h"
+#include "output/print_job.h"
 #include "output/recording_printer.h"
 #include "output/story_file.h"
 #include "output/story_printouts.h"
@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>

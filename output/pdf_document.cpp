@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMarginsF>
-#include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -43,12 +41,6 @@ PdfOutcome drawInto(QSaveFile &file, const QPageLayout &layout, const QString &t
 }
 
 } // namespace
-
-QPageLayout defaultPageLayout()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Millimeter);
-}
 
 PdfOutcome writePdf(const QString &path, const QPageLayout &layout, const QString &title,
                     const std::function<void(Printer &)> &draw)

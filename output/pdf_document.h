@@ -24,11 +24,6 @@ struct PdfOutcome {
     int pages = 0;
 };
 
-// A4 with the narrow border of a real printer (10 mm all round): lines that
-// begin at x = 0 do not touch the edge of the paper. The paper of the PDF
-// fallback, and of a queue that names none.
-QPageLayout defaultPageLayout();
-
 // Draws the document (draw should end with EndDoc; an open one is ended here)
 // into a new file at path, replacing whatever is there. On failure nothing is
 // left at path.

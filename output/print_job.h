@@ -22,6 +22,7 @@
 #include <memory>
 
 class QDateTime;
+class QPageLayout;
 
 namespace output {
 
@@ -37,6 +38,11 @@ struct PrintOutcome {
 };
 
 constexpr std::chrono::milliseconds spoolerAnswerTime{2000};
+
+// A4 with the narrow border of a real printer: lines that begin at x = 0 do
+// not touch the edge of the paper. Used for PDF files and for printers that
+// name no page of their own.
+QPageLayout defaultPageLayout();
 
 // draw makes one document and should end with EndDoc; a document it leaves
 // open is ended here.

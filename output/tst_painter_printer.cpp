@@ -2,8 +2,8 @@
 // PainterPrinter drawing real PDF pages, read back with poppler's tools:
 // where text lands, what survives (indents, accents), when pages turn.
 #include "output/painter_printer.h"
-#include "output/pdf_document.h"
 #include "output/print_font.h"
+#include "output/print_job.h"
 #include "output/story_printouts.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/sample_stories.h"

@@ -13,6 +13,7 @@
 #include "exercise/core/masking.h"
 #include "output/painter_printer.h"
 #include "output/pdf_document.h"
+#include "output/print_job.h"
 #include "output/story_file.h"
 #include "output/story_printouts.h"
 

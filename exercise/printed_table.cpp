@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "exercise/printed_table.h"
+
+#include "output/print_font.h"
+#include "output/print_job.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace exercise {
+
+namespace {
+
+constexpr double lineHeight = 0.45; // cm: one line of tableTextPoints with its leading
+constexpr double rowAir = 0.1; // cm: shared above and below a row's lines
+
+// Widths are measured at a printer's resolution, where they grow in
+// proportion to the font size and hinting no longer changes them.
+constexpr double measuringDpi = 1200;
+
+QFont tableFont(bool bold)
+{
+    QFont font = output::printFont(tableTextPoints);
+    font.setBold(bold);
+    return font;
+}
+
+class Measure {
+public:
+    explicit Measure(bool bold) : metrics(tableFont(bold), device()) { }
+
+    double width(const QString &text) const { return cm(metrics.horizontalAdvance(text)); }
+    // Room between a cell's text and the next column.
+    double gap() const { return cm(metrics.averageCharWidth()); }
+    // The lines a text takes when wrapped at widthCm.
+    int lines(const QString &text, double widthCm) const
+    {
+        // A hair of room, so that a text exactly as wide as its cell stays
+        // on one line.
+        const double px = widthCm / output::cmPerInch * measuringDpi + 1;
+        const QRectF box = metrics.boundingRect(QRectF(0, 0, px, 1e9), Qt::TextWordWrap, text);
+        return std::max(1, int(std::lround(box.height() / metrics.lineSpacing())));
+    }
+
+private:
+    static const QPaintDevice *device()
+    {
+        static const QImage image = [] {
+            QImage image(1, 1, QImage::Format_Mono);
+            const int dotsPerMetre = int(std::lround(measuringDpi / output::cmPerInch * 100));
+            image.setDotsPerMeterX(dotsPerMetre);
+            image.setDotsPerMeterY(dotsPerMetre);
+            return image;
+        }();
+        return &image;
+    }
+    static double cm(double px) { return px / measuringDpi * output::cmPerInch; }
+
+    QFontMetricsF metrics;
+};
+
+// A column's width with every line of its texts whole, and with only its
+// longest word whole; both with room for an average letter between columns
+// and a little to spare for the printer's own metrics.
+struct ColumnNeeds {
+    double natural = 0;
+    double narrowest = 0;
+};
+
+QList<ColumnNeeds> columnNeeds(const Table &table, const Measure &regular, const Measure &bold)
+{
+    static const QRegularExpression whiteSpace(u"\\s+"_s);
+    QList<ColumnNeeds> needs(table.header.size());
+    auto measure = [&needs](const QStringList &cells, const Measure &font) {
+        const double padding = 1.25 * font.gap();
+        for (qsizetype column = 0; column < cells.size() && column < needs.size(); ++column) {
+            for (const QString &line : cells[column].split(u'\n'))
+                needs[column].natural = std::max(needs[column].natural, font.width(line) + padding);
+            for (const QString &word : cells[column].split(whiteSpace))
+                needs[column].narrowest
+                    = std::max(needs[column].narrowest, font.width(word) + padding);
+        }
+    };
+    measure(table.header, bold);
+    for (const QStringList &row : table.rows)
+        measure(row, regular);
+    return needs;
+}
+
+// While everything fits, each column keeps its natural width. Otherwise the
+// widest are narrowed to one common limit, found by halving, and none below
+// its longest word; if even the longest words are too wide together, those
+// widths are kept and the proportions shrink them all alike.
+QList<double> columnWidths(const QList<ColumnNeeds> &needs, double pageWidth)
+{
+    auto widthsAt = [&needs](double limit) {
+        QList<double> widths;
+        for (const ColumnNeeds &column : needs)
+            widths << std::max(column.narrowest, std::min(column.natural, limit));
+        return widths;
+    };
+    auto total = [](const QList<double> &widths) {
+        return std::accumulate(widths.begin(), widths.end(), 0.0);
+    };
+    double fits = 0;
+    double tooWide = pageWidth;
+    if (total(widthsAt(tooWide)) <= pageWidth)
+        return widthsAt(tooWide);
+    for (int step = 0; step < 40; ++step) {
+        const double limit = (fits + tooWide) / 2;
+        (total(widthsAt(limit)) <= pageWidth ? fits : tooWide) = limit;
+    }
+    return widthsAt(fits);
+}
+
+struct PlannedRow {
+    QStringList cells;
+    bool header = false;
+    double heightCm = 0;
+};
+
+double printableWidth()
+{
+    return output::defaultPageLayout().paintRect(QPageLayout::Millimeter).width() / 10;
+}
+
+void printRow(output::Printer &printer, const PlannedRow &row, const QList<double> &shares)
+{
+    const double plannedWidth = printableWidth();
+    printer.PaintPicture(
+        row.heightCm, [row, shares, plannedWidth](QPainter &painter, const QRectF &area) {
+            const double dotsPerCm = painter.device()->logicalDpiX() / output::cmPerInch;
+            QFont font = tableFont(row.header);
+            const double scale = std::min(1.0, area.width() / (plannedWidth * dotsPerCm));
+            font.setPointSizeF(font.pointSizeF() * scale);
+            painter.setFont(font);
+            const QFontMetricsF metrics(font, painter.device());
+            const double top = area.top() + rowAir / 2 * dotsPerCm * scale;
+            double left = area.left();
+            for (qsizetype column = 0; column < row.cells.size(); ++column) {
+                const double width = area.width() * shares.value(column);
+                const QRectF cell(left, top, width - metrics.averageCharWidth(),
+                                  area.bottom() - top);
+                painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                 row.cells[column]);
+                left += width;
+            }
+            painter.setPen(QPen(Qt::gray, 0));
+            painter.drawLine(area.bottomLeft(), area.bottomRight());
+        });
+}
+
+} // namespace
+
+void printTable(output::Printer &printer, const Table &table)
+{
+    const Measure regular(false);
+    const Measure bold(true);
+    const QList<double> widths = columnWidths(columnNeeds(table, regular, bold), printableWidth());
+    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    QList<double> shares;
+    QList<double> columnCm;
+    for (const double width : widths) {
+        shares << width / total;
+        columnCm << shares.last() * printableWidth();
+    }
+
+    auto plan = [&](const QStringList &cells, bool header) {
+        const Measure &font = header ? bold : regular;
+        int lines = 1;
+        for (qsizetype column = 0; column < cells.size() && column < columnCm.size(); ++column)
+            lines
+                = std::max(lines, font.lines(cells[column], columnCm[column] - 1.25 * font.gap()));
+        return PlannedRow{cells, header, lines * lineHeight + rowAir};
+    };
+    printRow(printer, plan(table.header, true), shares);
+    for (const QStringList &cells : table.rows)
+        printRow(printer, plan(cells, false), shares);
+}
+
+} // namespace exercise
