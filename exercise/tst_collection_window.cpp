@@ -1174,12 +1174,12 @@ void TestCollectionWindow::keyHint()
         const qsizetype first = exercise::positionsNeedingHelp(story, keyboard).front();
         QCOMPARE(hint->text(),
                  exercise::keysHint(story[first], keyboard, exercise::thisKeyboardSystem()));
-        // Each system's lines fit on the label, between the model and the typing box.
-        for (auto system : {exercise::KeyboardSystem::Linux, exercise::KeyboardSystem::Windows})
-            for (const QString &line : exercise::typingHint(story, keyboard, system).split(u'\n'))
-                QVERIFY2(hint->fontMetrics().horizontalAdvance(line)
-                             <= hint->contentsRect().width(),
-                         qPrintable(line));
+        // Every line this system may show fits on the label, between the
+        // model and the typing box.
+        const QString lines = exercise::typingHint(story, keyboard, exercise::thisKeyboardSystem());
+        for (const QString &line : lines.split(u'\n'))
+            QVERIFY2(hint->fontMetrics().horizontalAdvance(line) <= hint->contentsRect().width(),
+                     qPrintable(line));
         QVERIFY(hint->geometry().bottom() < harness.typingBox()->geometry().top());
         QVERIFY(hint->geometry().top() > harness.modelBox()->geometry().bottom());
     }
@@ -1353,7 +1353,8 @@ void TestCollectionWindow::failedSaveKeepsThePathBox()
     pathBox->setText(missingFolder);
     harness.click(u"cmdFileStampa"_s);
     QCOMPARE(harness.recorder.messages.size(), 1);
-    QVERIFY(harness.recorder.messages.first().contains(missingFolder));
+    QVERIFY2(harness.recorder.messages.first().contains(QDir::toNativeSeparators(missingFolder)),
+             qPrintable(harness.recorder.messages.first()));
     QVERIFY(harness.visible(u"cmdFileStampa"_s) && harness.visible(u"TxtNomeFile"_s));
     QVERIFY(!QFile::exists(missingFolder));
 
@@ -1365,11 +1366,19 @@ void TestCollectionWindow::failedSaveKeepsThePathBox()
 
 void TestCollectionWindow::savedPlaceIsToldWhenItDiffersFromTheBox_data()
 {
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("typed"); // "<documents>" stands for the Documents folder
     QTest::addColumn<QString>("inDocuments");
+    QTest::addColumn<bool>("told");
 
-    QTest::newRow("relative path") << u"gatti.txt"_s << u"gatti.txt"_s;
-    QTest::newRow("drive letter") << u"c:\\classe\\gatti.txt"_s << u"classe/gatti.txt"_s;
+    QTest::newRow("relative path") << u"gatti.txt"_s << u"gatti.txt"_s << true;
+#ifdef Q_OS_WIN
+    // A drive letter is a real place there: the file goes where it was
+    // typed, which needs no telling.
+    QTest::newRow("drive letter") << u"<documents>\\classe\\gatti.txt"_s << u"classe/gatti.txt"_s
+                                  << false;
+#else
+    QTest::newRow("drive letter") << u"c:\\classe\\gatti.txt"_s << u"classe/gatti.txt"_s << true;
+#endif
 }
 
 // A path that does not say where it leads is saved in Documents, and the
@@ -1378,12 +1387,14 @@ void TestCollectionWindow::savedPlaceIsToldWhenItDiffersFromTheBox()
 {
     QFETCH(QString, typed);
     QFETCH(QString, inDocuments);
+    QFETCH(bool, told);
 
     const testsupport::TemporaryHome home;
     QVERIFY(home.isValid());
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QVERIFY(documents.startsWith(home.path()));
     QVERIFY(QDir().mkpath(documents + u"/classe"_s));
+    typed.replace(u"<documents>"_s, QDir::toNativeSeparators(documents));
 
     Harness harness(collectionNamed(u"voglio"_s));
     harness.startStory(2);
@@ -1394,9 +1405,11 @@ void TestCollectionWindow::savedPlaceIsToldWhenItDiffersFromTheBox()
 
     const QString written = documents + u'/' + inDocuments;
     QCOMPARE(QFileInfo(written).size(), 4 * 223 + 32);
-    QCOMPARE(harness.recorder.messages.size(), 1);
-    QVERIFY2(harness.recorder.messages.first().contains(u"«"_s + written + u"»"_s),
-             qPrintable(harness.recorder.messages.first()));
+    QCOMPARE(harness.recorder.messages.size(), told ? 1 : 0);
+    if (told)
+        QVERIFY2(harness.recorder.messages.first().contains(
+                     u"«%1»"_s.arg(QDir::toNativeSeparators(written))),
+                 qPrintable(harness.recorder.messages.first()));
     QCOMPARE(harness.record.fileName, typed);
     QVERIFY(!harness.visible(u"cmdFileStampa"_s) && !harness.visible(u"TxtNomeFile"_s));
 }

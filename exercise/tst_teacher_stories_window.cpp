@@ -289,18 +289,25 @@ void TestTeacherStoriesWindow::storyCopiedPrintedAndSaved()
              expected.join(u' ').split(u' ', Qt::SkipEmptyParts));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    // Saved in Documents as "MIE_storia1.txt", in Windows-1252.
+    // Saved as "MIE_storia1.txt" where "c:\" leads (Documents, unless
+    // Windows lets the user write in the root of C:), in Windows-1252.
     QVERIFY(harness.click(u"CmdFile"_s));
     QVERIFY(harness.click(u"cmdFileStampa"_s));
-    const QString saved = home.documents() + u"/MIE_storia1.txt"_s;
+    const QString saved = output::fileSystemPath(u"c:\\MIE_storia1.txt"_s);
+    QVERIFY2(saved == home.documents() + u"/MIE_storia1.txt"_s || saved == u"c:\\MIE_storia1.txt"_s,
+             qPrintable(saved));
     const QByteArray bytes = testsupport::readFile(saved);
     QVERIFY(bytes.startsWith("Il gatto Mich\xE8 dorme sul divano. Sogna un topo e dice: \"Miao!\" "
                              "Poi si sveglia, perch\xE9 \xE8 l'ora della pappa.\r\n"));
     QCOMPARE(bytes,
              output::storyFileContents(copyText, harness.record.outputOneInThree,
                                        harness.record.outputNoVowels));
-    QCOMPARE(harness.recorder.messages.size(), 1); // where the file went
-    QVERIFY(harness.recorder.messages.first().contains(saved));
+    if (saved != u"c:\\MIE_storia1.txt"_s) {
+        QCOMPARE(harness.recorder.messages.size(), 1); // where the file went
+        QVERIFY(harness.recorder.messages.first().contains(saved));
+    } else {
+        QVERIFY(harness.recorder.messages.isEmpty());
+    }
 }
 
 void TestTeacherStoriesWindow::collectionPrintoutHoldsOnlyTheFolderStories()

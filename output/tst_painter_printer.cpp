@@ -37,13 +37,12 @@ void setUpPdf(QPrinter &printer, const QString &path)
 // The line height and space width PainterPrinter works with, in points.
 double lineSpacingPt(QPrinter &printer, double pointSize)
 {
-    return QFontMetricsF(output::printFont(pointSize), &printer).lineSpacing() * 72
-        / printer.resolution();
+    return QFontMetricsF(printFont(pointSize), &printer).lineSpacing() * 72 / printer.resolution();
 }
 
 double spaceWidthPt(QPrinter &printer, double pointSize)
 {
-    return QFontMetricsF(output::printFont(pointSize), &printer).horizontalAdvance(u' ') * 72
+    return QFontMetricsF(printFont(pointSize), &printer).horizontalAdvance(u' ') * 72
         / printer.resolution();
 }
 
@@ -113,7 +112,8 @@ void TestPainterPrinter::storyPageOnPaper()
             expected << line.simplified();
     }
     expected << oneInThree << noVowels;
-    QCOMPARE(pdfLines(words), expected);
+    const QStringList lines = pdfLines(words);
+    QVERIFY2(lines == expected, qPrintable(lines.join(u'\n')));
 
     // The header keeps its two spaces before "di": the gap is two spaces wide.
     const PdfWord *tigri = findWord(words, u"TIGRI"_s);
