@@ -4,8 +4,9 @@
 // reader is told.
 #include "app/main_menu.h"
 
+#include "tests/support/design_check.h"
 #include "tests/support/screen_checks.h"
-#include "tests/support/widget_controls.h"
+#include "tests/support/window_driver.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -20,20 +21,13 @@ using namespace testsupport;
 
 namespace {
 
-struct Designed {
-    QString name;
-    QRect twips;
-    double points = 0; // 0: no font of its own
-    bool bold = false;
-    std::optional<QColor> background = std::nullopt;
-    bool inPanel = false;
-};
-
+// The menu's design; the colours it leaves out are not its own.
 // clang-format off
-const QList<Designed> designedControls{
+const QList<DesignedControl> designedControls{
     {u"Frame1"_s, {120, 1200, 11175, 6855}, 0, false, QColor(255, 192, 192)},
-    {u"lbscopo"_s, {480, 1080, 3735, 2055}, 13.5, false, std::nullopt, true},
-    {u"Command4"_s, {4560, 4080, 2655, 1095}, 18, false, QColor(128, 255, 128), true},
+    {u"lbscopo"_s, {480, 1080, 3735, 2055}, 13.5, false, std::nullopt, std::nullopt, u"Frame1"_s},
+    {u"Command4"_s, {4560, 4080, 2655, 1095}, 18, false, QColor(128, 255, 128), std::nullopt,
+     u"Frame1"_s},
     {u"cmdPinocchio"_s, {840, 2880, 2295, 735}, 13.5, false, QColor(255, 192, 128)},
     {u"Command2"_s, {840, 3600, 2295, 735}, 13.5, false, QColor(255, 255, 192)},
     {u"Command1"_s, {840, 4320, 2295, 735}, 13.5, false, QColor(255, 224, 192)},
@@ -49,13 +43,7 @@ const QStringList menuButtons{u"cmdPinocchio"_s, u"Command2"_s,     u"Command1"_
                               u"Command3"_s,     u"cmdMieStorie"_s, u"esco"_s};
 
 // The menu shown and active; one that never becomes active fails the test.
-struct ShownMenu {
-    ShownMenu() { showActive(&menu); }
-    void press(Qt::Key key) const { QTest::keyClick(menu.windowHandle(), key); }
-    QWidget *control(const QString &name) const { return testsupport::control(&menu, name); }
-
-    MainMenu menu;
-};
+using ShownMenu = ShownWindow<MainMenu>;
 
 } // namespace
 
@@ -83,21 +71,9 @@ void TestMainMenuScreen::everyControlAsDesigned()
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QCOMPARE(menu.zoomFactor(), 1.0);
     QCOMPARE(menu.palette().color(QPalette::Window), QColor(0, 0, 192));
-    for (const Designed &control : designedControls) {
-        auto *widget = menu.findChild<QWidget *>(control.name);
-        QVERIFY2(widget, qPrintable(control.name));
-        QCOMPARE(widget->parentWidget()->objectName(), control.inPanel ? u"Frame1"_s : u"Form1"_s);
-        QVERIFY2(standsAt(widget->geometry(), control.twips, 1), qPrintable(describe(widget)));
-        if (control.points > 0) {
-            QCOMPARE(widget->font().pointSizeF(), control.points);
-            QCOMPARE(widget->font().bold(), control.bold);
-        }
-        if (control.background) {
-            const auto role
-                = qobject_cast<QAbstractButton *>(widget) ? QPalette::Button : QPalette::Window;
-            QCOMPARE(widget->palette().color(role), *control.background);
-        }
-    }
+    QCOMPARE(menu.objectName(), u"Form1"_s);
+    const QString fault = designFault(menu, designedControls, UnstatedColours::Unchecked);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // The purpose text stands on the system's button face, within the panel.
     auto *purpose = menu.findChild<QLabel *>(u"lbscopo"_s);
     QVERIFY(purpose->autoFillBackground());
@@ -113,6 +89,8 @@ void TestMainMenuScreen::zoomFillsTheWindow_data()
         QTest::addRow("%dx%d", client.width(), client.height()) << client;
 }
 
+// Zoomed, every control and its text grows with the design (the zoom rule
+// itself is the toolkit's, tested there).
 void TestMainMenuScreen::zoomFillsTheWindow()
 {
     QFETCH(QSize, client);
@@ -120,24 +98,8 @@ void TestMainMenuScreen::zoomFillsTheWindow()
     menu.resize(client);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    const QSize designed = menu.designedSize();
-    const double factor = std::min(double(client.width()) / designed.width(),
-                                   double(client.height()) / designed.height());
-    QVERIFY(qAbs(menu.zoomFactor() - factor) < 1e-9);
-    const QSize drawn(qRound(designed.width() * factor), qRound(designed.height() * factor));
-    QVERIFY(qAbs(drawn.width() - client.width()) <= 1
-            || qAbs(drawn.height() - client.height()) <= 1);
-    const QPoint origin((client.width() - drawn.width()) / 2,
-                        (client.height() - drawn.height()) / 2);
-    for (const Designed &control : designedControls) {
-        auto *widget = menu.findChild<QWidget *>(control.name);
-        QVERIFY2(standsAt(widget->geometry(), control.twips, factor,
-                          control.inPanel ? QPoint() : origin),
-                 qPrintable(describe(widget)));
-        QVERIFY(menu.rect().contains(QRect(widget->mapTo(&menu, QPoint()), widget->size())));
-        if (control.points > 0)
-            QVERIFY(qFuzzyCompare(widget->font().pointSizeF(), control.points * factor));
-    }
+    const QString fault = designFault(menu, designedControls, UnstatedColours::Unchecked);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestMainMenuScreen::restoredItStandsCentredAtItsDesignedSize()
@@ -176,7 +138,7 @@ void TestMainMenuScreen::coveredMenuTakesNoKeys()
     }
     for (const QString &windowName :
          {u"Form2"_s, u"TESTIBAMBINI"_s, u"brumandi"_s, u"voglio"_s, u"miestorie"_s})
-        QVERIFY(!shown.menu.collectionWindow(windowName));
+        QVERIFY(!shown.window.collectionWindow(windowName));
 }
 
 void TestMainMenuScreen::avantiByKey_data()
@@ -210,7 +172,7 @@ void TestMainMenuScreen::menuByKeyboard()
     QCOMPARE(visited, menuButtons + QStringList{u"cmdPinocchio"_s});
     shown.press(Qt::Key_Tab); // to "STORIE DEI BAMBINI"
     shown.press(Qt::Key_Return);
-    QWidget *window = shown.menu.collectionWindow(u"TESTIBAMBINI"_s);
+    QWidget *window = shown.window.collectionWindow(u"TESTIBAMBINI"_s);
     QVERIFY(window && window->isVisible());
     // It opens with the focus on its first story, never on its "Esco".
     QCOMPARE(window->focusWidget()->objectName(), u"Command1"_s);
@@ -220,10 +182,10 @@ void TestMainMenuScreen::menuByKeyboard()
 void TestMainMenuScreen::screenReaderHearsWhatIsSeen()
 {
     ShownMenu shown;
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&shown.menu);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&shown.window);
     QCOMPARE(window->text(QAccessible::Name), u"LETTRIVE DA LEGGERE E DA SCRIVERE"_s);
     // The buttons under the panel are not there for a screen reader either.
-    QCOMPARE(exposedChildren(&shown.menu),
+    QCOMPARE(exposedChildren(&shown.window),
              (QStringList{u"creditTitle"_s, u"creditNote"_s, u"Frame1"_s}));
     QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(shown.control(u"Frame1"_s));
     QCOMPARE(panel->childCount(), 2);
@@ -237,7 +199,7 @@ void TestMainMenuScreen::screenReaderHearsWhatIsSeen()
     QCOMPARE(avanti->text(QAccessible::Name), u"Avanti"_s);
 
     shown.press(Qt::Key_Space);
-    QCOMPARE(exposedChildren(&shown.menu),
+    QCOMPARE(exposedChildren(&shown.window),
              (QStringList{u"creditTitle"_s, u"creditNote"_s} + menuButtons));
     for (const QString &name : menuButtons) {
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(shown.control(name));

@@ -3,7 +3,8 @@
 # app on exercise, exercise on output, classroom, catalogue and toolkit,
 # output and classroom on catalogue, the others standing alone (but for the
 # toolkit's quoting of names and paths, which needs Qt Core only and which the
-# catalogue and the outputs share), and exercise/core on nothing but Qt Core.
+# catalogue and the outputs share), and exercise/core on nothing but Qt Core
+# (and the catalogue's Windows-1252 table, Qt Core only, for the Alt codes).
 # Includes are written from
 # the project root ("toolkit/layout.h"), so the path says the folder. A test
 # (tst_*) may also include the shared test support and Qt Test; tests/support
@@ -15,7 +16,7 @@ set(may_include_app app exercise output classroom catalogue toolkit)
 set(may_include_exercise exercise output classroom catalogue toolkit)
 set(shared_quoting toolkit/quoted_text.h)
 set(may_include_classroom classroom catalogue)
-set(may_include_exercise/core exercise/core)
+set(may_include_exercise/core exercise/core catalogue/windows_1252.h)
 set(may_include_output output catalogue ${shared_quoting})
 set(may_include_catalogue catalogue ${shared_quoting})
 set(may_include_toolkit toolkit)

@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -37,19 +38,29 @@ QFont tableFont(bool bold)
 
 class Measure {
 public:
-    explicit Measure(bool bold) : metrics(tableFont(bold), device()) { }
+    explicit Measure(bool bold) : font(tableFont(bold)), metrics(font, device()) { }
 
     double width(const QString &text) const { return cm(metrics.horizontalAdvance(text)); }
     // Room between a cell's text and the next column.
     double gap() const { return cm(metrics.averageCharWidth()); }
-    // The lines a text takes when wrapped at widthCm.
-    int lines(const QString &text, double widthCm) const
+    // The text in lines no wider than widthCm, broken between words where
+    // it can be.
+    QStringList wrap(const QString &text, double widthCm) const
     {
-        // A hair of room, so that a text exactly as wide as its cell stays
-        // on one line.
-        const double px = widthCm / output::cmPerInch * measuringDpi + 1;
-        const QRectF box = metrics.boundingRect(QRectF(0, 0, px, 1e9), Qt::TextWordWrap, text);
-        return std::max(1, int(std::lround(box.height() / metrics.lineSpacing())));
+        QStringList lines;
+        for (const QString &paragraph : text.split(u'\n')) {
+            QTextLayout layout(paragraph, font, device());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(widthCm / output::cmPerInch * measuringDpi);
+                lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            }
+            layout.endLayout();
+        }
+        return lines;
     }
 
 private:
@@ -66,6 +77,7 @@ private:
     }
     static double cm(double px) { return px / measuringDpi * output::cmPerInch; }
 
+    QFont font;
     QFontMetricsF metrics;
 };
 
@@ -123,6 +135,8 @@ QList<double> columnWidths(const QList<ColumnNeeds> &needs, double pageWidth)
     return widthsAt(fits);
 }
 
+// A row with each cell's text already broken into lines, so that the page
+// shows exactly the lines its height was planned for.
 struct PlannedRow {
     QStringList cells;
     bool header = false;
@@ -151,7 +165,7 @@ void printRow(output::Printer &printer, const PlannedRow &row, const QList<doubl
                 const double width = area.width() * shares.value(column);
                 const QRectF cell(left, top, width - metrics.averageCharWidth(),
                                   area.bottom() - top);
-                painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                                  row.cells[column]);
                 left += width;
             }
@@ -177,11 +191,16 @@ void printTable(output::Printer &printer, const Table &table)
 
     auto plan = [&](const QStringList &cells, bool header) {
         const Measure &font = header ? bold : regular;
-        int lines = 1;
-        for (qsizetype column = 0; column < cells.size() && column < columnCm.size(); ++column)
-            lines
-                = std::max(lines, font.lines(cells[column], columnCm[column] - 1.25 * font.gap()));
-        return PlannedRow{cells, header, lines * lineHeight + rowAir};
+        PlannedRow row{{}, header, 0};
+        qsizetype lines = 1;
+        for (qsizetype column = 0; column < cells.size() && column < columnCm.size(); ++column) {
+            const QStringList wrapped
+                = font.wrap(cells[column], columnCm[column] - 1.25 * font.gap());
+            row.cells << wrapped.join(u'\n');
+            lines = std::max(lines, wrapped.size());
+        }
+        row.heightCm = double(lines) * lineHeight + rowAir;
+        return row;
     };
     printRow(printer, plan(table.header, true), shares);
     for (const QStringList &cells : table.rows)

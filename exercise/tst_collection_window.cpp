@@ -15,8 +15,10 @@
 #include "output/recording_printer.h"
 #include "output/story_file.h"
 #include "output/story_printouts.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/print_recorder.h"
 #include "tests/support/temporary_home.h"
-#include "tests/support/widget_controls.h"
+#include "tests/support/window_driver.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_box.h"
 
@@ -67,41 +69,15 @@ double contrast(const QColor &one, const QColor &other)
 
 // A window of one collection with its record; notices, questions and printer
 // documents are recorded instead of shown. A question is answered with
-// `answer`.
-class Harness {
+// `recorder.answer`.
+class Harness : public testsupport::WindowDriver {
 public:
     explicit Harness(const StoryCollection &collection) : collection(collection)
     {
-        toolkit::setMessageResponder([this](const QString &text) { messages << text; });
-        toolkit::setQuestionResponder([this](const QString &question) {
-            questions << question;
-            return answer;
-        });
-        window = std::make_unique<CollectionWindow>(
-            collection, record,
-            [this](const QString &documentName,
-                   const std::function<void(output::Printer &)> &draw) {
-                documentNames << documentName;
-                if (printerFails)
-                    return output::PrintOutcome{false, u"La stampa non è riuscita."_s};
-                output::RecordingPrinter printer;
-                draw(printer);
-                documents << printer.operations();
-                return output::PrintOutcome{true, QString()};
-            });
-        window->show();
-        QApplication::setActiveWindow(window.get());
-    }
-    ~Harness()
-    {
-        toolkit::setMessageResponder(nullptr);
-        toolkit::setQuestionResponder(nullptr);
+        window = std::make_unique<CollectionWindow>(collection, record, printer.route());
+        open(window.get());
     }
 
-    template <typename Control = QWidget> Control *control(const QString &name) const
-    {
-        return testsupport::control<Control>(window.get(), name);
-    }
     TextBox *typingBox() const { return control<TextBox>(u"storia2"_s); }
     TextBox *modelBox() const { return control<TextBox>(u"txtTesto"_s); }
     // The characters that the model box marks as having no key.
@@ -199,21 +175,10 @@ public:
         }
         return look;
     }
-    QString caption(const QString &label) const
-    {
-        return testsupport::caption(window.get(), label);
-    }
-    bool visible(const QString &name) const
-    {
-        const QWidget *found = control(name);
-        return found && found->isVisible();
-    }
-
-    void click(const QString &button) const { testsupport::click(window.get(), button); }
     void startStory(int number) const { click(collection.story(number).buttonName); }
 
-    // Types each character as a key of its own, accents and all.
-    void type(const QString &text) const { testsupport::typeCharacters(typingBox(), text); }
+    using WindowDriver::type;
+    void type(const QString &text) const { type(u"storia2"_s, text); }
     void paste(const QString &text) const
     {
         QApplication::clipboard()->setText(text);
@@ -233,13 +198,9 @@ public:
     }
 
     const StoryCollection &collection;
+    testsupport::MessageRecorder recorder;
+    testsupport::PrintRecorder printer;
     StoryWindow record;
-    QStringList messages;
-    QStringList questions;
-    bool answer = true;
-    QList<QStringList> documents;
-    QStringList documentNames;
-    bool printerFails = false;
     std::unique_ptr<CollectionWindow> window;
 };
 
@@ -413,7 +374,7 @@ void TestCollectionWindow::storyStart()
          {u"ricopio"_s, u"cambio"_s, u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s})
         QVERIFY2(harness.visible(shown), qPrintable(shown));
     QVERIFY(!harness.visible(u"stampare"_s) && !harness.visible(u"stampmaius"_s));
-    QVERIFY(harness.messages.isEmpty());
+    QVERIFY(harness.recorder.messages.isEmpty());
 
     // A click in the model box puts the caret in the typing box.
     harness.control(u"esco"_s)->setFocus();
@@ -497,7 +458,7 @@ void TestCollectionWindow::unfinishedTypingIsThrownAwayOnlyOnAYes()
         harness.type(u"- San"_s);
     if (state == u"finished")
         harness.finishStory();
-    harness.answer = answer;
+    harness.recorder.answer = answer;
     const QString typed = harness.typingBox()->text();
     const QString model = harness.modelBox()->text();
     QSignalSpy unfinishedLeft(harness.window.get(), &CollectionWindow::unfinishedStoryLeft);
@@ -511,7 +472,7 @@ void TestCollectionWindow::unfinishedTypingIsThrownAwayOnlyOnAYes()
         harness.click(way);
 
     const bool asked = state == u"unfinished";
-    QCOMPARE(harness.questions.size(), asked ? 1 : 0);
+    QCOMPARE(harness.recorder.questions.size(), asked ? 1 : 0);
     QCOMPARE(unfinishedLeft.count(), asked && answer ? 1 : 0);
     if (asked && !answer) {
         QVERIFY(harness.window->isVisible());
@@ -662,13 +623,13 @@ void TestCollectionWindow::workedExample()
     QString counterDuringNotice;
     bool labelsHiddenDuringNotice = false;
     toolkit::setMessageResponder([&](const QString &text) {
-        harness.messages << text;
+        harness.recorder.messages << text;
         counterDuringNotice = counter();
         labelsHiddenDuringNotice
             = !harness.visible(u"giustolab"_s) && !harness.visible(u"erroreParolalab"_s);
     });
     harness.type(u"s"_s);
-    QCOMPARE(harness.messages, QStringList{notice});
+    QCOMPARE(harness.recorder.messages, QStringList{notice});
     QCOMPARE(record.errorCount, 1);
     QCOMPARE(counterDuringNotice, counterFor(3));
     QVERIFY(labelsHiddenDuringNotice);
@@ -687,13 +648,13 @@ void TestCollectionWindow::workedExample()
     QCOMPARE(record.errorCount, 3);
     QVERIFY(!harness.visible(u"erroreParolalab"_s));
     QVERIFY(harness.visible(u"giustolab"_s));
-    QCOMPARE(harness.messages.size(), 3);
+    QCOMPARE(harness.recorder.messages.size(), 3);
 
     // 8. The rest of the story, typed correctly.
     harness.type(record.modelText.mid(2, 100));
     QVERIFY(!harness.visible(u"altrotesto"_s));
     harness.type(record.modelText.right(1));
-    QCOMPARE(harness.messages.size(), 3);
+    QCOMPARE(harness.recorder.messages.size(), 3);
     QVERIFY(harness.typingBox()->isLocked());
     QCOMPARE(counter(), u"F I N E "_s);
     QVERIFY(harness.visible(u"giustolab"_s));
@@ -747,7 +708,7 @@ void TestCollectionWindow::oneWrongCharacterIsTakenAway()
     Harness harness(collectionNamed(u"brumandi"_s));
     harness.startStory(1);
     harness.type(u"x"_s);
-    QCOMPARE(harness.messages, QStringList{notice});
+    QCOMPARE(harness.recorder.messages, QStringList{notice});
     QCOMPARE(harness.record.errorCount, 1);
     QCOMPARE(harness.typingBox()->text(), QString());
     QVERIFY(!harness.visible(u"erroreParolalab"_s));
@@ -792,7 +753,7 @@ void TestCollectionWindow::storyEndingWithASpace()
     harness.type(u" "_s);
     QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
     QCOMPARE(harness.control<QLineEdit>(u"TxtNomeFile"_s)->text(), u"c:\\MAT_storia1.txt"_s);
-    QVERIFY(harness.messages.isEmpty());
+    QVERIFY(harness.recorder.messages.isEmpty());
 }
 
 void TestCollectionWindow::pasteOfTheWholeStoryFinishesAtOnce()
@@ -857,7 +818,7 @@ void TestCollectionWindow::badPastes()
     harness.paste(pasted);
     QCOMPARE(checks.size(), 1);
     QCOMPARE(harness.record.errorCount, 1);
-    QCOMPARE(harness.messages, QStringList{notice});
+    QCOMPARE(harness.recorder.messages, QStringList{notice});
     QVERIFY(harness.visible(u"erroreParolalab"_s));
     QVERIFY(!harness.visible(u"giustolab"_s));
     QVERIFY(!harness.typingBox()->isLocked());
@@ -883,7 +844,7 @@ void TestCollectionWindow::finishedBoxTakesNoInputMethodText()
     QCOMPARE(harness.typingBox()->text(), harness.record.modelText);
     QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
     QCOMPARE(harness.record.errorCount, 0);
-    QVERIFY(harness.messages.isEmpty());
+    QVERIFY(harness.recorder.messages.isEmpty());
 }
 
 // Ctrl+Z is one more change: a wrong text it brings back counts an error, and
@@ -1124,7 +1085,7 @@ void TestCollectionWindow::nextCharacterMark()
     // A wrong character: the mark stays on the one expected there.
     harness.type(u"#"_s);
     QCOMPARE(harness.record.errorCount, 1);
-    QCOMPARE(harness.messages, QStringList{notice});
+    QCOMPARE(harness.recorder.messages, QStringList{notice});
     QCOMPARE(harness.caption(u"lunghezzaTesto"_s), counterFor(4));
     QCOMPARE(harness.nextCharacterMark(), 3);
     QCOMPARE(harness.markAreaOnScreen(), harness.markArea());
@@ -1200,7 +1161,7 @@ void TestCollectionWindow::nextCharacterMarkStandsOut()
              qPrintable(u"mark %1 px, a letter %2 px"_s.arg(plain.width).arg(letterWidth)));
 
     harness.type(u"#"_s);
-    QCOMPARE(harness.messages, QStringList{notice});
+    QCOMPARE(harness.recorder.messages, QStringList{notice});
     QCOMPARE(harness.nextCharacterMark(), at);
     const Harness::MarkLook wrong = harness.markLook();
     QVERIFY(contrast(wrong.mark, wrong.page) >= 3);
@@ -1253,12 +1214,12 @@ void TestCollectionWindow::keyHint()
         const qsizetype first = exercise::positionsNeedingHelp(story, keyboard).front();
         QCOMPARE(hint->text(),
                  exercise::keysHint(story[first], keyboard, exercise::thisKeyboardSystem()));
-        // Each system's lines fit on the label, between the model and the typing box.
-        for (auto system : {exercise::KeyboardSystem::Linux, exercise::KeyboardSystem::Windows})
-            for (const QString &line : exercise::typingHint(story, keyboard, system).split(u'\n'))
-                QVERIFY2(hint->fontMetrics().horizontalAdvance(line)
-                             <= hint->contentsRect().width(),
-                         qPrintable(line));
+        // Every line this system may show fits on the label, between the
+        // model and the typing box.
+        const QString lines = exercise::typingHint(story, keyboard, exercise::thisKeyboardSystem());
+        for (const QString &line : lines.split(u'\n'))
+            QVERIFY2(hint->fontMetrics().horizontalAdvance(line) <= hint->contentsRect().width(),
+                     qPrintable(line));
         QVERIFY(hint->geometry().bottom() < harness.typingBox()->geometry().top());
         QVERIFY(hint->geometry().top() > harness.modelBox()->geometry().bottom());
     }
@@ -1318,12 +1279,12 @@ void TestCollectionWindow::singleStoryPrintout()
     output::RecordingPrinter expected;
     output::printStoryPage(expected, u"LE DUE TIGRI  di BRUMANDI"_s, stored,
                            exercise::maskVowels(stored, 3), exercise::maskVowels(stored, 1));
-    QCOMPARE(harness.documents, QList<QStringList>{expected.operations()});
+    QCOMPARE(harness.printer.documents, QList<QStringList>{expected.operations()});
     QVERIFY(!harness.visible(u"CmdstampaUNA"_s));
     QVERIFY(harness.visible(u"CmdFile"_s));
     QCOMPARE(harness.record.outputText, stored);
     QCOMPARE(harness.record.maskedText, harness.record.outputNoVowels);
-    QVERIFY(harness.messages.size() == 1); // only the notice of the "x"
+    QVERIFY(harness.recorder.messages.size() == 1); // only the notice of the "x"
 }
 
 void TestCollectionWindow::failedPrintoutKeepsTheButton()
@@ -1331,13 +1292,13 @@ void TestCollectionWindow::failedPrintoutKeepsTheButton()
     Harness harness(collectionNamed(u"voglio"_s));
     harness.startStory(5);
     harness.finishStory();
-    harness.printerFails = true;
+    harness.printer.fails = true;
     harness.click(u"CmdstampaUNA"_s);
-    QCOMPARE(harness.messages, QStringList{u"La stampa non è riuscita."_s});
+    QCOMPARE(harness.recorder.messages, QStringList{u"La stampa non è riuscita."_s});
     QVERIFY(harness.visible(u"CmdstampaUNA"_s));
-    harness.printerFails = false;
+    harness.printer.fails = false;
     harness.click(u"CmdstampaUNA"_s);
-    QCOMPARE(harness.documents.size(), 1);
+    QCOMPARE(harness.printer.documents.size(), 1);
     QVERIFY(!harness.visible(u"CmdstampaUNA"_s));
 }
 
@@ -1370,8 +1331,8 @@ void TestCollectionWindow::collectionPrintout()
     }
     output::RecordingPrinter expected;
     output::printStoryCollection(expected, u"LE DUE TIGRI di BRUMANDI"_s, stories);
-    QCOMPARE(harness.documents, QList<QStringList>{expected.operations()});
-    QCOMPARE(harness.documentNames, QStringList{documentName});
+    QCOMPARE(harness.printer.documents, QList<QStringList>{expected.operations()});
+    QCOMPARE(harness.printer.documentNames, QStringList{documentName});
     QCOMPARE(harness.record.printUpperCase,
              capitals ? exercise::PrintCase::UpperCase : exercise::PrintCase::AsWritten);
     QVERIFY(harness.visible(button)); // it can print again at once
@@ -1380,9 +1341,9 @@ void TestCollectionWindow::collectionPrintout()
     harness.startStory(3);
     harness.finishStory();
     harness.click(u"CmdstampaUNA"_s);
-    QVERIFY(
-        harness.documents.last().contains(u"Print "_s + harness.collection.story(3).printVersion));
-    QCOMPARE(harness.documentNames.last(), u"LE DUE TIGRI  di BRUMANDI - storia 3"_s);
+    QVERIFY(harness.printer.documents.last().contains(u"Print "_s
+                                                      + harness.collection.story(3).printVersion));
+    QCOMPARE(harness.printer.documentNames.last(), u"LE DUE TIGRI  di BRUMANDI - storia 3"_s);
 }
 
 void TestCollectionWindow::savesTheStoryFile()
@@ -1411,7 +1372,7 @@ void TestCollectionWindow::savesTheStoryFile()
     QCOMPARE(bytes.size(), 4 * 357 + 32);
     QCOMPARE(harness.record.fileName, path);
     QVERIFY(!harness.visible(u"cmdFileStampa"_s) && !harness.visible(u"TxtNomeFile"_s));
-    QVERIFY(harness.messages.isEmpty());
+    QVERIFY(harness.recorder.messages.isEmpty());
 
     // Choosing the story again brings its default path back at the next finish.
     harness.click(u"altrotesto"_s);
@@ -1431,8 +1392,9 @@ void TestCollectionWindow::failedSaveKeepsThePathBox()
     const QString missingFolder = folder.filePath(u"manca/storia1.txt"_s);
     pathBox->setText(missingFolder);
     harness.click(u"cmdFileStampa"_s);
-    QCOMPARE(harness.messages.size(), 1);
-    QVERIFY(harness.messages.first().contains(missingFolder));
+    QCOMPARE(harness.recorder.messages.size(), 1);
+    QVERIFY2(harness.recorder.messages.first().contains(QDir::toNativeSeparators(missingFolder)),
+             qPrintable(harness.recorder.messages.first()));
     QVERIFY(harness.visible(u"cmdFileStampa"_s) && harness.visible(u"TxtNomeFile"_s));
     QVERIFY(!QFile::exists(missingFolder));
 
@@ -1444,11 +1406,19 @@ void TestCollectionWindow::failedSaveKeepsThePathBox()
 
 void TestCollectionWindow::savedPlaceIsToldWhenItDiffersFromTheBox_data()
 {
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("typed"); // "<documents>" stands for the Documents folder
     QTest::addColumn<QString>("inDocuments");
+    QTest::addColumn<bool>("told");
 
-    QTest::newRow("relative path") << u"gatti.txt"_s << u"gatti.txt"_s;
-    QTest::newRow("drive letter") << u"c:\\classe\\gatti.txt"_s << u"classe/gatti.txt"_s;
+    QTest::newRow("relative path") << u"gatti.txt"_s << u"gatti.txt"_s << true;
+#ifdef Q_OS_WIN
+    // A drive letter is a real place there: the file goes where it was
+    // typed, which needs no telling.
+    QTest::newRow("drive letter") << u"<documents>\\classe\\gatti.txt"_s << u"classe/gatti.txt"_s
+                                  << false;
+#else
+    QTest::newRow("drive letter") << u"c:\\classe\\gatti.txt"_s << u"classe/gatti.txt"_s << true;
+#endif
 }
 
 // A path that does not say where it leads is saved in Documents, and the
@@ -1457,12 +1427,14 @@ void TestCollectionWindow::savedPlaceIsToldWhenItDiffersFromTheBox()
 {
     QFETCH(QString, typed);
     QFETCH(QString, inDocuments);
+    QFETCH(bool, told);
 
     const testsupport::TemporaryHome home;
     QVERIFY(home.isValid());
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QVERIFY(documents.startsWith(home.path()));
     QVERIFY(QDir().mkpath(documents + u"/classe"_s));
+    typed.replace(u"<documents>"_s, QDir::toNativeSeparators(documents));
 
     Harness harness(collectionNamed(u"voglio"_s));
     harness.startStory(2);
@@ -1473,9 +1445,11 @@ void TestCollectionWindow::savedPlaceIsToldWhenItDiffersFromTheBox()
 
     const QString written = documents + u'/' + inDocuments;
     QCOMPARE(QFileInfo(written).size(), 4 * 223 + 32);
-    QCOMPARE(harness.messages.size(), 1);
-    QVERIFY2(harness.messages.first().contains(u"«"_s + written + u"»"_s),
-             qPrintable(harness.messages.first()));
+    QCOMPARE(harness.recorder.messages.size(), told ? 1 : 0);
+    if (told)
+        QVERIFY2(harness.recorder.messages.first().contains(
+                     u"«%1»"_s.arg(QDir::toNativeSeparators(written))),
+                 qPrintable(harness.recorder.messages.first()));
     QCOMPARE(harness.record.fileName, typed);
     QVERIFY(!harness.visible(u"cmdFileStampa"_s) && !harness.visible(u"TxtNomeFile"_s));
 }

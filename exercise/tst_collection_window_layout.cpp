@@ -5,38 +5,24 @@
 #include "exercise/collection_window.h"
 
 #include "catalogue/collections.h"
-#include "tests/support/screen_checks.h"
+#include "tests/support/design_check.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using exercise::CollectionWindow;
-using testsupport::describe;
-using testsupport::standsAt;
+using testsupport::DesignedControl;
 
 namespace {
 
-// One control as the design gives it, for brumandi, TESTIBAMBINI and voglio.
-struct Designed {
-    QString name;
-    QRect twips;
-    double points = 0; // 0: no font of its own
-    bool bold = false;
-    std::optional<QColor> background = std::nullopt;
-    std::optional<QColor> text = std::nullopt;
-    bool inPicker = false;
-};
-
-QList<Designed> designedControls()
+// The design of brumandi, TESTIBAMBINI and voglio.
+QList<DesignedControl> designedControls()
 {
     const QColor pink(255, 192, 192);
     const QColor mint(192, 255, 192);
     // clang-format off
-    QList<Designed> controls{
+    QList<DesignedControl> controls{
         {u"vocalino"_s, {0, 0, 2415, 495}, 12, true},
         {u"senzavocali"_s, {2520, 0, 2415, 495}, 13.5, false},
         {u"cmdDueLettere"_s, {5040, 0, 2055, 495}, 13.5, true},
@@ -56,8 +42,8 @@ QList<Designed> designedControls()
         {u"c8faine"_s, {4320, 3600, 2415, 1095}, 13.5, true, pink},
         {u"c9bambino"_s, {4320, 4680, 2415, 1215}, 13.5, true, mint},
         {u"Frame1"_s, {480, 2280, 6975, 4455}},
-        {u"Label1"_s, {240, 3360, 6015, 855}, 13.5, true, std::nullopt, std::nullopt, true},
-        {u"Label2"_s, {4320, 600, 2295, 1935}, 13.5, true, pink, std::nullopt, true},
+        {u"Label1"_s, {240, 3360, 6015, 855}, 13.5, true, std::nullopt, std::nullopt, u"Frame1"_s},
+        {u"Label2"_s, {4320, 600, 2295, 1935}, 13.5, true, pink, std::nullopt, u"Frame1"_s},
         {u"stampare"_s, {8520, 600, 3135, 615}, 12, true, QColor(192, 255, 255)},
         {u"stampmaius"_s, {8520, 1200, 3135, 615}, 12, true, QColor(192, 192, 0)},
         {u"lbtolte"_s, {8520, 600, 2400, 1000}, 13.5, false, QColor(128, 255, 128)},
@@ -82,16 +68,16 @@ QList<Designed> designedControls()
                          true,
                          std::nullopt,
                          std::nullopt,
-                         true});
+                         u"Frame1"_s});
     return controls;
 }
 
 // The same control in the named window, after the table of differences.
-Designed inWindow(Designed control, const QString &windowName)
+DesignedControl inWindow(DesignedControl control, const QString &windowName)
 {
     if (control.name == u"c6mangia" && (windowName == u"brumandi" || windowName == u"TESTIBAMBINI"))
         control.points = 12;
-    if (windowName != u"Form2" || control.inPicker)
+    if (windowName != u"Form2" || !control.frame.isEmpty())
         return control;
     if (control.name == u"txtTesto")
         control.twips = {240, 940, 8295, 2895};
@@ -102,13 +88,13 @@ Designed inWindow(Designed control, const QString &windowName)
     return control;
 }
 
-QPalette::ColorRole backgroundRole(const QWidget *control)
+// The design of the named window, at whatever zoom it is drawn.
+QString designFault(const CollectionWindow &window, const QString &windowName)
 {
-    if (qobject_cast<const QAbstractButton *>(control))
-        return QPalette::Button;
-    if (qobject_cast<const QAbstractScrollArea *>(control))
-        return QPalette::Base;
-    return QPalette::Window;
+    QList<DesignedControl> controls;
+    for (const DesignedControl &control : designedControls())
+        controls << inWindow(control, windowName);
+    return testsupport::designFault(window, controls, testsupport::UnstatedColours::System);
 }
 
 } // namespace
@@ -140,26 +126,8 @@ void TestCollectionWindowLayout::everyControlAsDesigned()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.zoomFactor(), 1.0);
-
-    const QPalette systemColours = QApplication::palette();
-    for (const Designed &designed : designedControls()) {
-        const Designed control = inWindow(designed, windowName);
-        auto *widget = window.findChild<QWidget *>(control.name);
-        QVERIFY2(widget, qPrintable(control.name));
-        QVERIFY2(standsAt(widget->geometry(), control.twips, 1), qPrintable(describe(widget)));
-        QCOMPARE(widget->parentWidget()->objectName(), control.inPicker ? u"Frame1"_s : windowName);
-        if (control.points > 0) {
-            QVERIFY2(widget->font().pointSizeF() == control.points, qPrintable(describe(widget)));
-            QVERIFY2(widget->font().bold() == control.bold, qPrintable(describe(widget)));
-        }
-        const QPalette::ColorRole role = backgroundRole(widget);
-        QCOMPARE(widget->palette().color(role),
-                 control.background.value_or(systemColours.color(role)));
-        if (qobject_cast<QLabel *>(widget))
-            QCOMPARE(widget->autoFillBackground(), control.background.has_value());
-        QCOMPARE(widget->palette().color(QPalette::WindowText),
-                 control.text.value_or(systemColours.color(QPalette::WindowText)));
-    }
+    const QString fault = designFault(window, windowName);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestCollectionWindowLayout::zoomFillsTheScreen_data()
@@ -173,41 +141,20 @@ void TestCollectionWindowLayout::zoomFillsTheScreen_data()
                 << name << client;
 }
 
-// The design keeps its proportions, fills the window in one dimension and is
-// centred in the other; every control and its text grows with it.
+// Zoomed to the screens children use, every control and its text grows with
+// the design (the zoom rule itself is the toolkit's, tested there).
 void TestCollectionWindowLayout::zoomFillsTheScreen()
 {
     QFETCH(QString, windowName);
     QFETCH(QSize, client);
     exercise::StoryWindow record;
     CollectionWindow window(catalogue::collection(windowName), record);
-    const QSize designed = window.designedSize();
     window.resize(client);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.size(), client);
-
-    const double factor = std::min(double(client.width()) / designed.width(),
-                                   double(client.height()) / designed.height());
-    QVERIFY(qAbs(window.zoomFactor() - factor) < 1e-9);
-    const QSize drawn(qRound(designed.width() * factor), qRound(designed.height() * factor));
-    QVERIFY(qAbs(drawn.width() - client.width()) <= 1
-            || qAbs(drawn.height() - client.height()) <= 1);
-    const QPoint origin((client.width() - drawn.width()) / 2,
-                        (client.height() - drawn.height()) / 2);
-
-    for (const Designed &designed : designedControls()) {
-        const Designed control = inWindow(designed, windowName);
-        auto *widget = window.findChild<QWidget *>(control.name);
-        QVERIFY2(standsAt(widget->geometry(), control.twips, factor,
-                          control.inPicker ? QPoint() : origin),
-                 qPrintable(describe(widget)));
-        QVERIFY2(window.rect().contains(QRect(widget->mapTo(&window, QPoint()), widget->size())),
-                 qPrintable(describe(widget)));
-        if (control.points > 0)
-            QVERIFY2(qFuzzyCompare(widget->font().pointSizeF(), control.points * factor),
-                     qPrintable(describe(widget)));
-    }
+    const QString fault = designFault(window, windowName);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestCollectionWindowLayout)

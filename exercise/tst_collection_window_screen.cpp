@@ -5,10 +5,10 @@
 #include "exercise/collection_window.h"
 
 #include "catalogue/collections.h"
+#include "tests/support/message_recorder.h"
 #include "tests/support/screen_checks.h"
-#include "tests/support/widget_controls.h"
+#include "tests/support/window_driver.h"
 #include "toolkit/focus_ring.h"
-#include "toolkit/message_box.h"
 #include "toolkit/text_box.h"
 
 #include <QAccessible>
@@ -30,43 +30,23 @@ namespace {
 const QString notice = u" A T T E N Z I O N E "_s;
 
 // A window of one collection, shown and active, driven by real key events.
-struct Harness {
+struct Harness : WindowDriver {
     explicit Harness(const QString &windowName, double zoom = 1)
         : collection(catalogue::collection(windowName)),
           window(collection, record)
     {
         window.resize(window.designedSize() * zoom);
-        showActive(&window); // one that never becomes active fails the test
+        open(&window); // one that never becomes active fails the test
     }
 
-    template <typename Control = QWidget> Control *control(const QString &name) const
-    {
-        return testsupport::control<Control>(&window, name);
-    }
     TextBox *typingBox() const { return control<TextBox>(u"storia2"_s); }
-    // A key as the window system delivers it, to whatever has the focus.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        QTest::keyClick(window.windowHandle(), key, modifiers);
-    }
-    void type(const QString &text) const { typeCharacters(typingBox(), text); }
-    // The controls Tab visits from the focus on, until it comes back.
-    QStringList tabCycle() const
-    {
-        const QString start = focusedName();
-        QStringList visited;
-        do {
-            press(Qt::Key_Tab);
-            visited << focusedName();
-        } while (visited.last() != start && visited.size() < 100);
-        return visited;
-    }
+    using WindowDriver::type;
+    void type(const QString &text) const { type(u"storia2"_s, text); }
     void finishStory() const
     {
         const QString rest = record.modelText.mid(typingBox()->text().size());
-        toolkit::setMessageResponder([](const QString &) {});
+        const MessageRecorder noticesUnseen;
         type(rest);
-        toolkit::setMessageResponder(nullptr);
     }
 
     const catalogue::StoryCollection &collection;
@@ -376,9 +356,10 @@ void TestCollectionWindowScreen::rightAndWrongAreAlerts()
     QVERIFY(exposedChildren(&harness.window).contains(u"giustolab"_s));
     QCOMPARE(accessibleName(right), u"giusto"_s);
 
-    toolkit::setMessageResponder([](const QString &) {});
-    harness.type(u" s"_s);
-    toolkit::setMessageResponder(nullptr);
+    {
+        const MessageRecorder noticeUnseen;
+        harness.type(u" s"_s);
+    }
     QVERIFY(!QAccessible::queryAccessibleInterface(wrong)->state().invisible);
     QVERIFY(exposedChildren(&harness.window).contains(u"erroreParolalab"_s));
     QVERIFY(!exposedChildren(&harness.window).contains(u"giustolab"_s));

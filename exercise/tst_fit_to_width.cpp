@@ -11,6 +11,7 @@
 #include "output/fit_to_width.h"
 #include "output/pdf_document.h"
 #include "output/print_font.h"
+#include "output/print_job.h"
 #include "output/printer.h"
 #include "output/story_printouts.h"
 #include "tests/support/file_contents.h"
@@ -42,8 +43,7 @@ QPageLayout paper(const QString &name)
 {
     // The PDF fallback's A4, and Letter with a printer's quarter-inch border.
     if (name == u"A4"_s)
-        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        return output::defaultPageLayout();
     return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                        QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
 }

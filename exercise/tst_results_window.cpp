@@ -8,21 +8,21 @@
 #include "classroom/results_file.h"
 #include "exercise/results_chart.h"
 #include "exercise/results_window.h"
-#include "output/pdf_document.h"
+#include "output/print_job.h"
 #include "output/recording_printer.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/message_recorder.h"
 #include "tests/support/pdf_reader.h"
+#include "tests/support/print_recorder.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/temporary_settings.h"
 #include "tests/support/widget_controls.h"
 #include "toolkit/folder_dialog.h"
-#include "toolkit/message_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
@@ -84,28 +84,27 @@ private slots:
 
 private:
     QString classFolder() const { return classroom::classFolder(); }
-    // Presses "Stampa" with the printout going to a PDF on A4 with 10 mm
-    // margins; the words read back from it.
+    // Presses "Stampa" with the printout going to a PDF on the program's
+    // paper; the words read back from it.
     PdfWords printToPdf();
     void writeClass(const QByteArray &classList, const QList<ExerciseResult> &rows);
 
     TemporarySettings settings;
     std::unique_ptr<TemporaryHome> home;
-    QStringList messages;
+    MessageRecorder recorder;
 };
 
 void TestResultsWindow::initTestCase()
 {
     QApplication::setStyle(u"Fusion"_s);
     QVERIFY(settings.isValid());
-    toolkit::setMessageResponder([this](const QString &text) { messages << text; });
 }
 
 void TestResultsWindow::init()
 {
     home = std::make_unique<TemporaryHome>();
     QVERIFY(home->isValid());
-    messages.clear();
+    recorder.messages.clear();
 }
 
 void TestResultsWindow::cleanup()
@@ -284,40 +283,33 @@ void TestResultsWindow::changeAndOpenFolder()
     QVERIFY(click(&window, u"cmdCambia"_s));
     QCOMPARE(offered, before);
     QCOMPARE(classFolder(), before);
-    QVERIFY(messages.isEmpty());
+    QVERIFY(recorder.messages.isEmpty());
 
     toolkit::setFolderResponder([&](const QString &) { return other.path(); });
     QVERIFY(click(&window, u"cmdCambia"_s));
     QCOMPARE(QDir(classFolder()), QDir(other.path()));
     QCOMPARE(cells(control<QTableWidget>(&window, u"tabellaClasse"_s)), QStringList{u"Zoe|0|||"_s});
     QVERIFY(caption(&window, u"lbCartella"_s).contains(QDir::toNativeSeparators(other.path())));
-    QCOMPARE(messages.size(), 1);
-    QVERIFY(messages.front().contains(QDir::toNativeSeparators(other.path())));
+    QCOMPARE(recorder.messages.size(), 1);
+    QVERIFY(recorder.messages.front().contains(QDir::toNativeSeparators(other.path())));
 
     // A folder the file manager cannot show is told.
     ResultsWindow failing(output::printDocument, [](const QString &) { return false; });
     QVERIFY(showActive(&failing));
     QVERIFY(click(&failing, u"cmdApri"_s));
     QCOMPARE(
-        messages.last(),
+        recorder.messages.last(),
         u"Non si riesce ad aprire la cartella «%1»."_s.arg(QDir::toNativeSeparators(other.path())));
 }
 
 PdfWords TestResultsWindow::printToPdf()
 {
-    QTemporaryDir pdfFolder;
-    QStringList pdfs;
-    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                         QPageLayout::Millimeter);
-    ResultsWindow window([&](const QString &documentName, const auto &draw) {
-        const QString path = pdfFolder.filePath(u"%1.pdf"_s.arg(pdfs.size()));
-        const output::PdfOutcome pdf = output::writePdf(path, a4, documentName, draw);
-        pdfs << path;
-        return output::PrintOutcome{pdf.written, pdf.error};
-    });
-    if (!showActive(&window) || !click(&window, u"cmdStampa"_s) || pdfs.size() != 1)
+    PrintRecorder printer;
+    printer.writePdfs();
+    ResultsWindow window(printer.route());
+    if (!showActive(&window) || !click(&window, u"cmdStampa"_s) || printer.pdfs.size() != 1)
         return {};
-    return pdfWords(pdfs.front());
+    return pdfWords(printer.pdfs.front());
 }
 
 void TestResultsWindow::printedSheet()
@@ -326,7 +318,7 @@ void TestResultsWindow::printedSheet()
                {result(anna, 2, 300, 6, 300), result(u"Bea"_s, 3, 300, 0, 150),
                 result(anna, 4, 300, 3, 100)});
     const QStringList lines = pdfLines(printToPdf());
-    QVERIFY(messages.isEmpty());
+    QVERIFY(recorder.messages.isEmpty());
     QVERIFY2(!lines.isEmpty(), qPrintable(lastPdfError()));
     QCOMPARE(lines.first(), u"Risultati della classe"_s);
     const QStringList expected{
@@ -359,12 +351,12 @@ void TestResultsWindow::longTextsStayOnThePage()
     writeClass(pupil.toUtf8() + '\n', {row});
     const PdfWords words = printToPdf();
     QVERIFY2(!words.words.isEmpty(), qPrintable(lastPdfError()));
-    QVERIFY(messages.isEmpty());
+    QVERIFY(recorder.messages.isEmpty());
 
     // Every word whole on the paper, none cut short, none outside the
     // printable area (A4 less 10 mm each side: 28.35 points).
     QStringList printed;
-    const double margin = 10 / 25.4 * 72;
+    const double margin = output::defaultPageLayout().margins(QPageLayout::Point).left();
     for (const PdfWord &word : words.words) {
         printed << word.text;
         QVERIFY2(word.xMin >= margin - 1 && word.xMax <= words.pages[word.page].width - margin + 1,

@@ -7,15 +7,16 @@
 
 #include "catalogue/collections.h"
 #include "catalogue/teacher_stories.h"
-#include "output/pdf_document.h"
+#include "output/print_job.h"
 #include "output/recording_printer.h"
 #include "output/story_file.h"
 #include "output/story_printouts.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/message_recorder.h"
 #include "tests/support/pdf_reader.h"
+#include "tests/support/print_recorder.h"
 #include "tests/support/temporary_home.h"
-#include "tests/support/widget_controls.h"
-#include "toolkit/message_box.h"
+#include "tests/support/window_driver.h"
 #include "toolkit/text_box.h"
 
 #include <QApplication>
@@ -24,12 +25,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMarginsF>
-#include <QPageSize>
+#include <QPageLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -79,13 +78,6 @@ const QStringList classCopyTexts{
 // pdftotext rounds boxes to a few thousandths of a point.
 constexpr double tolerance = 0.05;
 
-// The PDF fallback's paper.
-QPageLayout a4()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Millimeter);
-}
-
 // Stands in for the file manager: notes the addresses it is asked to open.
 class FolderOpener : public QObject {
     Q_OBJECT
@@ -113,37 +105,18 @@ public:
 };
 
 // The window over the home's folder; messages are recorded and every
-// printout becomes a real PDF file on A4.
-class Harness {
+// printout becomes a real PDF file on the program's paper.
+class Harness : public testsupport::WindowDriver {
 public:
     Harness()
     {
-        toolkit::setMessageResponder([this](const QString &text) { messages << text; });
-        window = std::make_unique<TeacherStoriesWindow>(
-            record, catalogue::teacherStoriesFolder(),
-            [this](const QString &documentName,
-                   const std::function<void(output::Printer &)> &draw) {
-                output::RecordingPrinter recording;
-                draw(recording);
-                documents << recording.operations();
-                const QString path = pdfFolder.filePath(u"%1.pdf"_s.arg(pdfs.size()));
-                const output::PdfOutcome pdf = output::writePdf(path, a4(), documentName, draw);
-                if (!pdf.written)
-                    return output::PrintOutcome{false, pdf.error};
-                pdfs << path;
-                return output::PrintOutcome{true, QString()};
-            });
-        testsupport::showActive(window.get());
+        printer.writePdfs();
+        window = std::make_unique<TeacherStoriesWindow>(record, catalogue::teacherStoriesFolder(),
+                                                        printer.route());
+        open(window.get());
         QCoreApplication::processEvents(); // the message of the files left out
     }
-    ~Harness() { toolkit::setMessageResponder(nullptr); }
 
-    template <typename Control = QWidget> Control *control(const QString &name) const
-    {
-        return testsupport::control<Control>(window.get(), name);
-    }
-    bool visible(const QString &name) const { return control(name)->isVisible(); }
-    bool click(const QString &button) const { return testsupport::click(window.get(), button); }
     QStringList shownStoryButtons() const
     {
         QStringList shown;
@@ -160,16 +133,12 @@ public:
             captions << control<QPushButton>(name)->text();
         return captions;
     }
-    void type(const QString &text) const
-    {
-        testsupport::typeCharacters(control(u"storia2"_s), text);
-    }
+    using WindowDriver::type;
+    void type(const QString &text) const { type(u"storia2"_s, text); }
 
+    testsupport::MessageRecorder recorder;
+    testsupport::PrintRecorder printer;
     StoryWindow record;
-    QStringList messages;
-    QTemporaryDir pdfFolder;
-    QStringList pdfs;
-    QList<QStringList> documents; // each printout's operations
     std::unique_ptr<TeacherStoriesWindow> window;
 };
 
@@ -180,7 +149,7 @@ QStringList pdfLinesInsidePage(const QString &path, QString *problem)
     const testsupport::PdfWords words = testsupport::pdfWords(path);
     if (words.words.isEmpty())
         *problem = u"no words in %1: %2"_s.arg(path, testsupport::lastPdfError());
-    const QRectF printable = a4().paintRect(QPageLayout::Point);
+    const QRectF printable = output::defaultPageLayout().paintRect(QPageLayout::Point);
     for (const testsupport::PdfWord &word : words.words) {
         const QRectF box(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax));
         if (!printable.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(box))
@@ -259,20 +228,21 @@ void TestTeacherStoriesWindow::showsTheFolderStories()
 
     // One message, once, naming each file left out.
     if (leftOut.isEmpty()) {
-        QVERIFY(harness.messages.isEmpty());
+        QVERIFY(harness.recorder.messages.isEmpty());
     } else {
-        QCOMPARE(harness.messages.size(), 1);
-        const QStringList lines = harness.messages.first().split(u'\n');
+        QCOMPARE(harness.recorder.messages.size(), 1);
+        const QStringList lines = harness.recorder.messages.first().split(u'\n');
         QStringList listed = lines.filter(QRegularExpression(u"^- "_s));
         QCOMPARE(listed.size(), leftOut.size());
         for (qsizetype i = 0; i < listed.size(); ++i)
             QVERIFY2(listed[i].startsWith(leftOut[i]), qPrintable(listed[i]));
-        QVERIFY(harness.messages.first().contains(QDir::toNativeSeparators(home.folder())));
+        QVERIFY(
+            harness.recorder.messages.first().contains(QDir::toNativeSeparators(home.folder())));
     }
     harness.window->hide();
     harness.window->show();
     QCoreApplication::processEvents();
-    QCOMPARE(harness.messages.size(), leftOut.isEmpty() ? 0 : 1);
+    QCOMPARE(harness.recorder.messages.size(), leftOut.isEmpty() ? 0 : 1);
 
     // Back from a story, the menu still shows only the folder's stories.
     QVERIFY(harness.click(u"Command1"_s));
@@ -287,7 +257,7 @@ void TestTeacherStoriesWindow::storyCopiedPrintedAndSaved()
     QVERIFY(home.isValid());
     QVERIFY(home.write(classFolder));
     Harness harness;
-    harness.messages.clear();
+    harness.recorder.messages.clear();
     const QString copyText = classCopyTexts[0];
 
     // Copied key by key to the end.
@@ -296,15 +266,15 @@ void TestTeacherStoriesWindow::storyCopiedPrintedAndSaved()
     harness.type(copyText);
     QCOMPARE(harness.control<QLabel>(u"lunghezzaTesto"_s)->text(), u"F I N E "_s);
     QCOMPARE(harness.record.errorCount, 0);
-    QVERIFY(harness.messages.isEmpty());
+    QVERIFY(harness.recorder.messages.isEmpty());
     QCOMPARE(harness.control<QLineEdit>(u"TxtNomeFile"_s)->text(), u"c:\\MIE_storia1.txt"_s);
 
     // Printed: the header, then the story in capitals, as it is and masked
     // twice, in lines of at most 86 characters, each inside the page. A line
     // wider than the page goes on below, so the words are compared in order.
     QVERIFY(harness.click(u"CmdstampaUNA"_s));
-    QVERIFY(harness.messages.isEmpty());
-    QCOMPARE(harness.pdfs.size(), 1);
+    QVERIFY(harness.recorder.messages.isEmpty());
+    QCOMPARE(harness.printer.pdfs.size(), 1);
     const QString printed = harness.record.outputText;
     QCOMPARE(printed.split(u'\r').join(u' '), copyText);
     for (const QString &line : printed.split(u'\r'))
@@ -315,22 +285,29 @@ void TestTeacherStoriesWindow::storyCopiedPrintedAndSaved()
         for (const QString &line : block.split(u'\r'))
             expected << line.simplified();
     QString problem;
-    QCOMPARE(pdfLinesInsidePage(harness.pdfs.first(), &problem).join(u' ').split(u' '),
+    QCOMPARE(pdfLinesInsidePage(harness.printer.pdfs.first(), &problem).join(u' ').split(u' '),
              expected.join(u' ').split(u' ', Qt::SkipEmptyParts));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    // Saved in Documents as "MIE_storia1.txt", in Windows-1252.
+    // Saved as "MIE_storia1.txt" where "c:\" leads (Documents, unless
+    // Windows lets the user write in the root of C:), in Windows-1252.
     QVERIFY(harness.click(u"CmdFile"_s));
     QVERIFY(harness.click(u"cmdFileStampa"_s));
-    const QString saved = home.documents() + u"/MIE_storia1.txt"_s;
+    const QString saved = output::fileSystemPath(u"c:\\MIE_storia1.txt"_s);
+    QVERIFY2(saved == home.documents() + u"/MIE_storia1.txt"_s || saved == u"c:\\MIE_storia1.txt"_s,
+             qPrintable(saved));
     const QByteArray bytes = testsupport::readFile(saved);
     QVERIFY(bytes.startsWith("Il gatto Mich\xE8 dorme sul divano. Sogna un topo e dice: \"Miao!\" "
                              "Poi si sveglia, perch\xE9 \xE8 l'ora della pappa.\r\n"));
     QCOMPARE(bytes,
              output::storyFileContents(copyText, harness.record.outputOneInThree,
                                        harness.record.outputNoVowels));
-    QCOMPARE(harness.messages.size(), 1); // where the file went
-    QVERIFY(harness.messages.first().contains(saved));
+    if (saved != u"c:\\MIE_storia1.txt"_s) {
+        QCOMPARE(harness.recorder.messages.size(), 1); // where the file went
+        QVERIFY(harness.recorder.messages.first().contains(saved));
+    } else {
+        QVERIFY(harness.recorder.messages.isEmpty());
+    }
 }
 
 void TestTeacherStoriesWindow::collectionPrintoutHoldsOnlyTheFolderStories()
@@ -339,12 +316,12 @@ void TestTeacherStoriesWindow::collectionPrintoutHoldsOnlyTheFolderStories()
     QVERIFY(home.isValid());
     QVERIFY(home.write(classFolder));
     Harness harness;
-    harness.messages.clear();
+    harness.recorder.messages.clear();
 
     QVERIFY(harness.click(u"stampare"_s));
     QVERIFY(harness.click(u"stampmaius"_s));
-    QVERIFY(harness.messages.isEmpty());
-    QCOMPARE(harness.pdfs.size(), 2);
+    QVERIFY(harness.recorder.messages.isEmpty());
+    QCOMPARE(harness.printer.pdfs.size(), 2);
     // The three stories and nothing after them.
     const catalogue::StoryCollection stories = catalogue::loadTeacherStories().collection;
     std::array<QString, 3> versions;
@@ -352,10 +329,10 @@ void TestTeacherStoriesWindow::collectionPrintoutHoldsOnlyTheFolderStories()
         versions[n] = stories.stories[n].collectionVersion;
     output::RecordingPrinter expected;
     output::printStoryCollection(expected, u"LE MIE STORIE"_s, versions);
-    QCOMPARE(harness.documents.first(), expected.operations());
+    QCOMPARE(harness.printer.documents.first(), expected.operations());
     for (int capitals = 0; capitals < 2; ++capitals) {
         QString problem;
-        QStringList lines = pdfLinesInsidePage(harness.pdfs[capitals], &problem);
+        QStringList lines = pdfLinesInsidePage(harness.printer.pdfs[capitals], &problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(lines.takeFirst(), u"LE MIE STORIE"_s);
         for (const QString &line : lines)
@@ -387,7 +364,7 @@ void TestTeacherStoriesWindow::withoutStoriesHelpsToFillTheFolder()
     QVERIFY(home.write(files));
     QCOMPARE(QFileInfo::exists(home.folder()), folderMade);
     Harness harness;
-    QCOMPARE(harness.messages.size(), messages);
+    QCOMPARE(harness.recorder.messages.size(), messages);
 
     QVERIFY(harness.shownStoryButtons().isEmpty());
     QVERIFY(!harness.visible(u"stampare"_s) && !harness.visible(u"stampmaius"_s));
@@ -407,7 +384,7 @@ void TestTeacherStoriesWindow::withoutStoriesHelpsToFillTheFolder()
     QVERIFY(harness.click(u"cmdcartella"_s));
     QVERIFY(QFileInfo(home.folder()).isDir());
     QCOMPARE(fileManager.opened, QList<QUrl>{QUrl::fromLocalFile(home.folder())});
-    QCOMPARE(harness.messages.size(), messages);
+    QCOMPARE(harness.recorder.messages.size(), messages);
 }
 
 // A file where the folder should be: nothing is opened and the child is told.
@@ -420,7 +397,7 @@ void TestTeacherStoriesWindow::folderThatCannotBeMadeIsTold()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Harness harness;
-    QVERIFY(harness.messages.isEmpty());
+    QVERIFY(harness.recorder.messages.isEmpty());
     QVERIFY(harness.control<QLabel>(u"lbcartella"_s)->text().contains(u"c'è un file"_s));
 
     FolderOpener fileManager;
@@ -428,9 +405,9 @@ void TestTeacherStoriesWindow::folderThatCannotBeMadeIsTold()
     const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_s); });
     QVERIFY(harness.click(u"cmdcartella"_s));
     QVERIFY(fileManager.opened.isEmpty());
-    QCOMPARE(harness.messages.size(), 1);
-    QVERIFY2(harness.messages.first().contains(QDir::toNativeSeparators(home.folder())),
-             qPrintable(harness.messages.first()));
+    QCOMPARE(harness.recorder.messages.size(), 1);
+    QVERIFY2(harness.recorder.messages.first().contains(QDir::toNativeSeparators(home.folder())),
+             qPrintable(harness.recorder.messages.first()));
 }
 
 QTEST_MAIN(TestTeacherStoriesWindow)

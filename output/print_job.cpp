@@ -106,7 +106,7 @@ PrintOutcome printToQueue(const std::shared_ptr<Spooler> &spooler, const PrintQu
     return {true, {}};
 }
 
-PrintOutcome printToPdfFile(const QString &documentName, const Draw &draw)
+PrintOutcome printToPdfFile(const QString &documentName, const Draw &draw, const QDateTime &when)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
@@ -114,7 +114,7 @@ PrintOutcome printToPdfFile(const QString &documentName, const Draw &draw)
                 failure(u"non c'è una stampante e la cartella %1 non si può creare"_s.arg(
                     toolkit::quotedPath(folder)))};
     }
-    const QString path = reservePdfFile(folder, documentName, QDateTime::currentDateTime());
+    const QString path = reservePdfFile(folder, documentName, when);
     if (path.isEmpty()) {
         return {false,
                 failure(u"non c'è una stampante e nella cartella %1 non si "
@@ -136,7 +136,7 @@ PrintOutcome printDocument(const QString &documentName, const Draw &draw)
 }
 
 PrintOutcome printDocumentTo(const std::shared_ptr<Spooler> &spooler, const QString &queue,
-                             const QString &documentName, const Draw &draw)
+                             const QString &documentName, const Draw &draw, const Clock &now)
 {
     using Lookup = std::optional<PrintQueue>;
     const std::optional<Lookup> found = callWithin<Lookup>(
@@ -146,7 +146,7 @@ PrintOutcome printDocumentTo(const std::shared_ptr<Spooler> &spooler, const QStr
     if (*found)
         return printToQueue(spooler, **found, documentName, draw);
     if (queue.isEmpty())
-        return printToPdfFile(documentName, draw);
+        return printToPdfFile(documentName, draw, now ? now() : QDateTime::currentDateTime());
     return {false, failure(u"la stampante %1 non c'è"_s.arg(toolkit::quotedPath(queue)))};
 }
 

@@ -48,12 +48,15 @@ QPageLayout defaultPageLayout();
 // open is ended here.
 PrintOutcome printDocument(const QString &documentName, const std::function<void(Printer &)> &draw);
 
+// What time it is, for the name of a PDF file.
+using Clock = std::function<QDateTime()>;
+
 // The same through the given spooler, to the queue of that name (the
 // default queue when empty). With no default queue the document goes to a
-// PDF file.
+// PDF file named after the time `now` tells (the system's clock when empty).
 PrintOutcome printDocumentTo(const std::shared_ptr<Spooler> &spooler, const QString &queue,
                              const QString &documentName,
-                             const std::function<void(Printer &)> &draw);
+                             const std::function<void(Printer &)> &draw, const Clock &now = {});
 
 // Creates an empty file in folder named "<documentName> del <dd-MM-yyyy> ore
 // <HH.mm>.pdf", or with " (2)", " (3)"... before ".pdf" when that name is

@@ -2,13 +2,14 @@
 // PainterPrinter drawing real PDF pages, read back with poppler's tools:
 // where text lands, what survives (indents, accents), when pages turn.
 #include "output/painter_printer.h"
+#include "output/print_font.h"
+#include "output/print_job.h"
 #include "output/story_printouts.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/sample_stories.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -23,33 +24,26 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double pointsPerCm = 72 / output::cmPerInch;
-constexpr double marginMm = 10;
-constexpr double marginPt = marginMm / 10 * pointsPerCm;
+// The program's paper: A4 with the same border all round.
+const double marginPt = output::defaultPageLayout().margins(QPageLayout::Point).left();
 
 void setUpPdf(QPrinter &printer, const QString &path)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(marginMm, marginMm, marginMm, marginMm),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(output::defaultPageLayout());
 }
 
 // The line height and space width PainterPrinter works with, in points.
 double lineSpacingPt(QPrinter &printer, double pointSize)
 {
-    QFont font(u"Sans Serif"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    return QFontMetricsF(font, &printer).lineSpacing() * 72 / printer.resolution();
+    return QFontMetricsF(printFont(pointSize), &printer).lineSpacing() * 72 / printer.resolution();
 }
 
 double spaceWidthPt(QPrinter &printer, double pointSize)
 {
-    QFont font(u"Sans Serif"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    return QFontMetricsF(font, &printer).horizontalAdvance(u' ') * 72 / printer.resolution();
+    return QFontMetricsF(printFont(pointSize), &printer).horizontalAdvance(u' ') * 72
+        / printer.resolution();
 }
 
 const PdfWord *findWord(const PdfWords &words, const QString &text)
@@ -118,7 +112,8 @@ void TestPainterPrinter::storyPageOnPaper()
             expected << line.simplified();
     }
     expected << oneInThree << noVowels;
-    QCOMPARE(pdfLines(words), expected);
+    const QStringList lines = pdfLines(words);
+    QVERIFY2(lines == expected, qPrintable(lines.join(u'\n')));
 
     // The header keeps its two spaces before "di": the gap is two spaces wide.
     const PdfWord *tigri = findWord(words, u"TIGRI"_s);

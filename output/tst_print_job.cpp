@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// printDocument on a system without a printer: the document becomes a PDF
-// in Documents under a new name each time, and the user is told where.
+// Printing on a system without a printer: the document becomes a PDF in
+// Documents under a new name each time, and the user is told where.
 #include "output/print_job.h"
+#include "output/spooler.h"
 #include "output/story_printouts.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/temporary_home.h"
@@ -9,7 +10,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -32,10 +32,28 @@ std::function<void(Printer &)> storyPage(const QString &header)
     };
 }
 
-QString expectedName(const QString &stem, const QDateTime &when)
+// A print service without a single queue, as on a machine with no printer.
+class NoPrinter : public Spooler {
+public:
+    std::optional<PrintQueue> findQueue(const QString &) override { return std::nullopt; }
+    HandOver prepare(const PrintQueue &queue, const QPageLayout &, const QString &,
+                     const std::function<void(Printer &)> &, QString *) override
+    {
+        QTest::qFail(qPrintable(u"a document prepared for the queue "_s + queue.name), __FILE__,
+                     __LINE__);
+        return {};
+    }
+    void cancelJob(const QString &, int) override { }
+};
+
+// The minute every printout here is made in.
+const QDateTime printedAt(QDate(2024, 5, 3), QTime(9, 7, 42));
+
+PrintOutcome printWithoutPrinter(const QString &documentName,
+                                 const std::function<void(Printer &)> &draw)
 {
-    return u"%1 del %2 ore %3.pdf"_s.arg(stem, when.toString(u"dd-MM-yyyy"),
-                                         when.toString(u"HH.mm"));
+    return printDocumentTo(std::make_shared<NoPrinter>(), QString(), documentName, draw,
+                           [] { return printedAt; });
 }
 
 } // namespace
@@ -44,7 +62,6 @@ class TestPrintJob : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -65,17 +82,6 @@ private:
     std::unique_ptr<TemporaryHome> home;
 };
 
-void TestPrintJob::initTestCase()
-{
-    // A spooler that cannot be reached: the system has no printer at all,
-    // whatever this machine has set up.
-    qputenv("CUPS_SERVER", "/nonexistent/lettrive-no-spooler.sock");
-    qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
-    qunsetenv("XDG_CONFIG_HOME");
-    QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a default printer is still visible");
-}
-
 void TestPrintJob::init()
 {
     home = std::make_unique<TemporaryHome>();
@@ -90,19 +96,13 @@ void TestPrintJob::cleanup()
 
 void TestPrintJob::noPrinterWritesPdfToDocuments()
 {
-    const QDateTime before = QDateTime::currentDateTime();
     const PrintOutcome outcome
-        = printDocument(u"Le due tigri"_s, storyPage(u"LE DUE TIGRI  di BRUMANDI"_s));
-    const QDateTime after = QDateTime::currentDateTime();
+        = printWithoutPrinter(u"Le due tigri"_s, storyPage(u"LE DUE TIGRI  di BRUMANDI"_s));
 
     QVERIFY2(outcome.produced, qPrintable(outcome.message));
-    const QStringList files = documentFiles();
-    QCOMPARE(files.size(), 1);
-    QVERIFY2(files.first() == expectedName(u"Le due tigri"_s, before)
-                 || files.first() == expectedName(u"Le due tigri"_s, after),
-             qPrintable(files.first()));
-
-    const QString path = documents() + u'/' + files.first();
+    const QString name = u"Le due tigri del 03-05-2024 ore 09.07.pdf"_s;
+    QCOMPARE(documentFiles(), QStringList{name});
+    const QString path = documents() + u'/' + name;
     QCOMPARE(outcome.message,
              u"Non c'è una stampante: la stampa è stata salvata nel file «%1»."_s.arg(
                  QDir::toNativeSeparators(path)));
@@ -110,28 +110,22 @@ void TestPrintJob::noPrinterWritesPdfToDocuments()
     QVERIFY(pdfLayoutText(path).contains(u"LE DUE TIGRI"_s));
 }
 
+// Two printouts in the same minute: the second gets a name of its own.
 void TestPrintJob::secondPrintoutKeepsTheFirst()
 {
-    const PrintOutcome first = printDocument(u"Storie"_s, storyPage(u"PRIMA"_s));
-    const PrintOutcome second = printDocument(u"Storie"_s, storyPage(u"SECONDA"_s));
+    const PrintOutcome first = printWithoutPrinter(u"Storie"_s, storyPage(u"PRIMA"_s));
+    const PrintOutcome second = printWithoutPrinter(u"Storie"_s, storyPage(u"SECONDA"_s));
     QVERIFY(first.produced && second.produced);
-    QVERIFY(first.message != second.message);
 
-    const QStringList files = documentFiles();
-    QCOMPARE(files.size(), 2);
-    // Sorted by name "... ore HH.mm (2).pdf" comes before "... ore HH.mm.pdf".
-    const QString firstPath = documents() + u'/' + files.last();
-    const QString secondPath = documents() + u'/' + files.first();
-    if (files.first().chopped(4) == files.last().chopped(4) + u" (2)"_s) {
-        QVERIFY(first.message.contains(QDir::toNativeSeparators(firstPath)));
-        QVERIFY(second.message.contains(QDir::toNativeSeparators(secondPath)));
-        QVERIFY(pdfLayoutText(firstPath).contains(u"PRIMA"_s));
-        QVERIFY(pdfLayoutText(secondPath).contains(u"SECONDA"_s));
-    } else {
-        // The minute changed between the two: two plain names, each intact.
-        QVERIFY(pdfLayoutText(firstPath).contains(u"PRIMA"_s)
-                != pdfLayoutText(secondPath).contains(u"PRIMA"_s));
-    }
+    const QString firstPath = documents() + u"/Storie del 03-05-2024 ore 09.07.pdf"_s;
+    const QString secondPath = documents() + u"/Storie del 03-05-2024 ore 09.07 (2).pdf"_s;
+    QCOMPARE(documentFiles().size(), 2);
+    QVERIFY2(first.message.contains(QDir::toNativeSeparators(firstPath)),
+             qPrintable(first.message));
+    QVERIFY2(second.message.contains(QDir::toNativeSeparators(secondPath)),
+             qPrintable(second.message));
+    QVERIFY(pdfLayoutText(firstPath).contains(u"PRIMA"_s));
+    QVERIFY(pdfLayoutText(secondPath).contains(u"SECONDA"_s));
 }
 
 void TestPrintJob::reservedNames_data()
@@ -189,7 +183,7 @@ void TestPrintJob::documentsFolderCannotBeMade()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    const PrintOutcome outcome = printDocument(u"Storie"_s, storyPage(u"STORIE"_s));
+    const PrintOutcome outcome = printWithoutPrinter(u"Storie"_s, storyPage(u"STORIE"_s));
     QVERIFY(!outcome.produced);
     QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita: "_s)
                  && outcome.message.contains(u"«%1»"_s.arg(QDir::toNativeSeparators(documents()))),
@@ -198,7 +192,7 @@ void TestPrintJob::documentsFolderCannotBeMade()
 
 void TestPrintJob::emptyDocumentLeavesNoFile()
 {
-    const PrintOutcome outcome = printDocument(u"Storie"_s, [](Printer &) {});
+    const PrintOutcome outcome = printWithoutPrinter(u"Storie"_s, [](Printer &) {});
     QVERIFY(!outcome.produced);
     QVERIFY2(outcome.message.startsWith(u"La stampa non è riuscita: "_s),
              qPrintable(outcome.message));
@@ -207,7 +201,7 @@ void TestPrintJob::emptyDocumentLeavesNoFile()
 
 void TestPrintJob::documentLeftOpenIsEnded()
 {
-    const PrintOutcome outcome = printDocument(u"Storie"_s, [](Printer &printer) {
+    const PrintOutcome outcome = printWithoutPrinter(u"Storie"_s, [](Printer &printer) {
         printer.ScaleMode(centimetres);
         printer.Print(u"senza fine"_s);
     });
@@ -234,7 +228,7 @@ void TestPrintJob::fullDiskIsAFailure()
     rlimit small = normal;
     small.rlim_cur = 4096;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const PrintOutcome outcome = printDocument(u"Storie"_s, storyPage(u"STORIE"_s));
+    const PrintOutcome outcome = printWithoutPrinter(u"Storie"_s, storyPage(u"STORIE"_s));
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &normal), 0);
     std::signal(SIGXFSZ, savedHandler);
 

@@ -102,26 +102,20 @@ private slots:
     void saveReplacesLongerFileWhole();
     void saveUnicodeFileName();
     void saveTypedPathOutsideDocuments();
-    void badPaths_data();
-    void badPaths();
+    void refusedPaths_data();
+    void refusedPaths();
     void readOnlyFileStaysIntact();
     void unwritableFolder();
     void writeAllBytesOnFailingDevice_data();
     void writeAllBytesOnFailingDevice();
     void diskFailingMidWriteKeepsEarlierFile();
 
-    void specialFilesAreNotReplaced_data();
-    void specialFilesAreNotReplaced();
     void replacedFileKeepsModeAndOwner_data();
     void replacedFileKeepsModeAndOwner();
     void hardLinkedNameIsReplacedAlone();
     void foreignLinkInSharedFolderIsNotFollowed();
-    void controlCharactersAreRefused_data();
-    void controlCharactersAreRefused();
     void realPathIsReported_data();
     void realPathIsReported();
-    void messagesNameTheRealCause_data();
-    void messagesNameTheRealCause();
     void writableFileInLockedFolderIsWrittenInPlace();
     void fullFolderSaysTheDiskIsFull();
 
@@ -294,35 +288,103 @@ void TestStoryFile::saveTypedPathOutsideDocuments()
     QCOMPARE(readFile(path), contents);
 }
 
-void TestStoryFile::badPaths_data()
+void TestStoryFile::refusedPaths_data()
 {
+    QTest::addColumn<QString>("fixture"); // what Documents holds beforehand
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reason");
+    // How the message names the path; null: «typed».
+    QTest::addColumn<QString>("named");
 
-    QTest::newRow("empty") << QString() << u"manca il nome del file"_s;
-    QTest::newRow("a single space") << u" "_s << u"manca il nome del file"_s;
-    QTest::newRow("missing folder") << u"c:\\quinta\\storia1.txt"_s << u"non esiste"_s;
+    const QString classFolder = u"the folder classe"_s;
+    QTest::newRow("empty") << classFolder << QString() << u"manca il nome del file"_s << QString();
+    QTest::newRow("a single space")
+        << classFolder << u" "_s << u"manca il nome del file"_s << QString();
+    QTest::newRow("missing folder")
+        << classFolder << u"c:\\quinta\\storia1.txt"_s << u"non esiste"_s << QString();
     QTest::newRow("missing folder, no drive")
-        << u"/nessuna/cartella/storia1.txt"_s << u"non esiste"_s;
-    QTest::newRow("a folder") << u"c:\\classe"_s << u"è una cartella"_s;
-    QTest::newRow("the drive itself") << u"c:\\"_s << u"è una cartella"_s;
-    QTest::newRow("system folder") << u"/proc/storia1.txt"_s << u"non si possono scrivere file"_s;
+        << classFolder << u"/nessuna/cartella/storia1.txt"_s << u"non esiste"_s << QString();
+    QTest::newRow("a folder") << classFolder << u"c:\\classe"_s << u"è una cartella"_s << QString();
+    QTest::newRow("the drive itself")
+        << classFolder << u"c:\\"_s << u"è una cartella"_s << QString();
+    QTest::newRow("system folder")
+        << classFolder << u"/proc/storia1.txt"_s << u"non si possono scrivere file"_s << QString();
+
+    const QString textFile = u"the file testo.txt"_s;
+    QTest::newRow("name over 255 bytes") << textFile << u"c:\\"_s + QString(200, u'è')
+                                         << u"il nome del file è troppo lungo"_s << QString();
+    QTest::newRow("folder name over 255 bytes")
+        << textFile << u"c:\\"_s + QString(256, u'a') + u"\\storia.txt"_s
+        << u"il nome di una cartella è troppo lungo"_s << QString();
+    QTest::newRow("path over 4096 bytes")
+        << textFile << u"c:\\"_s + u"cartella\\"_s.repeated(500) + u"storia.txt"_s
+        << u"il percorso è troppo lungo"_s << QString();
+    QTest::newRow("a file where a folder should be")
+        << textFile << u"c:\\testo.txt\\storia.txt"_s << u"non è una cartella"_s << QString();
+
+    // A FIFO or a device node (as /dev/null), or a link to one.
+    const QString special = u"non è un file normale"_s;
+    const QString fifo = u"the FIFO canale"_s;
+    const QString device = u"the device nulla"_s;
+    QTest::newRow("fifo") << fifo << u"c:\\canale"_s << special << QString();
+    QTest::newRow("device") << device << u"c:\\nulla"_s << special << QString();
+    QTest::newRow("link to a fifo") << fifo << u"c:\\verso il canale"_s << special << QString();
+    QTest::newRow("link to a device") << device << u"c:\\verso il nulla"_s << special << QString();
+
+    // Control characters: the message names the path up to where it can.
+    const QString control = u"caratteri di controllo"_s;
+    const QString none = u"nothing"_s;
+    QTest::newRow("NUL") << none << u"c:\\storia"_s + QChar(0) + u"1.txt"_s << control
+                         << u"«c:\\storia"_s;
+    QTest::newRow("line break") << none << u"c:\\storia\n1.txt"_s << control << u"«c:\\storia"_s;
+    QTest::newRow("carriage return at the end")
+        << none << u"c:\\storia1.txt\r"_s << control << u"«c:\\storia"_s;
+    QTest::newRow("tab") << none << u"c:\\sto\tria1.txt"_s << control << u"«c:\\sto"_s;
+    QTest::newRow("escape") << none << u"c:\\storia\x1b[1m.txt"_s << control << u"«c:\\storia"_s;
+    QTest::newRow("delete") << none << u"c:\\storia\x7f.txt"_s << control << u"«c:\\storia"_s;
+    QTest::newRow("C1 control") << none << u"c:\\storia\u0085.txt"_s << control << u"«c:\\storia"_s;
 }
 
-// Each refused path gives a sentence that names the path as typed and says
-// why, and writes nothing.
-void TestStoryFile::badPaths()
+// Each refused path gives a sentence that says why and names the path as
+// typed, and nothing in Documents is created, replaced or written into.
+void TestStoryFile::refusedPaths()
 {
+    QFETCH(QString, fixture);
     QFETCH(QString, typed);
     QFETCH(QString, reason);
+    QFETCH(QString, named);
 
-    QVERIFY(QDir().mkpath(documents() + u"/classe"_s));
+    QVERIFY(QDir().mkpath(documents()));
+    QString node; // the special file, if any
+    if (fixture == u"the folder classe") {
+        QVERIFY(QDir().mkpath(documents() + u"/classe"_s));
+    } else if (fixture == u"the file testo.txt") {
+        QVERIFY(writeFile(documents() + u"/testo.txt"_s, "testo"));
+    } else if (fixture == u"the FIFO canale") {
+        node = u"canale"_s;
+        QCOMPARE(mkfifo(native(documents() + u"/canale"_s).constData(), 0666), 0);
+    } else if (fixture == u"the device nulla") {
+        if (geteuid() != 0)
+            QSKIP("making a device node needs root");
+        node = u"nulla"_s;
+        QCOMPARE(
+            mknod(native(documents() + u"/nulla"_s).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    if (!node.isEmpty())
+        QVERIFY(QFile::link(node, documents() + u"/verso il "_s + node));
+    const QStringList before = entries(documents());
+
     QString error;
     QVERIFY(!saveStoryFile(typed, "contenuto", &error));
     QVERIFY2(error.contains(reason), qPrintable(error));
-    if (!typed.trimmed().isEmpty())
-        QVERIFY2(error.contains(u"«"_s + typed + u"»"_s), qPrintable(error));
-    QCOMPARE(QDir(documents()).entryList(QDir::Files), QStringList());
+    if (named.isNull())
+        named = u"«"_s + typed + u"»"_s;
+    if (!typed.trimmed().isEmpty()) // there is no name to give
+        QVERIFY2(error.contains(named), qPrintable(error));
+    QCOMPARE(entries(documents()), before);
+    if (!node.isEmpty())
+        QCOMPARE(linkStatus(documents() + u'/' + node).st_mode & S_IFMT,
+                 node == u"canale" ? mode_t(S_IFIFO) : mode_t(S_IFCHR));
 }
 
 // A protected file is not replaced, and is left exactly as it was.
@@ -435,48 +497,6 @@ void TestStoryFile::diskFailingMidWriteKeepsEarlierFile()
              QStringList{u"storia1.txt"_s});
 }
 
-void TestStoryFile::specialFilesAreNotReplaced_data()
-{
-    QTest::addColumn<QString>("node"); // in Documents
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("reason");
-
-    QTest::newRow("fifo") << u"canale"_s << u"c:\\canale"_s << u"non è un file normale"_s;
-    QTest::newRow("device") << u"nulla"_s << u"c:\\nulla"_s << u"non è un file normale"_s;
-    QTest::newRow("link to a fifo")
-        << u"canale"_s << u"c:\\verso il canale"_s << u"non è un file normale"_s;
-    QTest::newRow("link to a device")
-        << u"nulla"_s << u"c:\\verso il nulla"_s << u"non è un file normale"_s;
-}
-
-// A FIFO or a device node (as /dev/null) is refused: nothing is created,
-// replaced or written into.
-void TestStoryFile::specialFilesAreNotReplaced()
-{
-    QFETCH(QString, node);
-    QFETCH(QString, typed);
-    QFETCH(QString, reason);
-
-    QVERIFY(QDir().mkpath(documents()));
-    const QString nodePath = documents() + u'/' + node;
-    if (node == u"canale") {
-        QCOMPARE(mkfifo(native(nodePath).constData(), 0666), 0);
-    } else {
-        if (geteuid() != 0)
-            QSKIP("making a device node needs root");
-        QCOMPARE(mknod(native(nodePath).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
-    }
-    QVERIFY(QFile::link(node, documents() + u"/verso il "_s + node));
-    const QStringList before = entries(documents());
-
-    QString error;
-    QVERIFY(!saveStoryFile(typed, "contenuto", &error));
-    QVERIFY2(error.contains(reason) && error.contains(u"«"_s + typed + u"»"_s), qPrintable(error));
-    QCOMPARE(entries(documents()), before);
-    const mode_t type = linkStatus(nodePath).st_mode & S_IFMT;
-    QCOMPARE(type, node == u"canale" ? mode_t(S_IFIFO) : mode_t(S_IFCHR));
-}
-
 void TestStoryFile::replacedFileKeepsModeAndOwner_data()
 {
     QTest::addColumn<QStringList>("links"); // names in Documents, each pointing to the next
@@ -577,31 +597,6 @@ void TestStoryFile::foreignLinkInSharedFolderIsNotFollowed()
     QCOMPARE(readFile(mine), QByteArray("nuova"));
 }
 
-void TestStoryFile::controlCharactersAreRefused_data()
-{
-    QTest::addColumn<QString>("typed");
-
-    QTest::newRow("NUL") << u"c:\\storia"_s + QChar(0) + u"1.txt"_s;
-    QTest::newRow("line break") << u"c:\\storia\n1.txt"_s;
-    QTest::newRow("carriage return at the end") << u"c:\\storia1.txt\r"_s;
-    QTest::newRow("tab") << u"c:\\sto\tria1.txt"_s;
-    QTest::newRow("escape") << u"c:\\storia\x1b[1m.txt"_s;
-    QTest::newRow("delete") << u"c:\\storia\x7f.txt"_s;
-    QTest::newRow("C1 control") << u"c:\\storia\u0085.txt"_s;
-}
-
-void TestStoryFile::controlCharactersAreRefused()
-{
-    QFETCH(QString, typed);
-
-    QVERIFY(QDir().mkpath(documents()));
-    QString error;
-    QVERIFY(!saveStoryFile(typed, "contenuto", &error));
-    QVERIFY2(error.contains(u"caratteri di controllo"_s), qPrintable(error));
-    QVERIFY2(error.contains(u"«c:\\storia"_s) || error.contains(u"«c:\\sto"_s), qPrintable(error));
-    QCOMPARE(entries(documents()), QStringList());
-}
-
 void TestStoryFile::realPathIsReported_data()
 {
     QTest::addColumn<QString>("typed");
@@ -626,35 +621,6 @@ void TestStoryFile::realPathIsReported()
     QVERIFY2(saveStoryFile(typed, "contenuto", &error, &realPath), qPrintable(error));
     QCOMPARE(realPath, expected);
     QCOMPARE(readFile(expected), QByteArray("contenuto"));
-}
-
-void TestStoryFile::messagesNameTheRealCause_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("reason");
-
-    QTest::newRow("name over 255 bytes")
-        << u"c:\\"_s + QString(200, u'è') << u"il nome del file è troppo lungo"_s;
-    QTest::newRow("folder name over 255 bytes") << u"c:\\"_s + QString(256, u'a')
-            + u"\\storia.txt"_s << u"il nome di una cartella è troppo lungo"_s;
-    QTest::newRow("path over 4096 bytes") << u"c:\\"_s + u"cartella\\"_s.repeated(500)
-            + u"storia.txt"_s << u"il percorso è troppo lungo"_s;
-    QTest::newRow("a file where a folder should be")
-        << u"c:\\testo.txt\\storia.txt"_s << u"non è una cartella"_s;
-}
-
-void TestStoryFile::messagesNameTheRealCause()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, reason);
-
-    QVERIFY(QDir().mkpath(documents()));
-    QVERIFY(writeFile(documents() + u"/testo.txt"_s, "testo"));
-    QString error;
-    QVERIFY(!saveStoryFile(typed, "contenuto", &error));
-    QVERIFY2(error.contains(reason), qPrintable(error));
-    QVERIFY2(error.contains(u"«"_s + typed + u"»"_s), qPrintable(error));
-    QCOMPARE(entries(documents()), QStringList{u"testo.txt"_s});
 }
 
 // No new file can be made in the folder, but the file itself may be written:

@@ -49,12 +49,10 @@ echo "== Windows tests under Wine =="
 # settings, which the tests set aside, per user rather than per process.
 # The tests' Windows sees no printer (Wine would show it CUPS's queues), so
 # printouts take the PDF path in Documents.
-# Not yet passing on Windows, and left out until they do: the story page's
-# rows and the next-letter mark's contrast depend on Wine's font metrics,
-# the window tests still expect "c:\..." to mean Documents, which only
-# Linux does, and in Wine's font the printed table of a child's exercises is
-# wider than the page, so its cells are cut short.
-not_yet_on_windows='^(tst_painter_printer|tst_collection_window|tst_teacher_stories_window|tst_results_window)$'
+# Not yet passing on Windows, and left out until it does: the collection
+# window's test, whose next-letter mark on a narrow letter shows white text
+# at 4.48:1 on red in Wine's rendering, just under the 4.5:1 it asks for.
+not_yet_on_windows='^(tst_collection_window)$'
 CUPS_SERVER=/nonexistent/cups.sock scripts/windows/with-wine.sh "$WINE_PREFIX" \
     ctest --test-dir "$BUILD/build" --output-on-failure --no-tests=error -j1 \
     -E "$not_yet_on_windows"

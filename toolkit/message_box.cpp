@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -299,14 +300,14 @@ QPoint placeClearOf(QSize box, const QRect &keepUncovered, const QRect &area)
     return area.center() - QPoint(box.width() / 2, box.height() / 2);
 }
 
-void setMessageResponder(MessageResponder newResponder)
+MessageResponder setMessageResponder(MessageResponder newResponder)
 {
-    responder() = std::move(newResponder);
+    return std::exchange(responder(), std::move(newResponder));
 }
 
-void setQuestionResponder(QuestionResponder newResponder)
+QuestionResponder setQuestionResponder(QuestionResponder newResponder)
 {
-    questionResponder() = std::move(newResponder);
+    return std::exchange(questionResponder(), std::move(newResponder));
 }
 
 } // namespace toolkit

@@ -41,8 +41,9 @@ QPoint placeClearOf(QSize box, const QRect &keepUncovered, const QRect &area);
 
 // While set, showMessage hands its text to the responder instead of opening
 // the box, as if OK had been pressed at once. Pass nullptr to restore the box.
+// Returns the responder it replaces.
 using MessageResponder = std::function<void(const QString &text)>;
-void setMessageResponder(MessageResponder responder);
+MessageResponder setMessageResponder(MessageResponder responder);
 
 // Asks the question, as showMessage shows a text, with the buttons "Sì" and
 // "No"; true when "Sì" is chosen. "No" is the default and Esc answers it, so
@@ -51,7 +52,8 @@ bool askYesNo(QWidget *parent, const QString &question);
 
 // While set, askYesNo hands its question to the responder and returns its
 // answer instead of opening the box. Pass nullptr to restore the box.
+// Returns the responder it replaces.
 using QuestionResponder = std::function<bool(const QString &question)>;
-void setQuestionResponder(QuestionResponder responder);
+QuestionResponder setQuestionResponder(QuestionResponder responder);
 
 } // namespace toolkit

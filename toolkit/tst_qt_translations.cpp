@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt's own texts come out in Italian once the translations are installed.
+// Qt's own texts come out in Italian once the translations are installed:
+// in the menus our own text boxes open, and on the standard buttons.
+#include "toolkit/line_box.h"
 #include "toolkit/qt_translations.h"
 #include "toolkit/text_box.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -25,15 +29,39 @@ QStringList actionTexts(const QMenu &menu)
     return texts;
 }
 
+// The texts of the menu the box opens for the menu key, read while it is
+// open, then closed; empty when no menu opens.
+QStringList openedMenuTexts(QWidget *box)
+{
+    QStringList texts;
+    QTimer reader;
+    reader.setSingleShot(true);
+    QObject::connect(&reader, &QTimer::timeout, [&texts] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            texts = actionTexts(*menu);
+            menu->close();
+        }
+    });
+    reader.start(0);
+    const QPoint inside(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &event);
+    return texts;
+}
+
+using MakeBox = std::function<std::unique_ptr<QWidget>()>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(MakeBox)
 
 class TestQtTranslations : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void textBoxContextMenu();
-    void lineEditContextMenu();
+    void ownBoxMenus_data();
+    void ownBoxMenus();
     void standardButtons();
 };
 
@@ -45,23 +73,29 @@ void TestQtTranslations::initTestCase()
     QVERIFY(toolkit::installItalianQtTranslations());
 }
 
-void TestQtTranslations::textBoxContextMenu()
+void TestQtTranslations::ownBoxMenus_data()
 {
-    toolkit::TextBox box;
-    box.setText(u"ciao"_s);
-    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
-    const QStringList texts = actionTexts(*menu);
+    QTest::addColumn<MakeBox>("makeBox");
+    QTest::newRow("text box") << MakeBox([] {
+        auto box = std::make_unique<toolkit::TextBox>();
+        box->setText(u"ciao"_s);
+        return std::unique_ptr<QWidget>(std::move(box));
+    });
+    QTest::newRow("line box") << MakeBox([] {
+        return std::unique_ptr<QWidget>(std::make_unique<toolkit::LineBox>(u"c:\\storia1.txt"_s));
+    });
+}
+
+void TestQtTranslations::ownBoxMenus()
+{
+    QFETCH(MakeBox, makeBox);
+    const std::unique_ptr<QWidget> box = makeBox();
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QStringList texts = openedMenuTexts(box.get());
     QVERIFY2(texts.contains(u"&Incolla"_s), qPrintable(texts.join(u", "_s)));
     QVERIFY2(texts.contains(u"Seleziona tutto"_s), qPrintable(texts.join(u", "_s)));
     QVERIFY(!texts.contains(u"&Paste"_s));
-}
-
-void TestQtTranslations::lineEditContextMenu()
-{
-    QLineEdit path(u"c:\\storia1.txt"_s);
-    const std::unique_ptr<QMenu> menu(path.createStandardContextMenu());
-    const QStringList texts = actionTexts(*menu);
-    QVERIFY2(texts.contains(u"&Incolla"_s), qPrintable(texts.join(u", "_s)));
 }
 
 void TestQtTranslations::standardButtons()

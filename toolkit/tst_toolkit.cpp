@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/support/screen_checks.h"
 #include "tests/support/widget_controls.h"
 #include "toolkit/designed_window.h"
 #include "toolkit/message_box.h"
@@ -88,6 +89,8 @@ private slots:
     void windowSlotLoadsOnceAndReloadsAfterUnload();
     void windowGoesWithItsSlot();
     void designedWindowFromItsLayout();
+    void designedWindowZoomFillsTheWindow_data();
+    void designedWindowZoomFillsTheWindow();
     void designedWindowKeepsItsPlacesWhenEmpty();
 };
 
@@ -562,6 +565,50 @@ void TestToolkit::designedWindowFromItsLayout()
     QCOMPARE(yes->nextInFocusChain(), window.control<QWidget>(u"no"_s));
     QCOMPARE(window.control<QWidget>(u"no"_s)->nextInFocusChain(),
              window.control<QWidget>(u"name"_s));
+}
+
+void TestToolkit::designedWindowZoomFillsTheWindow_data()
+{
+    QTest::addColumn<QSize>("client");
+    for (QSize client : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160),
+                         QSize(640, 480)})
+        QTest::addRow("%dx%d", client.width(), client.height()) << client;
+}
+
+// The design keeps its proportions, fills the window in one dimension and is
+// centred in the other; every control and its text grows with it, and a
+// frame's controls keep their places within the frame.
+void TestToolkit::designedWindowZoomFillsTheWindow()
+{
+    QFETCH(QSize, client);
+    DesignedWindow window(smallDesign());
+    window.resize(client);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), client);
+
+    const QSize designed = window.designedSize();
+    const double factor = std::min(double(client.width()) / designed.width(),
+                                   double(client.height()) / designed.height());
+    QVERIFY(qAbs(window.zoomFactor() - factor) < 1e-9);
+    const QSize drawn(qRound(designed.width() * factor), qRound(designed.height() * factor));
+    QVERIFY(qAbs(drawn.width() - client.width()) <= 1
+            || qAbs(drawn.height() - client.height()) <= 1);
+    const QPoint origin((client.width() - drawn.width()) / 2,
+                        (client.height() - drawn.height()) / 2);
+
+    auto *title = window.control<QWidget>(u"title"_s);
+    QVERIFY2(testsupport::standsAt(title->geometry(), {120, 120, 3000, 300}, factor, origin),
+             qPrintable(testsupport::describe(title)));
+    auto *yes = window.control<QPushButton>(u"yes"_s);
+    QVERIFY2(testsupport::standsAt(yes->geometry(), {120, 240, 1200, 450}, factor),
+             qPrintable(testsupport::describe(yes)));
+    QVERIFY(qFuzzyCompare(yes->font().pointSizeF(), 13.5 * factor));
+    for (const QString &name : {u"title"_s, u"box"_s, u"name"_s}) {
+        auto *control = window.control<QWidget>(name);
+        QVERIFY2(window.rect().contains(control->geometry()),
+                 qPrintable(testsupport::describe(control)));
+    }
 }
 
 void TestToolkit::designedWindowKeepsItsPlacesWhenEmpty()

@@ -13,6 +13,7 @@
 #include "exercise/core/masking.h"
 #include "output/painter_printer.h"
 #include "output/pdf_document.h"
+#include "output/print_job.h"
 #include "output/story_file.h"
 #include "output/story_printouts.h"
 
@@ -113,17 +114,14 @@ Timing measure(int repetitions, const std::function<void()> &operation)
     return measureInTurn(repetitions, {operation}).front();
 }
 
-QPageLayout a4()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Millimeter);
-}
+// The program's own paper.
+const QPageLayout a4 = defaultPageLayout();
 
 // The document drawn into a PDF file; the pages drawn.
 int drawPdf(const QString &path, const std::function<void(Printer &)> &draw, bool *failed)
 {
     QPdfWriter writer(path);
-    writer.setPageLayout(a4());
+    writer.setPageLayout(a4);
     PainterPrinter painterPrinter(writer);
     draw(painterPrinter);
     painterPrinter.EndDoc();
@@ -191,17 +189,17 @@ int main(int argc, char *argv[])
         = measureInTurn(repetitions,
                         {[&] {
                              QPdfWriter writer(pdf);
-                             writer.setPageLayout(a4());
+                             writer.setPageLayout(a4);
                              QPainter painter;
                              failed |= !painter.begin(&writer);
                              painter.end();
                          },
                          [&] { pages = drawPdf(pdf, drawCollection, &failed); },
-                         [&] { failed |= !writePdf(pdf, a4(), header, drawCollection).written; },
+                         [&] { failed |= !writePdf(pdf, a4, header, drawCollection).written; },
                          [&] { drawPdf(pdf, drawPage, &failed); },
-                         [&] { failed |= !writePdf(pdf, a4(), header, drawPage).written; },
+                         [&] { failed |= !writePdf(pdf, a4, header, drawPage).written; },
                          [&] { drawPdf(pdf, drawWidePage, &failed); },
-                         [&] { failed |= !writePdf(pdf, a4(), header, drawWidePage).written; }});
+                         [&] { failed |= !writePdf(pdf, a4, header, drawWidePage).written; }});
     const Timing &emptyPdf = printouts[0];
     const Timing &collection = printouts[1];
     const Timing &collectionJob = printouts[2];

@@ -2,31 +2,24 @@
 
 #include "exercise/core/typing_help.h"
 
-#include <QStringList>
+#include "catalogue/windows_1252.h"
 
-#include <array>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace exercise {
 namespace {
 
-// The 27 characters that Windows-1252 puts at codes 128 to 159, in order; a
-// null where the code is unused. The rest of the set is Latin-1.
-constexpr std::array<char16_t, 32> windows1252Marks{
-    u'€', 0,    u'‚', u'ƒ', u'„', u'…', u'†', u'‡', u'ˆ', u'‰', u'Š', u'‹', u'Œ', 0, u'Ž', 0,
-    0,    u'‘', u'’', u'“', u'”', u'•', u'–', u'—', u'˜', u'™', u'š', u'›', u'œ', 0, u'ž', u'Ÿ',
-};
-
-// The code that Alt and the numeric keypad type on Windows; 0 for none.
+// The code that Alt and the numeric keypad type on Windows, which is the
+// character's byte in Windows-1252; 0 for none. Below 160 there is nothing
+// to help with: plain ASCII has keys of its own, control characters are
+// never typed.
 int windowsAltCode(QChar c)
 {
-    if (c.unicode() >= 0xA0 && c.unicode() <= 0xFF)
-        return c.unicode();
-    for (size_t at = 0; at < windows1252Marks.size(); ++at)
-        if (windows1252Marks[at] != 0 && windows1252Marks[at] == c.unicode())
-            return int(0x80 + at);
-    return 0;
+    if (c.unicode() < 0xA0 || !catalogue::inWindows1252(c.unicode()))
+        return 0;
+    return uchar(catalogue::toWindows1252(QStringView(&c, 1)).front());
 }
 
 // A key as a child finds it: the letters of the alphabet are printed in

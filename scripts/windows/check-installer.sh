@@ -42,9 +42,19 @@ window=$(timeout 120 xdotool search --sync --onlyvisible \
     --name "^LETTRIVE DA LEGGERE E DA SCRIVERE( - Lettrive)?$" | head -n 1 || true)
 [ -n "$window" ] || fail "the installed lettrive.exe showed no main menu"
 echo "main menu shown in $((($(date +%s%N) - started) / 1000000)) ms"
-# Closed as a user closes it (Alt+F4): the program ends by itself.
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-timeout 60 tail --pid="$program" -f /dev/null || fail "lettrive.exe did not end when closed"
+# Closed as a user closes it (Alt+F4): the program ends by itself. On a busy
+# machine the window may not take the focus at the first try, so the keys
+# are sent again until the program ends.
+closed=false
+for _ in 1 2 3; do
+    timeout 20 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers alt+F4
+    if timeout 20 tail --pid="$program" -f /dev/null; then
+        closed=true
+        break
+    fi
+done
+$closed || fail "lettrive.exe did not end when closed"
 
 echo "silent uninstall"
 # The uninstaller runs a copy of itself from the temporary folder, so the

@@ -37,6 +37,14 @@ done
 [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$display_file")
 openbox >/dev/null 2>&1 &
+# On a busy machine the window manager can take seconds to start: windows
+# shown before it runs are never activated, and keys sent to them are lost.
+for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
+    { echo "the window manager did not start" >&2; exit 1; }
 
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"

@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shared test helpers keep their word: a missing or hidden control fails
-// the running test instead of ending the run, the temporary home gives the
-// environment back, and a tool's run reports what went wrong.
+// the running test instead of ending the run, the message recorder gives the
+// real boxes back, the print recorder writes down and writes out what it is
+// given, the temporary home gives the environment back, and a tool's run
+// reports what went wrong.
 #include "tests/support/host_tools.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/pdf_reader.h"
+#include "tests/support/print_recorder.h"
 #include "tests/support/process_run.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/widget_controls.h"
+#include "toolkit/message_box.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +35,8 @@ private slots:
     void controlsAreFoundClickedAndRead();
     void unusableButtonFailsTheTest_data();
     void unusableButtonFailsTheTest();
+    void messageRecordersGiveTheBoxesBack();
+    void printRecorderWritesDownAndOut();
     void temporaryHomeGivesTheEnvironmentBack();
     void processRunTellsTheOutcome_data();
     void processRunTellsTheOutcome();
@@ -85,6 +97,72 @@ void TestTestSupport::unusableButtonFailsTheTest()
     const bool clicked = click(&small.window, button);
     QVERIFY(!clicked);
     QCOMPARE(clicks.size(), 0);
+}
+
+void TestTestSupport::messageRecordersGiveTheBoxesBack()
+{
+    QWidget window;
+    window.show();
+    {
+        MessageRecorder recorder;
+        toolkit::showMessage(&window, u"Bravo!"_s);
+        QVERIFY(toolkit::askYesNo(&window, u"Vuoi uscire?"_s));
+        {
+            // One within another: the inner one hears everything while it
+            // lives, then the outer one again.
+            MessageRecorder inner;
+            inner.answer = false;
+            QVERIFY(!toolkit::askYesNo(&window, u"Vuoi stampare?"_s));
+            toolkit::showMessage(&window, u"Ciao"_s);
+            QCOMPARE(inner.messages, QStringList{u"Ciao"_s});
+            QCOMPARE(inner.questions, QStringList{u"Vuoi stampare?"_s});
+        }
+        recorder.answer = false;
+        QVERIFY(!toolkit::askYesNo(&window, u"Vuoi salvare?"_s));
+        toolkit::showMessage(&window, u"Fine"_s);
+        QCOMPARE(recorder.messages, (QStringList{u"Bravo!"_s, u"Fine"_s}));
+        QCOMPARE(recorder.questions, (QStringList{u"Vuoi uscire?"_s, u"Vuoi salvare?"_s}));
+    }
+    // Gone, they leave the real box, which waits for OK.
+    QString shown;
+    QTimer::singleShot(0, &window, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    toolkit::showMessage(&window, u"Ciao"_s);
+    QCOMPARE(shown, u"Ciao"_s);
+}
+
+void TestTestSupport::printRecorderWritesDownAndOut()
+{
+    const auto greeting = [](output::Printer &printer) {
+        printer.FontSize(12);
+        printer.Print(u"Ciao a tutti"_s);
+        printer.EndDoc();
+    };
+    PrintRecorder recorder;
+    const PrintRecorder::Route route = recorder.route();
+    QVERIFY(route(u"Saluto"_s, greeting).produced);
+    QCOMPARE(recorder.documentNames, QStringList{u"Saluto"_s});
+    QCOMPARE(
+        recorder.documents,
+        QList<QStringList>{(QStringList{u"FontSize 12"_s, u"Print Ciao a tutti"_s, u"EndDoc"_s})});
+    QVERIFY(recorder.pdfs.isEmpty());
+
+    recorder.writePdfs();
+    QVERIFY(route(u"Saluto"_s, greeting).produced);
+    QCOMPARE(recorder.pdfs.size(), 1);
+    QCOMPARE(pdfLines(pdfWords(recorder.pdfs.first())), QStringList{u"Ciao a tutti"_s});
+
+    recorder.fails = true;
+    const output::PrintOutcome failed = route(u"Saluto"_s, greeting);
+    QVERIFY(!failed.produced);
+    QCOMPARE(failed.message, u"La stampa non è riuscita."_s);
+    QCOMPARE(recorder.documentNames.size(), 3);
+    QCOMPARE(recorder.documents.size(), 2);
+    QCOMPARE(recorder.pdfs.size(), 1);
 }
 
 void TestTestSupport::temporaryHomeGivesTheEnvironmentBack()
