@@ -14,10 +14,12 @@ namespace exercise {
 namespace {
 
 // Colours chosen for contrast: the cell stands out from the white page (3.7:1
-// blue, 6.6:1 red) and the text on it stays easy to read (5.7:1 black on
-// blue, 6.6:1 white on red).
+// blue, 7.1:1 red) and the text on it stays easy to read (5.7:1 black on
+// blue, 7.1:1 white on red). The red is dark enough that a narrow white
+// letter, whose stem Windows draws lighter than a whole pixel, still reads
+// at more than 4.5:1.
 const QColor cellColour(70, 130, 235);
-const QColor wrongCellColour(190, 0, 0);
+const QColor wrongCellColour(180, 0, 0);
 
 } // namespace
 

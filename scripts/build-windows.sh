@@ -49,13 +49,8 @@ echo "== Windows tests under Wine =="
 # settings, which the tests set aside, per user rather than per process.
 # The tests' Windows sees no printer (Wine would show it CUPS's queues), so
 # printouts take the PDF path in Documents.
-# Not yet passing on Windows, and left out until it does: the collection
-# window's test, whose next-letter mark on a narrow letter shows white text
-# at 4.48:1 on red in Wine's rendering, just under the 4.5:1 it asks for.
-not_yet_on_windows='^(tst_collection_window)$'
 CUPS_SERVER=/nonexistent/cups.sock scripts/windows/with-wine.sh "$WINE_PREFIX" \
-    ctest --test-dir "$BUILD/build" --output-on-failure --no-tests=error -j1 \
-    -E "$not_yet_on_windows"
+    ctest --test-dir "$BUILD/build" --output-on-failure --no-tests=error -j1
 echo "Windows tests done ($((SECONDS - started)) s)"
 
 echo "== installer =="
