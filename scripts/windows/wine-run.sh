@@ -18,8 +18,8 @@ runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.d
 export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
 # Wine's own chatter off, but a DLL that cannot be loaded still says so.
 export WINEDEBUG=${WINEDEBUG:--all,err+module}
-# No Mono or Gecko install prompts in a new prefix.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# No Mono or Gecko install prompts in a new prefix, no desktop menu entries.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 # QtTest writes to the debugger's log on Windows unless told otherwise.
 export QT_FORCE_STDERR_LOGGING=1
 # The fonts of the offscreen platform (Qt's own FreeType font database).

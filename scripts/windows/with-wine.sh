@@ -4,7 +4,10 @@
 #     with-wine.sh <wine prefix> <command...>
 # The prefix is made anew (an old one could hide a fault), with Arial and
 # "MS Shell Dlg" mapped to Liberation Sans: without them text falls back to a
-# serif face and Wine's PostScript printing can crash. Xvfb takes a free
+# serif face and Wine's PostScript printing can crash. Nothing run here
+# touches the machine's home folder: the prefix's Documents and Desktop are
+# folders of its own, not Wine's usual links to the home folder, and no
+# shortcut becomes a menu entry of the desktop. Xvfb takes a free
 # display number and openbox manages its windows. The prefix's wineserver
 # runs for the whole command, and is stopped at the end whatever happens,
 # as are the X server and the window manager (which ends with its display).
@@ -13,7 +16,7 @@ set -euo pipefail
 export WINEPREFIX=$1
 shift
 export WINEDEBUG=${WINEDEBUG:--all,err+module}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 
 xvfb_pid=
 display_file=$(mktemp)
@@ -50,6 +53,12 @@ rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 wineserver -p
 timeout 300 wineboot --init >/dev/null 2>&1
+for link in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [ -L "$link" ]; then
+        rm "$link"
+        mkdir "$link"
+    fi
+done
 fonts=$(mktemp --suffix=.reg)
 cat >"$fonts" <<'REG'
 REGEDIT4
