@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# lettrive_add_test(<name> [X11] [WINDOW_MANAGER] [POSIX] SOURCES <files...> LIBRARIES <targets...>)
+# lettrive_add_test(<name> [X11] [WINDOW_MANAGER] [POSIX] [SYSTEM_FONTS]
+#                   SOURCES <files...> LIBRARIES <targets...>)
 # One test executable per test class, run headless on the offscreen platform.
 # X11: run on a real X server of its own instead (xvfb-run, from the xvfb
 # package), for what only shows there, such as a clipboard that nobody owns.
@@ -8,8 +9,10 @@
 # POSIX: the test checks what only a POSIX system has (file modes, links and
 # FIFOs, resource limits, capabilities, CUPS).
 # X11, WINDOW_MANAGER and POSIX tests are not built for Windows, where none applies.
+# SYSTEM_FONTS: the test reads the system's own fonts; on Windows it runs on
+# the windows platform, as offscreen brings Qt's own font database there.
 function(lettrive_add_test name)
-    cmake_parse_arguments(TEST "X11;WINDOW_MANAGER;POSIX" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(TEST "X11;WINDOW_MANAGER;POSIX;SYSTEM_FONTS" "" "SOURCES;LIBRARIES" ${ARGN})
     if(WIN32 AND (TEST_X11 OR TEST_WINDOW_MANAGER OR TEST_POSIX))
         return()
     endif()
@@ -29,6 +32,9 @@ function(lettrive_add_test name)
     else()
         add_test(NAME ${name} COMMAND ${name})
         set(platform offscreen)
+        if(WIN32 AND TEST_SYSTEM_FONTS)
+            set(platform windows)
+        endif()
     endif()
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=${platform};LANG=C.UTF-8"

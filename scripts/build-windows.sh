@@ -15,17 +15,17 @@ cd "$(dirname "$0")/.."
 
 started=$SECONDS
 # The cross-compiler, NSIS for the installer, Wine to run and test the
-# Windows programs, Xvfb with a window manager, xdotool and setxkbmap
-# (x11-xkb-utils) to use the installed program by its keys on an Italian
-# keyboard, poppler-utils to read its printouts; librsvg2-bin and icoutils
-# make the .ico from the SVG icon; zip the ZIP; dpkg-dev and the archive
-# keyring fetch and unpack Qt's Debian source; qt6-base-dev-tools: moc, rcc
-# and uic run on this host.
-# ccache keeps the cross-compiled objects beside the Qt cache, so that a new
-# clone builds again in a minute.
+# Windows programs, with its copies of Windows' fonts (fonts-wine); Xvfb with
+# a window manager, xdotool and setxkbmap (x11-xkb-utils) to use the
+# installed program by its keys on an Italian keyboard, poppler-utils to read
+# its printouts; librsvg2-bin and icoutils make the .ico from the SVG icon;
+# zip the ZIP; dpkg-dev and the archive keyring fetch and unpack Qt's Debian
+# source; qt6-base-dev-tools: moc, rcc and uic run on this host. ccache keeps
+# the cross-compiled objects beside the Qt cache, so that a new clone builds
+# again in a minute.
 scripts/install-dependencies.sh g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis \
-    xvfb openbox xdotool x11-utils x11-xkb-utils poppler-utils librsvg2-bin icoutils zip dpkg-dev \
-    debian-archive-keyring xz-utils qt6-base-dev-tools fonts-liberation2 ccache
+    fonts-wine xvfb openbox xdotool x11-utils x11-xkb-utils poppler-utils librsvg2-bin icoutils zip \
+    dpkg-dev debian-archive-keyring xz-utils qt6-base-dev-tools fonts-liberation2 ccache
 
 QT=$(scripts/windows/build-qt.sh)
 echo "Qt for Windows: $QT ($((SECONDS - started)) s)"

@@ -15,13 +15,15 @@ namespace {
 
 // The face is chosen once, from the installed families: asking for a missing
 // face by name makes the font configuration resolve aliases and fallbacks,
-// which costs more at start than everything else the main menu draws.
+// which costs more at start than everything else the main menu draws. Only
+// a face that draws every size will do: Windows' own "MS Sans Serif" is a
+// bitmap font that stops at 20 pixels, whatever the zoom asks of it.
 const QString &designFamily()
 {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
         for (const QString &candidate : {u"MS Sans Serif"_s, u"Liberation Sans"_s, u"Arial"_s})
-            if (installed.contains(candidate))
+            if (installed.contains(candidate) && QFontDatabase::isSmoothlyScalable(candidate))
                 return candidate;
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();

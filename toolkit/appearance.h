@@ -12,7 +12,8 @@ namespace toolkit {
 enum class Weight { Regular, Bold };
 
 // The face the windows are designed in: "MS Sans Serif" at the given size,
-// falling back to a clean sans-serif face where that one is not installed.
+// falling back to a clean sans-serif face where that one is not installed or
+// comes only in a few fixed sizes, as on Windows.
 QFont designFont(double points, Weight weight = Weight::Regular);
 
 // Face of a button, background of a label or a text box.

@@ -4,7 +4,9 @@
 #     with-wine.sh <wine prefix> <command...>
 # The prefix is made anew (an old one could hide a fault), with Arial and
 # "MS Shell Dlg" mapped to Liberation Sans: without them text falls back to a
-# serif face and Wine's PostScript printing can crash. Nothing run here
+# serif face and Wine's PostScript printing can crash. "MS Sans Serif" is
+# the bitmap font of a few sizes that Windows has, from Wine's own fonts.
+# Nothing run here
 # touches the machine's home folder: the prefix's Documents and Desktop are
 # folders of its own, not Wine's usual links to the home folder, and no
 # shortcut becomes a menu entry of the desktop. Xvfb takes a free
@@ -70,7 +72,11 @@ REGEDIT4
 [HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
 "MS Shell Dlg"="Liberation Sans"
 "MS Shell Dlg 2"="Liberation Sans"
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts]
+"MS Sans Serif 8,10,12,14,18,24"="SSERIFE.FON"
 REG
+cp /usr/share/wine/fonts/sserife.fon "$WINEPREFIX/drive_c/windows/Fonts/"
 timeout 120 wine regedit /S "Z:${fonts//\//\\}"
 rm -f "$fonts"
 
