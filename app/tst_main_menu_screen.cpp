@@ -84,8 +84,7 @@ void TestMainMenuScreen::everyControlAsDesigned()
 void TestMainMenuScreen::zoomFillsTheWindow_data()
 {
     QTest::addColumn<QSize>("client");
-    for (QSize client : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160),
-                         QSize(640, 480)})
+    for (QSize client : testsupport::zoomedWindowSizes())
         QTest::addRow("%dx%d", client.width(), client.height()) << client;
 }
 

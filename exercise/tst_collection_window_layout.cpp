@@ -6,6 +6,7 @@
 
 #include "catalogue/collections.h"
 #include "tests/support/design_check.h"
+#include "tests/support/screen_checks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -135,8 +136,7 @@ void TestCollectionWindowLayout::zoomFillsTheScreen_data()
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<QSize>("client");
     for (const QString &name : {u"Form2"_s, u"voglio"_s})
-        for (QSize client : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080),
-                             QSize(3840, 2160), QSize(640, 480)})
+        for (QSize client : testsupport::zoomedWindowSizes())
             QTest::addRow("%s %dx%d", qPrintable(name), client.width(), client.height())
                 << name << client;
 }

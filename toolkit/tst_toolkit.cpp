@@ -570,8 +570,7 @@ void TestToolkit::designedWindowFromItsLayout()
 void TestToolkit::designedWindowZoomFillsTheWindow_data()
 {
     QTest::addColumn<QSize>("client");
-    for (QSize client : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160),
-                         QSize(640, 480)})
+    for (QSize client : testsupport::zoomedWindowSizes())
         QTest::addRow("%dx%d", client.width(), client.height()) << client;
 }
 

@@ -50,10 +50,13 @@ keys_to() {
     xdotool "$@"
 }
 
-# Waits up to a minute for a file that matches the pattern, and names it.
+# Waits up to a minute for a file that matches one of the patterns, and
+# names it.
 wait_for_file() {
     for _ in $(seq 600); do
-        compgen -G "$1" | head -n 1 && return
+        for pattern in "$@"; do
+            compgen -G "$pattern" | head -n 1 && return
+        done
         sleep 0.1
     done
     return 1
@@ -81,13 +84,14 @@ close_program() {
 # A teacher's story copied to the end on an Italian keyboard, by the keys
 # alone: "Avanti", "LE MIE STORIE" four buttons on, its first story; then
 # "STAMPA LA TUA STORIA", three steps on from the typing box.
+story="La città è più bella."
 print_teacher_story() {
     start_program
     keys_to "$main_menu" key --delay 200 Return Tab Tab Tab Tab Return
     story_window=$(find_window "^LE MIE STORIE( - Lettrive)?$")
     [ -n "$story_window" ] || fail "the teacher's stories did not open"
     keys_to "$story_window" key Return
-    xdotool type --delay 150 "La città è più bella."
+    xdotool type --delay 150 "$story"
     xdotool key --delay 200 Tab Tab Tab Return
 }
 
@@ -98,7 +102,7 @@ echo "main menu shown in $((($(date +%s%N) - started) / 1000000)) ms"
 close_program
 
 mkdir -p "$documents/Lettrive/Le mie storie"
-printf 'La città è più bella.\r\n' >"$documents/Lettrive/Le mie storie/La citta.txt"
+printf '%s\r\n' "$story" >"$documents/Lettrive/Le mie storie/La citta.txt"
 setxkbmap it
 
 echo "a story printed with no printer, then saved"
@@ -116,7 +120,7 @@ keys_to "$story_window" key --delay 200 Return Return
 # The path box says "c:\MIE_storia1.txt": the program writes there, or to
 # Documents where the root of C: is closed to a normal user. Four forms of
 # the story in Windows-1252 with CRLF: accented vowels are not masked.
-saved=$(wait_for_file "$drive_c/MIE_storia1.txt" || wait_for_file "$documents/MIE_storia1.txt") ||
+saved=$(wait_for_file "$drive_c/MIE_storia1.txt" "$documents/MIE_storia1.txt") ||
     fail "the story file was not written"
 expected=$WINEPREFIX/expected-story.txt
 printf 'La citt\xe0 \xe8 pi\xf9 bella.\r\n\r\n\r\n\r\n\r\nLA CITT\xc0 \xc8 PI\xd9 BELLA.\r\n\r\n\r\n\r\n\r\n' >"$expected"
@@ -136,7 +140,7 @@ if [ -n "${PRINTER:-}" ] && lpstat -v "$PRINTER" 2>/dev/null | grep -q ": cups-p
     rm -f "$out"/LE_MIE_STORIE_-_storia_1*.pdf
     print_teacher_story
     pdf=$(wait_for_file "$out/LE_MIE_STORIE_-_storia_1*.pdf") || fail "nothing reached $PRINTER"
-    # A PDF still being written has no page count yet.
+    # A PDF still being written has no page size yet.
     for _ in $(seq 100); do
         pdfinfo "$pdf" 2>/dev/null | grep -q "^Page size:.*(A4)" && break
         sleep 0.1

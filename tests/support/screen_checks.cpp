@@ -11,6 +11,12 @@ using namespace Qt::StringLiterals;
 
 namespace testsupport {
 
+QList<QSize> zoomedWindowSizes()
+{
+    return {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160),
+            QSize(640, 480)};
+}
+
 bool standsAt(const QRect &pixels, const QRect &twips, double factor, QPoint origin)
 {
     const double scale = factor / 15;

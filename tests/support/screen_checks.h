@@ -3,14 +3,20 @@
 // screen reader is shown of a window.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 class QWidget;
 
 namespace testsupport {
+
+// The window sizes a zoomed design is checked at: the screens children use,
+// a 4K one, and one smaller than the design.
+QList<QSize> zoomedWindowSizes();
 
 // Each edge of `pixels` within a pixel of where `twips` puts it at that zoom
 // factor (15 twips to a pixel at factor 1), from `origin`.
