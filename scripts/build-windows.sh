@@ -6,26 +6,27 @@
 #     (scripts/windows/build-qt.sh);
 #  3. cross-builds lettrive.exe and its tests, and runs the tests as Windows
 #     programs under Wine, through CTest;
-#  4. makes the installer build/windows/lettrive-<version>-setup.exe and a
-#     ZIP of the same files, then installs, starts, uses and uninstalls it
-#     in a fresh Wine prefix (scripts/windows/check-installer.sh).
+#  4. makes the installer build/windows/lettrive-<version>-setup.exe, the
+#     MSI lettrive-<version>.msi and a ZIP of the same files, then installs,
+#     starts, uses and uninstalls each installer in a fresh Wine prefix
+#     (scripts/windows/check-installer.sh, check-msi.sh).
 # Run as root, like scripts/test.sh. LETTRIVE_CACHE_DIR moves the Qt cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 started=$SECONDS
-# The cross-compiler, NSIS for the installer, Wine to run and test the
-# Windows programs, with its copies of Windows' fonts (fonts-wine); Xvfb with
-# a window manager, xdotool and setxkbmap (x11-xkb-utils) to use the
-# installed program by its keys on an Italian keyboard, poppler-utils to read
-# its printouts; librsvg2-bin and icoutils make the .ico from the SVG icon;
-# zip the ZIP; dpkg-dev and the archive keyring fetch and unpack Qt's Debian
-# source; qt6-base-dev-tools: moc, rcc and uic run on this host. ccache keeps
-# the cross-compiled objects beside the Qt cache, so that a new clone builds
-# again in a minute.
+# The cross-compiler, NSIS for the installer, wixl and msitools for the MSI,
+# Wine to run and test the Windows programs, with its copies of Windows'
+# fonts (fonts-wine); Xvfb with a window manager, xdotool and setxkbmap
+# (x11-xkb-utils) to use the installed program by its keys on an Italian
+# keyboard, poppler-utils to read its printouts; librsvg2-bin and icoutils
+# make the .ico from the SVG icon; zip the ZIP; dpkg-dev and the archive
+# keyring fetch and unpack Qt's Debian source; qt6-base-dev-tools: moc, rcc
+# and uic run on this host. ccache keeps the cross-compiled objects beside
+# the Qt cache, so that a new clone builds again in a minute.
 scripts/install-dependencies.sh g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis \
-    fonts-wine xvfb openbox xdotool x11-utils x11-xkb-utils poppler-utils librsvg2-bin icoutils zip \
-    dpkg-dev debian-archive-keyring xz-utils qt6-base-dev-tools fonts-liberation2 ccache
+    wixl msitools fonts-wine xvfb openbox xdotool x11-utils x11-xkb-utils poppler-utils \
+    librsvg2-bin icoutils zip dpkg-dev debian-archive-keyring xz-utils qt6-base-dev-tools fonts-liberation2 ccache
 
 QT=$(scripts/windows/build-qt.sh)
 echo "Qt for Windows: $QT ($((SECONDS - started)) s)"
@@ -60,4 +61,6 @@ scripts/windows/make-installer.sh "$BUILD/build" "$QT" "$BUILD"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/build/CMakeCache.txt")
 scripts/windows/with-wine.sh "$BUILD/wine-installer" \
     scripts/windows/check-installer.sh "$BUILD/lettrive-$version-setup.exe"
+scripts/windows/with-wine.sh "$BUILD/wine-msi" scripts/windows/check-msi.sh \
+    "$BUILD/lettrive-$version.msi" "$BUILD/lettrive-$version" "$BUILD/lettrive.ico"
 echo "Windows build done in $((SECONDS - started)) s: $BUILD/lettrive-$version-setup.exe"

@@ -2,6 +2,10 @@
 ; The Windows installer, for all users of the computer: the program in
 ; Program Files, a Start menu entry, a desktop shortcut (optional), and an
 ; uninstaller in Add/Remove Programs. "/S" installs and uninstalls silently.
+; "/CARTELLA=<folder>" sets the class folder for every user of the computer
+; (the setting cartellaClasse in the machine's part of the registry, where the
+; program looks when a user has set none); the uninstaller takes it away again
+; if it is still the one written here.
 ; Made by scripts/windows/make-installer.sh, which defines VERSION, STAGE
 ; (the folder with everything that is installed), FILE_LIST (the uninstall
 ; steps for those files), ICON, LICENSE and OUTFILE.
@@ -14,8 +18,14 @@ RequestExecutionLevel admin
 
 !include "MUI2.nsh"
 !include "x64.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Lettrive"
+; Where QSettings keeps the machine's settings of organisation and program "lettrive".
+!define SETTINGS_KEY "Software\lettrive\lettrive"
+
+Var ClassFolder
 
 Name "Lettrive ${VERSION}"
 OutFile "${OUTFILE}"
@@ -45,6 +55,8 @@ VIAddVersionKey /LANG=1040 "LegalCopyright" "GNU GPL 3 o successiva"
 Function .onInit
     SetShellVarContext all
     SetRegView 64
+    ${GetParameters} $0
+    ${GetOptions} $0 "/CARTELLA=" $ClassFolder
 FunctionEnd
 
 Function un.onInit
@@ -69,6 +81,12 @@ Section "Lettrive" SectionProgram
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+
+    ${If} $ClassFolder != ""
+        WriteRegStr HKLM "${SETTINGS_KEY}" "cartellaClasse" $ClassFolder
+        ; What the uninstaller may take away.
+        WriteRegStr HKLM "${UNINSTALL_KEY}" "CartellaClasse" $ClassFolder
+    ${EndIf}
 SectionEnd
 
 Section "Collegamento sul desktop" SectionDesktop
@@ -90,5 +108,16 @@ Section "Uninstall"
     !include "${FILE_LIST}"
     Delete "$INSTDIR\Disinstalla Lettrive.exe"
     RMDir "$INSTDIR"
+
+    ; The class folder goes only if it is still the one this installer wrote:
+    ; one set since by hand stays.
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "CartellaClasse"
+    ReadRegStr $1 HKLM "${SETTINGS_KEY}" "cartellaClasse"
+    ${If} $0 != ""
+    ${AndIf} $0 == $1
+        DeleteRegValue HKLM "${SETTINGS_KEY}" "cartellaClasse"
+        DeleteRegKey /ifempty HKLM "${SETTINGS_KEY}"
+        DeleteRegKey /ifempty HKLM "Software\lettrive"
+    ${EndIf}
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -3,12 +3,13 @@
 # Installs the Windows installer silently into the Wine prefix set up by
 # with-wine.sh, uses the installed program as a child would, by the keys
 # alone (a story copied, printed and saved), and removes it again silently,
-# checking each step as a school's technician would see it:
+# checking each step as a school's technician would see it. The install sets
+# the class folder for the computer (/CARTELLA=), where the teacher's story
+# is:
 #     with-wine.sh <prefix> check-installer.sh <setup.exe>
 set -euo pipefail
 
 setup=$1
-drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Lettrive"
 start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lettrive.lnk"
 desktop="$drive_c/users/Public/Desktop/Lettrive.lnk"
@@ -23,75 +24,23 @@ registered() {
     timeout 60 wine reg query "$uninstall_key" /v QuietUninstallString >/dev/null 2>&1
 }
 
+source "$(dirname "$0")/installed-program.sh"
+
+class='C:\Scuola\Classe 2ª più'
 echo "silent install"
 started=$(date +%s%N)
-timeout 120 wine "$setup" /S
+timeout 120 wine "$setup" /S "/CARTELLA=$class"
 echo "installed in $((($(date +%s%N) - started) / 1000000)) ms"
 [ -f "$folder/lettrive.exe" ] || fail "lettrive.exe is not in Program Files"
 [ -f "$start_menu" ] || fail "no Start menu entry"
 [ -f "$desktop" ] || fail "no desktop shortcut"
 registered || fail "no uninstaller in Add/Remove Programs"
+[ "$(machine_class_folder)" = "$class" ] || fail "the class folder is not set for the computer"
 echo "installed folder: $(du -sk "$folder" | cut -f1) KB"
 
-documents=$(find "$drive_c/users" -mindepth 1 -maxdepth 1 ! -name Public | head -n 1)/Documents
-main_title="^LETTRIVE DA LEGGERE E DA SCRIVERE( - Lettrive)?$"
-
-# Windows puts the program's name after a window's own title.
-find_window() {
-    timeout 120 xdotool search --sync --onlyvisible --name "$1" | head -n 1 || true
-}
-
-# Keys go to the window that has the focus, as a child's keys do: the window
-# is activated first.
-keys_to() {
-    local window=$1
-    shift
-    timeout 20 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    xdotool "$@"
-}
-
-# Waits up to a minute for a file that matches one of the patterns, and
-# names it.
-wait_for_file() {
-    for _ in $(seq 600); do
-        for pattern in "$@"; do
-            compgen -G "$pattern" | head -n 1 && return
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-start_program() {
-    wine "$folder/lettrive.exe" >/dev/null 2>&1 &
-    program=$!
-    main_menu=$(find_window "$main_title")
-    [ -n "$main_menu" ] || fail "the installed lettrive.exe showed no main menu"
-}
-
-# Closed as a user closes it (Alt+F4): the story's window, then the main
-# menu, and the program ends by itself. On a busy machine the window may not
-# take the focus at the first try, so the keys are sent again until it ends.
-close_program() {
-    [ -z "${story_window:-}" ] || keys_to "$story_window" key --clearmodifiers alt+F4
-    for _ in 1 2 3; do
-        keys_to "$main_menu" key --clearmodifiers alt+F4
-        timeout 20 tail --pid="$program" -f /dev/null && return
-    done
-    fail "lettrive.exe did not end when closed"
-}
-
-# A teacher's story copied to the end on an Italian keyboard, by the keys
-# alone: "Avanti", "LE MIE STORIE" four buttons on, its first story; then
 # "STAMPA LA TUA STORIA", three steps on from the typing box.
-story="La città è più bella."
 print_teacher_story() {
-    start_program
-    keys_to "$main_menu" key --delay 200 Return Tab Tab Tab Tab Return
-    story_window=$(find_window "^LE MIE STORIE( - Lettrive)?$")
-    [ -n "$story_window" ] || fail "the teacher's stories did not open"
-    keys_to "$story_window" key Return
-    xdotool type --delay 150 "$story"
+    copy_teacher_story
     xdotool key --delay 200 Tab Tab Tab Return
 }
 
@@ -101,8 +50,8 @@ start_program
 echo "main menu shown in $((($(date +%s%N) - started) / 1000000)) ms"
 close_program
 
-mkdir -p "$documents/Lettrive/Le mie storie"
-printf '%s\r\n' "$story" >"$documents/Lettrive/Le mie storie/La citta.txt"
+mkdir -p "$(unix_path "$class")/Le mie storie"
+printf '%s\r\n' "$story" >"$(unix_path "$class")/Le mie storie/La citta.txt"
 setxkbmap it
 
 echo "a story printed with no printer, then saved"
@@ -168,4 +117,5 @@ fi
 [ ! -e "$start_menu" ] || fail "the Start menu entry is still there"
 [ ! -e "$desktop" ] || fail "the desktop shortcut is still there"
 ! registered || fail "the uninstaller is still registered"
+[ -z "$(machine_class_folder)" ] || fail "the class folder set at install is still there"
 echo "installer check passed"

@@ -4,9 +4,10 @@
 #     make-installer.sh <cross build folder> <Qt folder> <output folder>
 # makes <output>/lettrive-<version>/ (the program, the Qt and MinGW DLLs,
 # the windows platform plugin, Qt's Italian texts), then
-# <output>/lettrive-<version>-setup.exe (NSIS, app/windows/lettrive.nsi) and
-# <output>/lettrive-<version>-windows.zip with the same files, for computers
-# where nothing may be installed.
+# <output>/lettrive-<version>-setup.exe (NSIS, app/windows/lettrive.nsi),
+# <output>/lettrive-<version>.msi (Windows Installer, for a domain's
+# deployment: make-msi.sh) and <output>/lettrive-<version>-windows.zip with
+# the same files, for computers where nothing may be installed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -57,6 +58,8 @@ makensis -V2 -INPUTCHARSET UTF8 \
     -DVERSION="$version" -DSTAGE="$stage" -DFILE_LIST="$file_list" -DICON="$out/lettrive.ico" \
     -DLICENSE="$PWD/LICENSE" -DSIZE_KB="$(du -sk "$stage" | cut -f1)" \
     -DOUTFILE="$out/$name-setup.exe" app/windows/lettrive.nsi
+
+scripts/windows/make-msi.sh "$stage" "$out/lettrive.ico" "$version" "$out/$name.msi"
 
 rm -f "$out/$name-windows.zip"
 (cd "$out" && zip -q -r "$name-windows.zip" "$name")

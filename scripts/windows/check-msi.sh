@@ -1,0 +1,79 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the MSI as a school's deployment does, silently and with the class
+# folder for the whole computer (CARTELLACLASSE), into the Wine prefix set up
+# by with-wine.sh; a new user's program then uses that class folder (its
+# class list asks "Chi sei?", a finished story becomes a row there). A newer
+# version installed over it leaves one entry, and removing it leaves nothing:
+#     with-wine.sh <prefix> check-msi.sh <lettrive-<version>.msi> <staged folder> <icon>
+set -euo pipefail
+
+msi=$(realpath "$1")
+stage=$2
+icon=$3
+folder="$WINEPREFIX/drive_c/Program Files/Lettrive"
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lettrive.lnk"
+uninstall_keys='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+
+fail() {
+    echo "MSI check: $*" >&2
+    exit 1
+}
+
+source "$(dirname "$0")/installed-program.sh"
+
+# The installed programs named Lettrive, one line each.
+entries() {
+    timeout 60 wine reg query "$uninstall_keys" /s 2>/dev/null | tr -d '\r' |
+        grep -E '^\s+DisplayName\s+REG_SZ\s+Lettrive$' || true
+}
+
+msiexec() {
+    local started
+    started=$(date +%s%N)
+    timeout 300 wine msiexec "$@" || fail "msiexec $1 failed"
+    echo "msiexec $1 in $((($(date +%s%N) - started) / 1000000)) ms"
+}
+
+class='C:\Scuola\Classe 3ª più'
+class_folder=$(unix_path "$class")
+mkdir -p "$class_folder/Le mie storie"
+printf 'Anna\r\nBruno\r\n' >"$class_folder/alunni.txt"
+printf '%s\r\n' "$story" >"$class_folder/Le mie storie/La citta.txt"
+
+echo "silent install with the class folder ($(du -k "$msi" | cut -f1) KB)"
+msiexec /i "$(winepath -w "$msi")" /qn "CARTELLACLASSE=$class"
+[ -f "$folder/lettrive.exe" ] || fail "lettrive.exe is not in Program Files"
+[ -f "$start_menu" ] || fail "no Start menu entry"
+[ "$(entries | wc -l)" = 1 ] || fail "not one entry in the installed programs"
+[ "$(machine_class_folder)" = "$class" ] || fail "the class folder is not set for the computer"
+
+echo "a new user's program uses the class folder"
+# The prefix is new: its user has no settings of their own. After "Avanti"
+# the class list's names; Enter chooses the first, Anna.
+setxkbmap it
+copy_teacher_story Return
+results=$(wait_for_file "$class_folder/risultati/*.csv") || fail "no results file in the class folder"
+for _ in $(seq 100); do
+    grep -q ";Anna;" "$results" && break
+    sleep 0.1
+done
+grep -q ";Anna;" "$results" || fail "Anna's finished story is not in $results"
+close_program
+
+echo "a newer version over it"
+next=$WINEPREFIX/lettrive-next.msi
+"$(dirname "$0")/make-msi.sh" "$stage" "$icon" 99.0 "$next" >/dev/null
+msiexec /i "$(winepath -w "$next")" /qn "CARTELLACLASSE=$class"
+[ "$(entries | wc -l)" = 1 ] || fail "the newer version left $(entries | wc -l) entries"
+timeout 60 wine reg query "$uninstall_keys" /s 2>/dev/null | grep -q 'DisplayVersion\s\+REG_SZ\s\+99\.0' ||
+    fail "the entry is not the newer version's"
+[ "$(machine_class_folder)" = "$class" ] || fail "the upgrade lost the class folder"
+
+echo "silent removal"
+msiexec /x "$(winepath -w "$next")" /qn
+[ ! -e "$folder" ] || { find "$folder" >&2; fail "files were left behind"; }
+[ ! -e "$start_menu" ] || fail "the Start menu entry is still there"
+[ -z "$(entries)" ] || fail "Lettrive is still among the installed programs"
+[ -z "$(machine_class_folder)" ] || fail "the class folder setting is still there"
+echo "MSI check passed"
