@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
+
 using namespace Qt::StringLiterals;
 
 namespace classroom {
@@ -36,10 +38,13 @@ bool appendWhole(const QString &path, const QByteArray &bytes, AppendTo to)
 
 Creation createWhole(const QString &path, const QByteArray &bytes)
 {
+    // A name of this process and this call alone, hidden from the results'
+    // reader.
+    static std::atomic<int> calls = 0;
     const QFileInfo target(path);
     const QString aside = target.path() + u"/."_s + target.fileName() + u'.'
-        + QString::number(QCoreApplication::applicationPid()) + u".new"_s;
-    QFile::remove(aside); // left by this process when a removal failed
+        + QString::number(QCoreApplication::applicationPid()) + u'.' + QString::number(++calls)
+        + u".new"_s;
     NativeFile file(aside, NativeFile::Access::CreateNew);
     const bool whole = file.isOpen() && file.write(bytes) == bytes.size() && file.flush()
         && file.size() == bytes.size();

@@ -172,7 +172,7 @@ private:
 QString cannotMount()
 {
     if (geteuid() != 0)
-        return u"mounting a tmpfs or a FUSE file system needs root"_s;
+        return u"mounting a tmpfs needs root"_s;
     return {};
 }
 
@@ -294,8 +294,8 @@ void TestResultsFaults::fullDiskDoublesAndSpoilsNothing()
         QVERIFY(recorder.waitForDelivery(10s));
     }
     const QByteArray results = readFile(resultsPath(classFolder));
-    qInfo("space freed: %d rows recorded, %lld read back", waiting + recordedWhileFull + 1,
-          qlonglong(lineCount(results) - 2));
+    qInfo("space freed: %d rows waiting or recorded, %lld read back",
+          waiting + recordedWhileFull + 1, qlonglong(lineCount(results) - 2));
     QCOMPARE(results, resultsHeader() + rows(0, waiting + recordedWhileFull + 1));
     QVERIFY(!QFileInfo::exists(queue));
 }
