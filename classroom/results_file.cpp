@@ -7,39 +7,41 @@
 #include "classroom/exercise_result.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QThread>
-
-using namespace Qt::StringLiterals;
 
 namespace classroom {
 
 namespace {
 
-// How long a new file's header may keep another copy of the program waiting.
-constexpr int headerLockWait = 1500; // ms
 // How long another copy's row may take to appear whole.
 constexpr int rowWriteWait = 50; // ms
 
 bool lastByteIsLineEnd(const QString &path)
 {
-    QFile file(path);
-    char last = 0;
-    return file.open(QIODevice::ReadOnly) && file.seek(file.size() - 1) && file.getChar(&last)
-        && last == '\n';
+    // Rows another copy appends meanwhile come after that byte.
+    const qint64 size = QFileInfo(path).size();
+    return size > 0 && readRegularFile(path, size - 1).startsWith('\n');
 }
 
 // The file ends with a whole line. Another copy may be writing its row just
 // now (a reader can see part of a write): only a line still cut after a
-// moment was cut by a crash or a full disk.
+// moment was cut by a crash.
 bool endsWholeLine(const QString &path)
 {
     if (lastByteIsLineEnd(path))
         return true;
     QThread::msleep(rowWriteWait);
     return lastByteIsLineEnd(path);
+}
+
+// What goes before the lines: the header in a file left empty, a line end
+// after a line cut short.
+QByteArray lead(const QString &path)
+{
+    if (QFileInfo(path).size() == 0)
+        return resultsHeader();
+    return endsWholeLine(path) ? QByteArray() : QByteArrayLiteral("\r\n");
 }
 
 } // namespace
@@ -55,19 +57,20 @@ bool appendResultLines(const QString &classFolderPath, const QString &fileName,
     if (!QDir().mkpath(folder))
         return false;
     const QString path = folder + u'/' + fileName;
-
-    if (QFileInfo(path).size() > 0) {
-        return appendWhole(
-            path, (endsWholeLine(path) ? QByteArray() : QByteArrayLiteral("\r\n")) + lines);
-    }
-
-    // A new file: whoever holds the lock writes the header with its rows;
-    // a copy that waited finds the header there.
-    QLockFile headerLock(path + u".lock"_s);
-    if (!headerLock.tryLock(headerLockWait))
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile())
         return false;
-    return appendWhole(path,
-                       (QFileInfo(path).size() == 0 ? resultsHeader() : QByteArray()) + lines);
+    if (!file.isSymLink() && !file.exists()) {
+        switch (createWhole(path, resultsHeader() + lines)) {
+        case Creation::Created:
+            return true;
+        case Creation::Failed:
+            return false;
+        case Creation::AlreadyThere: // another copy made it just now
+            break;
+        }
+    }
+    return appendWhole(path, lead(path) + lines, AppendTo::Shared);
 }
 
 } // namespace classroom

@@ -2,10 +2,12 @@
 // A computer's results file, "risultati/<computer>.csv" in the class folder.
 //
 // appendResultLines  adds whole lines with one write each time, so that two
-//                    copies of the program never interleave their rows; the
-//                    first write of a new file begins with the header. A
-//                    last line cut short by a crash is ended first, so the
-//                    new rows stay whole and only that one line is spoilt.
+//                    copies of the program never interleave their rows. A
+//                    new file appears with its header and first rows
+//                    together, or not at all. A last line cut short by a
+//                    crash is ended first, so the new rows stay whole and
+//                    only that one line is spoilt; a write of ours cut
+//                    short is taken back, so the lines may go again whole.
 #pragma once
 
 #include <QByteArray>
@@ -13,9 +15,12 @@
 
 namespace classroom {
 
-// False when the class folder cannot be written now: it is not there (a
-// share offline: the class list has gone with it), "risultati" cannot be
-// made, or the file cannot be opened or written whole.
+// True only when the lines are in the file, flushed and closed without
+// error. False when the class folder cannot be written now: it is not
+// there (a share offline: the class list has gone with it), "risultati"
+// cannot be made, the file is no regular file (a named pipe, a device), or
+// the lines could not be written whole; the file is then as it was, or
+// ends with a cut line when another program appended behind ours.
 bool appendResultLines(const QString &classFolderPath, const QString &fileName,
                        const QByteArray &lines);
 

@@ -2,83 +2,25 @@
 
 #include "classroom/results_recorder.h"
 
-#include "classroom/append_whole.h"
+#include "classroom/file_lock.h"
 #include "classroom/results_file.h"
+#include "classroom/results_queue.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
-#include <utility>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace classroom {
 
 namespace {
 
-// How long a change of the queue may wait for another copy's change.
-constexpr int queueLockWait = 1000; // ms
 // How long a delivery waits for another copy's delivery to end.
-constexpr int deliveryLockWait = 2000; // ms
-
-// The queue file's bytes, read under its lock.
-QByteArray readQueue(const QString &queuePath)
-{
-    QFile queue(queuePath);
-    if (!queue.open(QIODevice::ReadOnly))
-        return {};
-    return queue.readAll();
-}
-
-bool appendToQueue(const QString &queuePath, const QByteArray &line)
-{
-    if (!QDir().mkpath(QFileInfo(queuePath).path()))
-        return false;
-    QLockFile lock(queuePath + u".lock"_s);
-    if (!lock.tryLock(queueLockWait))
-        return false;
-    return appendWhole(queuePath, line);
-}
-
-// Takes the first `delivered` bytes off the queue; rows added meanwhile stay.
-void dropDelivered(const QString &queuePath, qsizetype delivered)
-{
-    QLockFile lock(queuePath + u".lock"_s);
-    if (!lock.tryLock(queueLockWait))
-        return;
-    const QByteArray rest = readQueue(queuePath).mid(delivered);
-    if (rest.isEmpty()) {
-        QFile::remove(queuePath);
-        return;
-    }
-    QSaveFile queue(queuePath);
-    if (queue.open(QIODevice::WriteOnly) && queue.write(rest) == rest.size())
-        queue.commit();
-}
-
-void deliverQueue(const QString &queuePath, const QString &classFolderPath,
-                  const QString &resultsFileName)
-{
-    QLockFile delivering(queuePath + u".delivering.lock"_s);
-    if (!delivering.tryLock(deliveryLockWait))
-        return;
-    QByteArray waiting;
-    {
-        QLockFile lock(queuePath + u".lock"_s);
-        if (!lock.tryLock(queueLockWait))
-            return;
-        waiting = readQueue(queuePath);
-    }
-    if (!waiting.isEmpty() && appendResultLines(classFolderPath, resultsFileName, waiting))
-        dropDelivered(queuePath, waiting.size());
-}
+constexpr auto deliveryLockWait = 2000ms;
 
 } // namespace
 
@@ -104,10 +46,18 @@ struct ResultsRecorder::Shared {
 
     std::mutex mutex;
     std::condition_variable changed;
-    QByteArray handedOver; // rows not yet in the queue, in order
-    quint64 recorded = 0; // rows handed over, plus one for the delivery at start
+    QByteArray unqueued; // rows the queue could not take yet, in order
+    bool unqueuedUnderWay = false; // the thread is writing them to the class folder
+    quint64 recorded = 0; // rows recorded, plus one for the delivery at start
     quint64 delivered = 0; // of those, how many a delivery has covered
     bool stopping = false;
+
+    // Under the mutex. Later rows go behind the unqueued ones, in one write.
+    void queueUnqueued()
+    {
+        if (!unqueued.isEmpty() && !unqueuedUnderWay && appendToQueue(queuePath, unqueued))
+            unqueued.clear();
+    }
 
     void deliverWhileAsked()
     {
@@ -117,17 +67,52 @@ struct ResultsRecorder::Shared {
             if (delivered == recorded)
                 return; // stopping, nothing left to do
             const quint64 covered = recorded;
-            QByteArray rows = std::exchange(handedOver, {});
+            queueUnqueued();
             guard.unlock();
-            const bool kept = rows.isEmpty() || appendToQueue(queuePath, rows)
-                || appendResultLines(classFolderPath, resultsFileName, rows);
-            deliverQueue(queuePath, classFolderPath, resultsFileName);
+            deliver();
             guard.lock();
-            if (!kept) // neither the queue nor the class folder: try again with the next row
-                handedOver.prepend(rows);
             delivered = covered;
             changed.notify_all();
         }
+    }
+
+    // Outside the mutex: the class folder may take long or hang.
+    void deliver()
+    {
+        FileLock delivering(queuePath + u".delivering.lock"_s);
+        const FileLock::Outcome locked = delivering.tryLock(deliveryLockWait);
+        if (locked == FileLock::Outcome::Busy)
+            return; // another copy delivers the queue
+        if (locked == FileLock::Outcome::Locked) {
+            const QByteArray waiting = readQueue(queuePath);
+            // Rows taken off only once written: a row that went but could
+            // not be taken off goes twice, and the reader counts it once.
+            if (!waiting.isEmpty()
+                && !(appendResultLines(classFolderPath, resultsFileName, waiting)
+                     && dropFromQueue(queuePath, waiting.size())))
+                return;
+        }
+        // A folder where no lock can be made holds no queue either.
+        deliverUnqueued();
+    }
+
+    // Rows that the queue could not take, straight to the class folder,
+    // when no row waits in the queue before them.
+    void deliverUnqueued()
+    {
+        QByteArray rows;
+        {
+            std::lock_guard guard(mutex);
+            if (unqueued.isEmpty() || !queueHoldsNoRows(queuePath))
+                return;
+            rows = unqueued;
+            unqueuedUnderWay = true;
+        }
+        const bool written = appendResultLines(classFolderPath, resultsFileName, rows);
+        std::lock_guard guard(mutex);
+        unqueuedUnderWay = false;
+        if (written)
+            unqueued.remove(0, rows.size());
     }
 };
 
@@ -142,6 +127,10 @@ ResultsRecorder::ResultsRecorder(const QString &classFolderPath, const QString &
 
 ResultsRecorder::~ResultsRecorder()
 {
+    {
+        std::lock_guard guard(shared->mutex);
+        shared->queueUnqueued(); // a last chance for rows that only memory holds
+    }
     waitForDelivery(exitWait);
     std::lock_guard guard(shared->mutex);
     shared->stopping = true;
@@ -150,9 +139,9 @@ ResultsRecorder::~ResultsRecorder()
 
 void ResultsRecorder::record(const ExerciseResult &result)
 {
-    const QByteArray line = resultsLine(result);
     std::lock_guard guard(shared->mutex);
-    shared->handedOver += line;
+    shared->unqueued += resultsLine(result);
+    shared->queueUnqueued();
     ++shared->recorded;
     shared->changed.notify_all();
 }

@@ -2,16 +2,27 @@
 // ResultsRecorder: takes each ended exercise's row and brings it to the
 // class folder without ever holding up the window.
 //
-// A thread of the recorder puts each row into the queue
-// "risultati-in-attesa.csv" in the program's own data folder, then moves the
-// queue, in order, into this computer's results file; when
-// the class folder cannot be written (a share offline, a full disk, no
-// permission) the rows wait there and go with the next row, or when the
-// program starts again. Nothing waits on a slow or hung share but that
-// thread, and the program waits for it at most `exitWait` when it ends.
+// record() appends the row at once to the queue "risultati-in-attesa.csv"
+// in the program's own data folder (a local write of one line, see
+// results_queue.h), so that no row lives only in memory: a program that is
+// killed right after loses nothing. A thread of the recorder, the only one
+// to touch the class folder, moves the queue in order into this computer's
+// results file and takes off the queue only the rows whose write was
+// confirmed. When the class folder cannot be written (a share offline, a
+// full disk, no permission) or hangs, the rows wait in the queue and go
+// with the next row, or when the program starts again.
+//
+// When the queue itself cannot be written (a full disk, a folder made
+// read-only, something that is not a file in its place), the row waits in
+// memory and every later row behind it, so that none overtakes another;
+// they go into the queue as soon as it can be written, or straight to the
+// class folder when nothing waits in the queue.
+//
+// The program waits for the thread at most `exitWait` when it ends; rows
+// not delivered by then stay in the queue for the next run.
 //
 // Two copies of the program on one computer share the queue: a short lock
-// guards each change of it, and one copy at a time delivers.
+// guards each change of it, and one copy at a time delivers (file_lock.h).
 #pragma once
 
 #include "classroom/exercise_result.h"
@@ -38,7 +49,7 @@ public:
     ResultsRecorder(const ResultsRecorder &) = delete;
     ResultsRecorder &operator=(const ResultsRecorder &) = delete;
 
-    // Hands the row to the thread and returns at once.
+    // Puts the row into the queue and asks the thread to deliver it.
     void record(const ExerciseResult &result);
 
     // Until the thread has tried to deliver everything recorded so far;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -48,6 +49,21 @@ ExerciseResult sampleResult(const QString &pupil, int errors)
     return result;
 }
 
+// The errors column of each whole row of the helper's pupil "Anna"; rows
+// cut short are not counted.
+QList<int> rowNumbers(const QByteArray &bytes)
+{
+    static const QRegularExpression wholeRow(
+        u"^[^;]*;[^;]*;lab;Anna;.*;copia;0;0;(\\d+);0;no\r$"_s);
+    QList<int> numbers;
+    for (const QByteArray &line : bytes.split('\n')) {
+        const auto match = wholeRow.match(QString::fromUtf8(line));
+        if (match.hasMatch())
+            numbers << match.captured(1).toInt();
+    }
+    return numbers;
+}
+
 // A class folder with its class list, so that results may be written.
 struct ClassFolder {
     QTemporaryDir folder;
@@ -80,6 +96,9 @@ private slots:
     void rowsWaitWhileTheFolderCannotBeWritten();
     void rowsLeftByAnEarlierRunGoFirst();
     void twoProgramsAppendAtOnce();
+    void staleLockOfOurOwnHoldsNothingBack_data();
+    void staleLockOfOurOwnHoldsNothingBack();
+    void killedRightAfterABurstLosesNoRow();
 };
 
 void TestResultsFile::oneRow_data()
@@ -261,6 +280,76 @@ void TestResultsFile::twoProgramsAppendAtOnce()
     std::iota(expected.begin(), expected.end(), 1);
     QCOMPARE(errorsByPupil[u"Anna"_s], expected);
     QCOMPARE(errorsByPupil[u"Bea"_s], expected);
+}
+
+void TestResultsFile::staleLockOfOurOwnHoldsNothingBack_data()
+{
+    QTest::addColumn<QString>("lockName");
+    QTest::newRow("the queue's lock") << u"risultati-in-attesa.csv.lock"_s;
+    QTest::newRow("the delivery's lock") << u"risultati-in-attesa.csv.delivering.lock"_s;
+}
+
+void TestResultsFile::staleLockOfOurOwnHoldsNothingBack()
+{
+    QFETCH(QString, lockName);
+    ClassFolder folder;
+    QTemporaryDir data;
+    const QString queue = data.filePath(u"risultati-in-attesa.csv"_s);
+    // A lock of this very process that nobody holds, as removing it leaves
+    // it when the folder has just stopped being writable.
+    const QString lockPath = data.filePath(lockName);
+    QByteArray ours;
+    {
+        QLockFile lock(lockPath);
+        QVERIFY(lock.tryLock(0));
+        ours = readFile(lockPath);
+    }
+    QVERIFY(writeFile(lockPath, ours));
+
+    ResultsRecorder recorder(folder.path(), fileName, queue);
+    const ExerciseResult result = sampleResult(u"Anna"_s, 1);
+    recorder.record(result);
+    QVERIFY(recorder.waitForDelivery(5s));
+    QCOMPARE(folder.results(), resultsHeader() + lines({result}));
+    QVERIFY(!QFile::exists(queue));
+    QVERIFY(!QFile::exists(lockPath));
+}
+
+void TestResultsFile::killedRightAfterABurstLosesNoRow()
+{
+    ClassFolder folder;
+    QTemporaryDir data;
+    const QString queue = data.filePath(u"risultati-in-attesa.csv"_s);
+    constexpr int burst = 150;
+    QProcess program;
+    program.start(QString::fromUtf8(APPEND_RESULTS_HELPER),
+                  {u"record"_s, folder.path(), fileName, queue, QString::number(burst)});
+    QByteArray said;
+    while (!said.contains("recorded") && program.waitForReadyRead(60000))
+        said += program.readAll();
+    QVERIFY2(said.contains("recorded"), said.constData());
+    program.kill();
+    QVERIFY(program.waitForFinished(60000));
+
+    // Every row is in the results file or in the queue, and whole.
+    const QList<int> delivered = rowNumbers(folder.results());
+    const QList<int> queued = rowNumbers(readFile(queue));
+    QSet<int> kept(delivered.begin(), delivered.end());
+    kept.unite(QSet<int>(queued.begin(), queued.end()));
+    qInfo("killed after a burst: %d rows recorded, %lld in the results file, %lld in the queue, "
+          "%lld kept",
+          burst, qlonglong(delivered.size()), qlonglong(queued.size()), qlonglong(kept.size()));
+    QCOMPARE(kept.size(), burst);
+    QCOMPARE(folder.results().count('\n'), delivered.size() + 1); // the header and whole rows
+    QCOMPARE(readFile(queue).count('\n'), queued.size());
+
+    // The next start delivers the queue, in order behind what had arrived.
+    {
+        ResultsRecorder recorder(folder.path(), fileName, queue);
+        QVERIFY(recorder.waitForDelivery(5s));
+    }
+    QCOMPARE(rowNumbers(folder.results()), delivered + queued);
+    QVERIFY(!QFile::exists(queue));
 }
 
 QTEST_GUILESS_MAIN(TestResultsFile)

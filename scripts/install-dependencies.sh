@@ -35,6 +35,9 @@ packages=(
     # Python's csv module reads the results file back in a test, as a
     # spreadsheet would.
     python3
+    # fusepy for the results tests' own FUSE file system, a class share that
+    # hangs, loses writes or cannot append (classroom/faulty_share.py).
+    python3-fusepy
     # The results reader's test reads rows from the nights the clocks change
     # in Italy's time zone, from tzdata's files.
     tzdata
