@@ -35,6 +35,10 @@ packages=(
     # Python's csv module reads the results file back in a test, as a
     # spreadsheet would.
     python3
+    # A class folder on a share that hangs, for the test of the start: a FUSE
+    # file system of the test's own, in Debian's Python, and fusermount to
+    # take it away again.
+    python3-fusepy fuse3
     # The results reader's test reads rows from the nights the clocks change
     # in Italy's time zone, from tzdata's files.
     tzdata

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// For the test of a session that ends from outside: the program's own start
+// (its identity, the session's end, the running menu), a child who chooses
+// the first name of the class, opens BRUMANDI and types the beginning of its
+// first story. "half typed" on standard output says that the story is half
+// typed; then the program runs until it is ended from outside. With
+// --quit-event it then ends itself as a session manager's end does: with
+// Qt's quit event.
+#include "app/application_identity.h"
+#include "app/running_menu.h"
+#include "app/session_end.h"
+#include "catalogue/collections.h"
+#include "tests/support/widget_controls.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    app::setApplicationIdentity();
+    QApplication application(argc, argv);
+    QApplication::setStyle(u"Fusion"_s);
+    app::SessionEnd sessionEnd;
+    app::RunningMenu running;
+
+    app::MainMenu &menu = running.menu();
+    using testsupport::click;
+    if (!testsupport::showActive(&menu) || !click(&menu, u"Command4"_s)
+        || !click(&menu, u"alunno1"_s) || !click(&menu, u"Command1"_s))
+        return 2;
+    QWidget *window = menu.collectionWindow(u"brumandi"_s);
+    if (!window || !click(window, u"Command1"_s))
+        return 2;
+    const QString story = catalogue::collection(u"brumandi"_s).story(1).copyText;
+    testsupport::typeCharacters(testsupport::control(window, u"storia2"_s), story.left(5));
+    std::fputs("half typed\n", stdout);
+    std::fflush(stdout);
+
+    if (QApplication::arguments().contains(u"--quit-event"_s)) {
+        QTimer::singleShot(0, [] {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+        });
+    }
+    return application.exec();
+}
