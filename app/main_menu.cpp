@@ -120,10 +120,14 @@ void MainMenu::findControls()
     Frame1 = control<QFrame>(u"Frame1"_s);
     lbscopo = control<QLabel>(u"lbscopo"_s);
     Command4 = control<Button>(u"Command4"_s);
-    if (layout().controls.back().name == u"cmdInsegnante"_s)
+    // Whether the design has them depends on the class (main_menu_layout.h).
+    auto designed = [this](const QString &name) {
+        return std::any_of(layout().controls.begin(), layout().controls.end(),
+                           [&name](const auto &row) { return row.name == name; });
+    };
+    if (designed(u"cmdInsegnante"_s))
         cmdInsegnante = control<Button>(u"cmdInsegnante"_s);
-    if (std::any_of(layout().controls.begin(), layout().controls.end(),
-                    [](const auto &row) { return row.name == u"lbCartellaClasse"_s; }))
+    if (designed(u"lbCartellaClasse"_s))
         lbCartellaClasse = control<QLabel>(u"lbCartellaClasse"_s);
     if (pupils.isEmpty())
         return;

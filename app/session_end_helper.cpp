@@ -10,14 +10,28 @@
 #include "app/running_menu.h"
 #include "app/session_end.h"
 #include "catalogue/collections.h"
-#include "tests/support/widget_controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+bool click(const QWidget *window, const QString &button)
+{
+    auto *found = window->findChild<QAbstractButton *>(button);
+    if (!found || !found->isVisible() || !found->isEnabled())
+        return false;
+    found->click();
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -28,15 +42,17 @@ int main(int argc, char *argv[])
     app::RunningMenu running;
 
     app::MainMenu &menu = running.menu();
-    using testsupport::click;
-    if (!testsupport::showActive(&menu) || !click(&menu, u"Command4"_s)
+    if (!QTest::qWaitForWindowExposed(&menu) || !click(&menu, u"Command4"_s)
         || !click(&menu, u"alunno1"_s) || !click(&menu, u"Command1"_s))
         return 2;
     QWidget *window = menu.collectionWindow(u"brumandi"_s);
     if (!window || !click(window, u"Command1"_s))
         return 2;
     const QString story = catalogue::collection(u"brumandi"_s).story(1).copyText;
-    testsupport::typeCharacters(testsupport::control(window, u"storia2"_s), story.left(5));
+    auto *typingBox = window->findChild<QWidget *>(u"storia2"_s);
+    if (!typingBox)
+        return 2;
+    QTest::keyClicks(typingBox, story.left(5));
     std::fputs("half typed\n", stdout);
     std::fflush(stdout);
 

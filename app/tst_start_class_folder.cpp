@@ -101,6 +101,7 @@ private slots:
     void init();
     void cleanup();
     void namedPipeAsClassList();
+    void shareThatHangsThenAnswers_data();
     void shareThatHangsThenAnswers();
 
 private:
@@ -139,12 +140,21 @@ void TestStartClassFolder::namedPipeAsClassList()
     QVERIFY(control(&menu, u"cmdPinocchio"_s)->isEnabled());
 }
 
+void TestStartClassFolder::shareThatHangsThenAnswers_data()
+{
+    QTest::addColumn<QStringList>("names"); // in the class list on the share
+
+    QTest::newRow("the names kept") << QStringList{u"Anna"_s, u"Bea"_s};
+    QTest::newRow("other names") << QStringList{u"Carla"_s, u"Dario"_s, u"Elia"_s};
+}
+
 void TestStartClassFolder::shareThatHangsThenAnswers()
 {
+    QFETCH(QStringList, names);
     HangingShare share;
     if (const QString failure = share.mount(); !failure.isEmpty())
         QSKIP(qPrintable(u"No hanging share to test with: "_s + failure));
-    QVERIFY(writeFile(classroom::classListPath(share.folder()), "Carla\r\nDario\r\nElia\r\n"));
+    QVERIFY(writeFile(classroom::classListPath(share.folder()), names.join(u'\n').toUtf8()));
     classroom::setClassFolder(share.mountPoint());
     // The names as the last start read them.
     QVERIFY(classroom::keepClassList(classroom::classListCachePath(share.mountPoint()),
@@ -159,14 +169,19 @@ void TestStartClassFolder::shareThatHangsThenAnswers()
     QCOMPARE(caption(&running.menu(), u"lbCartellaClasse"_s), notice);
     QVERIFY(control(&running.menu(), u"cmdInsegnante"_s)->isVisible());
 
-    // The share answers before anyone chose a name: the menu takes its list.
+    // The share answers before anyone chose a name: the menu takes its list,
+    // and the notice goes.
     share.answer();
-    QTRY_COMPARE_WITH_TIMEOUT(pupilButtons(&running.menu()),
-                              (QStringList{u"Carla"_s, u"Dario"_s, u"Elia"_s}), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        classroom::cachedClassList(classroom::classListCachePath(share.mountPoint())), names,
+        60000);
+    auto noticeGone = [&running] {
+        const auto *label = running.menu().findChild<QWidget *>(u"lbCartellaClasse"_s);
+        return !label || label->isHidden();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(noticeGone(), 60000);
+    QCOMPARE(pupilButtons(&running.menu()), names);
     QVERIFY(control(&running.menu(), u"chiSei"_s)->isVisible());
-    QVERIFY(!running.menu().findChild<QWidget *>(u"lbCartellaClasse"_s));
-    QCOMPARE(classroom::cachedClassList(classroom::classListCachePath(share.mountPoint())),
-             (QStringList{u"Carla"_s, u"Dario"_s, u"Elia"_s}));
 }
 
 QTEST_MAIN(TestStartClassFolder)
