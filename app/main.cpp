@@ -3,7 +3,8 @@
 #include "app/application_identity.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
-#include "app/main_menu.h"
+#include "app/running_menu.h"
+#include "app/session_end.h"
 #include "toolkit/qt_translations.h"
 
 #include <QApplication>
@@ -30,7 +31,9 @@ int main(int argc, char *argv[])
     // One style everywhere, so button faces show their colours.
     QApplication::setStyle(u"Fusion"_s);
 
-    app::MainMenu menu;
-    menu.showMaximized();
+    // A session that ends from outside ends the program as "Esco" does, after
+    // the menu has let every window record what it must.
+    app::SessionEnd sessionEnd;
+    app::RunningMenu menu;
     return application.exec();
 }

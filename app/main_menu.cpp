@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace app {
@@ -31,24 +33,32 @@ MainMenu::Collection::Collection(const QString &windowName, const QString &capti
 {
 }
 
-MainMenu::MainMenu(QWidget *parent) : MainMenu(classroom::classFolder(), parent)
+MainMenu::MainMenu(QWidget *parent)
+    : MainMenu(std::make_unique<classroom::ClassFolderReading>(), parent)
 {
 }
 
-MainMenu::MainMenu(const QString &classFolderPath, QWidget *parent)
-    : MainMenu(classFolderPath,
-               classroom::readClassList(classroom::classListPath(classFolderPath)).names, parent)
+MainMenu::MainMenu(std::unique_ptr<classroom::ClassFolderReading> &&reading, QWidget *parent)
+    : MainMenu(reading->waitFor(classFolderWait), std::move(reading), parent)
 {
 }
 
-MainMenu::MainMenu(const QString &classFolderPath, const QStringList &pupils, QWidget *parent)
-    : toolkit::DesignedWindow(mainMenuLayout(pupils), parent),
-      pupils(pupils),
+MainMenu::MainMenu(const classroom::ClassAtStart &classAtStart,
+                   std::unique_ptr<classroom::ClassFolderReading> &&reading, QWidget *parent)
+    : toolkit::DesignedWindow(mainMenuLayout(classAtStart.pupils, classAtStart.folderUnreachable),
+                              parent),
+      pupils(classAtStart.pupils),
+      reading(std::move(reading)),
       risultati([] { return new exercise::ResultsWindow; })
 {
+    // Rows of a class whose folder cannot be reached wait in the recorder's
+    // queue on this computer.
     if (!pupils.isEmpty())
         recorder = std::make_unique<classroom::ResultsRecorder>(
-            classFolderPath, classroom::resultsFileName(classroom::computerName()));
+            classroom::classFolder(), classroom::resultsFileName(classroom::computerName()));
+    if (this->reading)
+        connect(this->reading.get(), &classroom::ClassFolderReading::arrived, this,
+                &MainMenu::classFolderAnswered);
     setObjectName(u"Form1"_s);
     setWindowTitle(u"LETTRIVE DA LEGGERE E DA SCRIVERE"_s);
     toolkit::setBackground(this, QColor(0, 0, 192));
@@ -110,11 +120,19 @@ void MainMenu::findControls()
     Frame1 = control<QFrame>(u"Frame1"_s);
     lbscopo = control<QLabel>(u"lbscopo"_s);
     Command4 = control<Button>(u"Command4"_s);
+    // Whether the design has them depends on the class (main_menu_layout.h).
+    auto designed = [this](const QString &name) {
+        return std::any_of(layout().controls.begin(), layout().controls.end(),
+                           [&name](const auto &row) { return row.name == name; });
+    };
+    if (designed(u"cmdInsegnante"_s))
+        cmdInsegnante = control<Button>(u"cmdInsegnante"_s);
+    if (designed(u"lbCartellaClasse"_s))
+        lbCartellaClasse = control<QLabel>(u"lbCartellaClasse"_s);
     if (pupils.isEmpty())
         return;
     lbAlunno = control<QLabel>(u"lbAlunno"_s);
     cmdCambiaNome = control<Button>(u"cmdCambiaNome"_s);
-    cmdInsegnante = control<Button>(u"cmdInsegnante"_s);
     chiSei = control<QFrame>(u"chiSei"_s);
     alunno = new QButtonGroup(this);
     for (qsizetype index = 0; index < pupils.size(); ++index)
@@ -130,11 +148,50 @@ void MainMenu::createConnections()
     connect(Command3, &QPushButton::clicked, this, &MainMenu::Command3_Click);
     connect(cmdMieStorie, &QPushButton::clicked, this, &MainMenu::cmdMieStorie_Click);
     connect(esco, &QPushButton::clicked, this, &MainMenu::esco_Click);
+    if (cmdInsegnante)
+        connect(cmdInsegnante, &QPushButton::clicked, this, &MainMenu::cmdInsegnante_Click);
     if (pupils.isEmpty())
         return;
     connect(alunno, &QButtonGroup::idClicked, this, &MainMenu::alunno_Click);
     connect(cmdCambiaNome, &QPushButton::clicked, this, &MainMenu::cmdCambiaNome_Click);
-    connect(cmdInsegnante, &QPushButton::clicked, this, &MainMenu::cmdInsegnante_Click);
+}
+
+bool MainMenu::introductionPassed() const
+{
+    return Frame1->isHidden();
+}
+
+bool MainMenu::awaitsName() const
+{
+    if (!chosenPupil.isEmpty() || risultati.isLoaded())
+        return false;
+    for (const auto &[buttonName, collection] : collections)
+        if (collection->slot.isLoaded())
+            return false;
+    // Without names, "Avanti" opened the menu itself: a child may be at work.
+    return !introductionPassed() || !pupils.isEmpty();
+}
+
+void MainMenu::classFolderAnswered(const classroom::ClassAtStart &fresh)
+{
+    if (fresh.pupils != pupils) {
+        if (awaitsName())
+            emit classChanged(fresh);
+        return;
+    }
+    if (lbCartellaClasse)
+        lbCartellaClasse->setVisible(fresh.folderUnreachable);
+    if (cmdInsegnante && pupils.isEmpty())
+        cmdInsegnante->setVisible(fresh.folderUnreachable);
+}
+
+void MainMenu::endSession()
+{
+    // Deleted, not closed: closing would ask about a story half typed, and
+    // nobody is there to answer. Each window records its unfinished exercise
+    // as it goes.
+    for (const auto &[buttonName, collection] : collections)
+        delete collection->slot.loadedWindow();
 }
 
 // While the panel covers the menu buttons, neither the keyboard nor a screen

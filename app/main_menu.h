@@ -24,14 +24,28 @@
 // Every exercise that ends in a collection window is then recorded, with the
 // child's name, in this computer's results file of the class folder.
 // Without a class list, nothing of this is on screen and nothing is written.
+//
+// The class folder is read off the window's thread (a share may hang): the
+// menu waits for it at most `classFolderWait`, then goes on with the class
+// list kept from the last read. While the folder cannot be reached, the
+// children still choose their names, their rows wait on this computer, and
+// `lbCartellaClasse` says so beside "Per l'insegnante". A read that ends
+// later updates the notice; when it brings other names while no child has
+// chosen yet, the menu asks its owner to be built again (`classChanged`).
+//
+//   endSession            the session ends from outside: every collection
+//                         window goes at once, without a question, and an
+//                         exercise left half typed is recorded unfinished
 #pragma once
 
+#include "classroom/class_folder_reading.h"
 #include "exercise/core/story_window.h"
 #include "toolkit/designed_window.h"
 #include "toolkit/window_slot.h"
 
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,12 +68,20 @@ class Button;
 
 namespace app {
 
+// How long the start waits for the class folder before it goes on with the
+// class list kept from the last read.
+inline constexpr std::chrono::milliseconds classFolderWait{1000};
+
 class MainMenu : public toolkit::DesignedWindow {
     Q_OBJECT
 
 public:
-    // Reads the class list of the class folder.
+    // Reads the class folder of the settings, waiting for it at most
+    // classFolderWait.
     explicit MainMenu(QWidget *parent = nullptr);
+    // With the class as it was found; a later read comes from `reading`.
+    MainMenu(const classroom::ClassAtStart &classAtStart,
+             std::unique_ptr<classroom::ClassFolderReading> &&reading, QWidget *parent = nullptr);
     // The collection windows close first, so that an exercise they leave
     // unfinished is recorded.
     ~MainMenu() override;
@@ -70,9 +92,23 @@ public:
     // The child who chose their name; empty without a class list.
     QString pupil() const { return chosenPupil; }
 
+    // No child has chosen a name yet, and nothing but the menu is open: the
+    // menu may still be built again for another class list.
+    bool awaitsName() const;
+    // "Avanti" has taken the introduction away.
+    bool introductionPassed() const;
+    void Command4_Click();
+
+    void endSession();
+
+signals:
+    // A later read of the class folder found other names than the menu shows.
+    void classChanged(const classroom::ClassAtStart &classAtStart);
+
 private:
-    MainMenu(const QString &classFolderPath, QWidget *parent);
-    MainMenu(const QString &classFolderPath, const QStringList &pupils, QWidget *parent);
+    // The reading is handed on by reference: it is asked for its result
+    // before it moves into the menu.
+    explicit MainMenu(std::unique_ptr<classroom::ClassFolderReading> &&reading, QWidget *parent);
 
     // One collection window: its record and the window while it is loaded.
     struct Collection {
@@ -90,8 +126,8 @@ private:
     void showPupilChoice();
     void showPupilInTitle(const Collection &collection) const;
     void recordExercisesOf(exercise::CollectionWindow *window);
+    void classFolderAnswered(const classroom::ClassAtStart &fresh);
 
-    void Command4_Click();
     void cmdPinocchio_Click();
     void Command2_Click();
     void Command1_Click();
@@ -107,6 +143,7 @@ private:
     std::map<QString, std::unique_ptr<Collection>> collections;
     const QStringList pupils;
     QString chosenPupil;
+    std::unique_ptr<classroom::ClassFolderReading> reading; // until the class folder answers
     // With a class list only.
     std::unique_ptr<classroom::ResultsRecorder> recorder;
     toolkit::WindowSlot risultati;
@@ -122,10 +159,11 @@ private:
     QFrame *Frame1 = nullptr;
     QLabel *lbscopo = nullptr;
     toolkit::Button *Command4 = nullptr;
+    QLabel *lbCartellaClasse = nullptr; // while the class folder cannot be reached
     // With a class list only.
     QLabel *lbAlunno = nullptr;
     toolkit::Button *cmdCambiaNome = nullptr;
-    toolkit::Button *cmdInsegnante = nullptr;
+    toolkit::Button *cmdInsegnante = nullptr; // also while the folder cannot be reached
     QFrame *chiSei = nullptr;
     QButtonGroup *alunno = nullptr; // the name buttons; arrows move between them
 };

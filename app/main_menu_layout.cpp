@@ -23,6 +23,8 @@ constexpr int choiceTop = 960; // below the question
 constexpr int choiceGap = 60;
 // In the bottom right corner of the design, above the panels.
 const QRect teacherButtonPlace{9360, 7620, 1935, 375};
+const QString folderNotice
+    = u"La cartella della classe non si raggiunge: i risultati aspettano su questo computer."_s;
 
 // Few names stand in two columns of large buttons; a full class of sixty
 // in six columns of ten rows.
@@ -91,7 +93,7 @@ QString pupilButtonName(qsizetype index)
     return u"alunno%1"_s.arg(index + 1);
 }
 
-toolkit::Layout mainMenuLayout(const QStringList &pupils)
+toolkit::Layout mainMenuLayout(const QStringList &pupils, bool folderUnreachable)
 {
     const bool shown = true;
     const QString panel = u"Frame1"_s;
@@ -131,6 +133,18 @@ toolkit::Layout mainMenuLayout(const QStringList &pupils)
         });
         // clang-format on
         addPupilChoice(layout.controls, pupils);
+    }
+    if (folderUnreachable) {
+        // Small, for the teacher, beside the teacher's button and above
+        // both panels, like it.
+        layout.controls.push_back({u"lbCartellaClasse"_s,
+                                   Kind::Label,
+                                   folderNotice,
+                                   {240, 7620, 9000, 375},
+                                   L{10, Weight::Regular, std::nullopt, Qt::white},
+                                   shown});
+    }
+    if (!pupils.isEmpty() || folderUnreachable) {
         // Last, so it lies above both panels: the teacher reaches the results
         // without choosing a child's name.
         layout.controls.push_back({u"cmdInsegnante"_s, Kind::Button, u"Per l'insegnante"_s,

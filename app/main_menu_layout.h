@@ -3,7 +3,9 @@
 //
 // With a class list, the design also holds the "Chi sei?" panel, one button
 // per child in a grid that fits the panel, on the menu the child's name
-// with "Cambia nome", and in the corner "Per l'insegnante".
+// with "Cambia nome", and in the corner "Per l'insegnante". When the class
+// folder cannot be reached, a small notice for the teacher (`lbCartellaClasse`)
+// stands beside that button, which is there then even without names.
 #pragma once
 
 #include "toolkit/layout.h"
@@ -12,7 +14,7 @@
 
 namespace app {
 
-toolkit::Layout mainMenuLayout(const QStringList &pupils = {});
+toolkit::Layout mainMenuLayout(const QStringList &pupils = {}, bool folderUnreachable = false);
 
 // "alunno1", "alunno2" ...: the button of the child at that index (from 0).
 QString pupilButtonName(qsizetype index);

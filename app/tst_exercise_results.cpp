@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "catalogue/collections.h"
 #include "classroom/class_folder.h"
+#include "classroom/class_list_cache.h"
 #include "classroom/exercise_result.h"
 #include "classroom/results_recorder.h"
 #include "tests/support/file_contents.h"
@@ -53,6 +54,7 @@ private slots:
     void cleanup();
     void eachEndedExerciseIsOneRow();
     void nothingIsWrittenWithoutAClass();
+    void rowsWaitWhileTheFolderIsMissing();
 
 private:
     QString resultsPath() const;
@@ -197,6 +199,33 @@ void TestExerciseResults::nothingIsWrittenWithoutAClass()
     }
     QVERIFY(QDir(classroom::classFolder()).isEmpty());
     QVERIFY(!QFileInfo::exists(classroom::defaultQueuePath()));
+}
+
+// The share is not there: the child chooses a name from the list kept from
+// the last read, and the row waits on this computer, in the queue.
+void TestExerciseResults::rowsWaitWhileTheFolderIsMissing()
+{
+    QVERIFY(QDir(classroom::classFolder()).removeRecursively());
+    QVERIFY(classroom::keepClassList(classroom::classListCachePath(classroom::classFolder()),
+                                     {u"Anna"_s, u"Bea"_s}));
+    {
+        MainMenu menu;
+        QVERIFY(showActive(&menu));
+        QVERIFY(click(&menu, u"Command4"_s));
+        QVERIFY(click(&menu, u"alunno2"_s));
+        QWidget *window = openTigers(menu);
+        QVERIFY(window);
+        QVERIFY(click(window, u"Command1"_s));
+        type(window, copyText(1));
+    }
+    QVERIFY(!QFileInfo::exists(classroom::classFolder()));
+    const QStringList waiting = QString::fromUtf8(readFile(classroom::defaultQueuePath()))
+                                    .split(u"\r\n"_s, Qt::SkipEmptyParts);
+    QCOMPARE(waiting.size(), 1);
+    const QString sandokan = catalogue::collection(tigers).story(1).buttonCaption;
+    QCOMPARE(comparedColumns(waiting.first()),
+             (QStringList{u"Bea"_s, u"BRUMANDI"_s, u"1"_s, sandokan, u"copia"_s, u"103"_s, u"103"_s,
+                          u"0"_s, u"sì"_s}));
 }
 
 QTEST_MAIN(TestExerciseResults)

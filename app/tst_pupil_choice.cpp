@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "app/main_menu_layout.h"
 #include "classroom/class_folder.h"
+#include "classroom/class_list_cache.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/temporary_settings.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPushButton>
 #include <QTableWidget>
@@ -40,6 +42,8 @@ private slots:
     void keyboardChoosesAName();
     void sixtyNamesFitTheWindow();
     void teacherOpensResults();
+    void unreachableFolder_data();
+    void unreachableFolder();
 
 private:
     // The class list in the class folder of the temporary home.
@@ -64,6 +68,7 @@ void TestPupilChoice::init()
 
 void TestPupilChoice::cleanup()
 {
+    classroom::setClassFolder(QString());
     home.reset();
 }
 
@@ -219,6 +224,57 @@ void TestPupilChoice::teacherOpensResults()
     for (QWidget *window : QApplication::topLevelWidgets())
         shown += window->objectName() == u"Risultati"_s && window->isVisible();
     QCOMPARE(shown, 1);
+}
+
+void TestPupilChoice::unreachableFolder_data()
+{
+    QTest::addColumn<QStringList>("keptNames"); // from the last read
+    QTest::addColumn<bool>("emptyFolder"); // else no folder at all
+    QTest::addColumn<bool>("chosenFolder"); // in the settings, else the default
+
+    const QStringList kept{u"Anna"_s, u"Bea"_s};
+    QTest::newRow("missing, with the kept list") << kept << false << false;
+    QTest::newRow("a share not mounted: its empty mount point") << kept << true << true;
+    QTest::newRow("the chosen folder missing, nothing kept") << QStringList() << false << true;
+}
+
+// The share is not there this morning: the children still choose their
+// names from the list kept from the last read, and the teacher sees why.
+void TestPupilChoice::unreachableFolder()
+{
+    QFETCH(QStringList, keptNames);
+    QFETCH(bool, emptyFolder);
+    QFETCH(bool, chosenFolder);
+    const QString folder = home->filePath(u"condivisa/classe"_s);
+    if (chosenFolder)
+        classroom::setClassFolder(folder);
+    else
+        QVERIFY(QDir(classroom::classFolder()).removeRecursively());
+    if (emptyFolder)
+        QVERIFY(QDir().mkpath(classroom::classFolder()));
+    QVERIFY(classroom::keepClassList(classroom::classListCachePath(classroom::classFolder()),
+                                     keptNames));
+
+    MainMenu menu;
+    QVERIFY(showActive(&menu));
+    QVERIFY(click(&menu, u"Command4"_s));
+    QCOMPARE(caption(&menu, u"lbCartellaClasse"_s),
+             u"La cartella della classe non si raggiunge: i risultati aspettano su questo "
+             u"computer."_s);
+    QVERIFY(control(&menu, u"lbCartellaClasse"_s)->isVisible());
+    QVERIFY(control(&menu, u"cmdInsegnante"_s)->isVisible());
+    if (keptNames.isEmpty()) {
+        QVERIFY(!menu.findChild<QWidget *>(u"chiSei"_s));
+    } else {
+        QVERIFY(control(&menu, u"chiSei"_s)->isVisible());
+        QCOMPARE(control<QPushButton>(&menu, u"alunno2"_s)->text(), u"Bea"_s);
+        QVERIFY(click(&menu, u"alunno2"_s));
+        QCOMPARE(menu.pupil(), u"Bea"_s);
+        // Still there for the teacher once a child is at work.
+        QVERIFY(control(&menu, u"lbCartellaClasse"_s)->isVisible());
+    }
+    // Nothing is made where the share should be.
+    QCOMPARE(QFileInfo::exists(classroom::classFolder()), emptyFolder);
 }
 
 QTEST_MAIN(TestPupilChoice)

@@ -3,6 +3,7 @@
 #include "classroom/class_list.h"
 
 #include "catalogue/story_text.h"
+#include "classroom/open_regular_file.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -21,27 +22,30 @@ constexpr qint64 largestListFile = 64 * 1024;
 ClassList readClassList(const QString &classListPath)
 {
     ClassList list;
-    QFile file(classListPath);
-    if (!file.exists())
+    auto refused = [&list](const QString &notice) {
+        list.notices << notice;
+        list.unreadable = true;
         return list;
-    if (!file.open(QIODevice::ReadOnly)) {
-        list.notices << u"Non riesco a leggere l'elenco degli alunni."_s;
+    };
+    QFile file;
+    switch (openRegularFile(file, classListPath)) {
+    case RegularFileOpening::Opened:
+        break;
+    case RegularFileOpening::Missing:
         return list;
+    case RegularFileOpening::NotRegular:
+        return refused(u"L'elenco degli alunni non è un file di testo."_s);
+    case RegularFileOpening::Failed:
+        return refused(u"Non riesco a leggere l'elenco degli alunni."_s);
     }
     const QByteArray bytes = file.read(largestListFile + 1);
-    if (file.error() != QFileDevice::NoError) {
-        list.notices << u"Non riesco a leggere l'elenco degli alunni."_s;
-        return list;
-    }
-    if (bytes.size() > largestListFile) {
-        list.notices << u"L'elenco degli alunni è troppo grande: non è un elenco di nomi."_s;
-        return list;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return refused(u"Non riesco a leggere l'elenco degli alunni."_s);
+    if (bytes.size() > largestListFile)
+        return refused(u"L'elenco degli alunni è troppo grande: non è un elenco di nomi."_s);
     const QString text = catalogue::decodeTextFile(bytes);
-    if (!catalogue::isPlainText(text)) {
-        list.notices << u"L'elenco degli alunni non è un file di testo."_s;
-        return list;
-    }
+    if (!catalogue::isPlainText(text))
+        return refused(u"L'elenco degli alunni non è un file di testo."_s);
 
     static const QRegularExpression lineBreak(u"\r\n|\r|\n"_s);
     int line = 0;

@@ -6,7 +6,8 @@
 // readClassList  the names in file order, each once, at most longestClass;
 //                what was left out, as short Italian lines for the teacher.
 //                No file, or no names: an empty list, and the program
-//                behaves as if no class were set up.
+//                behaves as if no class were set up. Only a regular file
+//                is read: a named pipe or a device is refused unopened.
 #pragma once
 
 #include <QString>
@@ -21,6 +22,9 @@ inline constexpr int longestName = 40;
 struct ClassList {
     QStringList names;
     QStringList notices; // Italian, one line each
+    // The file is there but is no list that can be read; its names, if it
+    // had any before, are not known now.
+    bool unreadable = false;
 };
 
 ClassList readClassList(const QString &classListPath);

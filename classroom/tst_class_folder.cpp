@@ -6,6 +6,7 @@
 #include "catalogue/windows_1252.h"
 #include "classroom/class_folder.h"
 #include "classroom/class_list.h"
+#include "classroom/class_list_cache.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/temporary_settings.h"
@@ -15,6 +16,10 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace classroom;
 using namespace testsupport;
@@ -34,6 +39,9 @@ private slots:
     void resultsFileNameStaysInsideTheFolder();
     void classList_data();
     void classList();
+    void classListThatIsNoFile_data();
+    void classListThatIsNoFile();
+    void keptClassListIsOnePerFolder();
 
 private:
     // Never the real user's settings, nor the computer's.
@@ -194,6 +202,57 @@ void TestClassFolder::classList()
     const ClassList list = readClassList(path);
     QCOMPARE(list.names, names);
     QCOMPARE(list.notices, notices);
+}
+
+void TestClassFolder::classListThatIsNoFile_data()
+{
+    QTest::addColumn<bool>("namedPipe"); // else a folder
+
+    QTest::newRow("a folder") << false;
+#ifdef Q_OS_UNIX
+    // Opened for reading, it would wait for a writer for ever.
+    QTest::newRow("a named pipe") << true;
+#endif
+}
+
+void TestClassFolder::classListThatIsNoFile()
+{
+    QFETCH(bool, namedPipe);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = classListPath(folder.path());
+#ifdef Q_OS_UNIX
+    if (namedPipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    if (!namedPipe)
+        QVERIFY(QDir().mkdir(path));
+    const ClassList list = readClassList(path);
+    QVERIFY(list.names.isEmpty());
+    QVERIFY(list.unreadable);
+    QCOMPARE(list.notices, QStringList{u"L'elenco degli alunni non è un file di testo."_s});
+}
+
+void TestClassFolder::keptClassListIsOnePerFolder()
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QString first = classListCachePath(u"/srv/classi/3A"_s, data.path());
+    const QString second = classListCachePath(u"/srv/classi/3B"_s, data.path());
+    QVERIFY(first != second);
+    QCOMPARE(classListCachePath(u"/srv/classi/3A/"_s, data.path()), first);
+    QVERIFY(first.startsWith(data.path() + u'/'));
+
+    const QStringList names{u"Niccolò"_s, u"Anna; la piccola"_s, u"Zoë"_s};
+    QVERIFY(keepClassList(first, names));
+    QVERIFY(keepClassList(second, {u"Luca"_s}));
+    QCOMPARE(cachedClassList(first), names);
+    QCOMPARE(cachedClassList(second), QStringList{u"Luca"_s});
+    // A class without names keeps no copy.
+    QVERIFY(keepClassList(first, {}));
+    QVERIFY(!QFileInfo::exists(first));
+    QVERIFY(cachedClassList(first).isEmpty());
+    QCOMPARE(cachedClassList(second), QStringList{u"Luca"_s});
 }
 
 QTEST_GUILESS_MAIN(TestClassFolder)

@@ -35,9 +35,10 @@ packages=(
     # Python's csv module reads the results file back in a test, as a
     # spreadsheet would.
     python3
-    # fusepy for the results tests' own FUSE file system, a class share that
-    # hangs, loses writes or cannot append (classroom/faulty_share.py).
-    python3-fusepy
+    # fusepy for the tests' own FUSE file systems, a class share that hangs,
+    # loses writes or cannot append (classroom/faulty_share.py,
+    # app/hanging_folder.py), and fusermount to take them away again.
+    python3-fusepy fuse3
     # The results reader's test reads rows from the nights the clocks change
     # in Italy's time zone, from tzdata's files.
     tzdata

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The start whatever the class folder does: a named pipe as the class list,
+// and a class folder on a share that hangs (a FUSE file system of the test's
+// own) and later answers. The menu must open all the same, with the names
+// kept from the last read while the folder does not answer.
+#include "app/main_menu.h"
+#include "app/running_menu.h"
+#include "classroom/class_folder.h"
+#include "classroom/class_list_cache.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/temporary_home.h"
+#include "tests/support/temporary_settings.h"
+#include "tests/support/widget_controls.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+using app::MainMenu;
+using namespace testsupport;
+
+namespace {
+
+const QString notice
+    = u"La cartella della classe non si raggiunge: i risultati aspettano su questo computer."_s;
+
+QStringList pupilButtons(const QWidget *menu)
+{
+    QStringList names;
+    for (int index = 1; auto *button = menu->findChild<QPushButton *>(u"alunno%1"_s.arg(index));
+         ++index)
+        names << button->text();
+    return names;
+}
+
+bool mounted(const QString &mountPoint)
+{
+    return readFile(u"/proc/self/mounts"_s).contains(" " + QFile::encodeName(mountPoint) + " ");
+}
+
+// The hanging share: a FUSE file system over a folder of the test's own.
+class HangingShare {
+public:
+    HangingShare() = default;
+    ~HangingShare()
+    {
+        // Its requests end with an error once the file system's process is
+        // gone; the lazy unmount then takes the mount away.
+        daemon.kill();
+        daemon.waitForFinished(30000);
+        QProcess::execute(u"fusermount"_s, {u"-u"_s, u"-z"_s, mountPoint()});
+    }
+
+    // Empty when it is mounted; otherwise why not.
+    QString mount()
+    {
+        if (!QFileInfo::exists(u"/dev/fuse"_s))
+            return u"/dev/fuse is missing"_s;
+        if (QProcess::execute(python, {u"-c"_s, u"import fusepy"_s}) != 0)
+            return u"Debian's python3-fusepy is not installed"_s;
+        if (!QDir().mkpath(folder()) || !QDir().mkpath(mountPoint()))
+            return u"no room for the folders"_s;
+        daemon.setProcessChannelMode(QProcess::ForwardedChannels);
+        daemon.start(
+            python,
+            {QStringLiteral(HANGING_FOLDER), folder(), mountPoint(), base.filePath(u"release"_s)});
+        if (!daemon.waitForStarted(30000))
+            return daemon.errorString();
+        // Not a timed check: a FUSE mount that takes longer is not there.
+        for (int tries = 0; tries < 300 && !mounted(mountPoint()); ++tries)
+            if (daemon.waitForFinished(100))
+                return u"FUSE cannot mount here (exit code %1)"_s.arg(daemon.exitCode());
+        return mounted(mountPoint()) ? QString() : u"the FUSE mount never appeared"_s;
+    }
+    void answer() { writeFile(base.filePath(u"release"_s), "1"); }
+
+    QString folder() const { return base.filePath(u"server"_s); }
+    QString mountPoint() const { return base.filePath(u"share"_s); }
+
+private:
+    const QString python = u"/usr/bin/python3"_s; // Debian's, with Debian's fusepy
+    QTemporaryDir base;
+    QProcess daemon;
+};
+
+} // namespace
+
+class TestStartClassFolder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void namedPipeAsClassList();
+    void shareThatHangsThenAnswers_data();
+    void shareThatHangsThenAnswers();
+
+private:
+    TemporarySettings settings;
+    std::unique_ptr<TemporaryHome> home;
+};
+
+void TestStartClassFolder::initTestCase()
+{
+    QApplication::setStyle(u"Fusion"_s);
+    QVERIFY(settings.isValid());
+}
+
+void TestStartClassFolder::init()
+{
+    home = std::make_unique<TemporaryHome>();
+    QVERIFY(home->isValid());
+}
+
+void TestStartClassFolder::cleanup()
+{
+    classroom::setClassFolder(QString());
+    home.reset();
+}
+
+void TestStartClassFolder::namedPipeAsClassList()
+{
+    QVERIFY(QDir().mkpath(classroom::classFolder()));
+    const QString pipe = classroom::classListPath(classroom::classFolder());
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Nobody ever writes into the pipe: reading it would wait for ever.
+    MainMenu menu;
+    QVERIFY(showActive(&menu));
+    QVERIFY(click(&menu, u"Command4"_s));
+    QVERIFY(!menu.findChild<QWidget *>(u"chiSei"_s));
+    QVERIFY(control(&menu, u"cmdPinocchio"_s)->isEnabled());
+}
+
+void TestStartClassFolder::shareThatHangsThenAnswers_data()
+{
+    QTest::addColumn<QStringList>("names"); // in the class list on the share
+
+    QTest::newRow("the names kept") << QStringList{u"Anna"_s, u"Bea"_s};
+    QTest::newRow("other names") << QStringList{u"Carla"_s, u"Dario"_s, u"Elia"_s};
+}
+
+void TestStartClassFolder::shareThatHangsThenAnswers()
+{
+    QFETCH(QStringList, names);
+    HangingShare share;
+    if (const QString failure = share.mount(); !failure.isEmpty())
+        QSKIP(qPrintable(u"No hanging share to test with: "_s + failure));
+    QVERIFY(writeFile(classroom::classListPath(share.folder()), names.join(u'\n').toUtf8()));
+    classroom::setClassFolder(share.mountPoint());
+    // The names as the last start read them.
+    QVERIFY(classroom::keepClassList(classroom::classListCachePath(share.mountPoint()),
+                                     {u"Anna"_s, u"Bea"_s}));
+
+    app::RunningMenu running;
+    QVERIFY(QTest::qWaitForWindowExposed(&running.menu()));
+    QVERIFY(click(&running.menu(), u"Command4"_s));
+    QVERIFY(control(&running.menu(), u"chiSei"_s)->isVisible());
+    QCOMPARE(pupilButtons(&running.menu()), (QStringList{u"Anna"_s, u"Bea"_s}));
+    QVERIFY(control(&running.menu(), u"lbCartellaClasse"_s)->isVisible());
+    QCOMPARE(caption(&running.menu(), u"lbCartellaClasse"_s), notice);
+    QVERIFY(control(&running.menu(), u"cmdInsegnante"_s)->isVisible());
+
+    // The share answers before anyone chose a name: the menu takes its list,
+    // and the notice goes.
+    share.answer();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        classroom::cachedClassList(classroom::classListCachePath(share.mountPoint())), names,
+        60000);
+    auto noticeGone = [&running] {
+        const auto *label = running.menu().findChild<QWidget *>(u"lbCartellaClasse"_s);
+        return !label || label->isHidden();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(noticeGone(), 60000);
+    QCOMPARE(pupilButtons(&running.menu()), names);
+    QVERIFY(control(&running.menu(), u"chiSei"_s)->isVisible());
+}
+
+QTEST_MAIN(TestStartClassFolder)
+#include "tst_start_class_folder.moc"
