@@ -2,6 +2,8 @@
 // The class's results read back from real files: lines parsed as a
 // spreadsheet writes them, every computer's file merged, faults told in one
 // line each, and each child's medians.
+#include "catalogue/collections.h"
+#include "catalogue/teacher_stories.h"
 #include "classroom/class_folder.h"
 #include "classroom/results_file.h"
 #include "classroom/results_reader.h"
@@ -49,6 +51,7 @@ private slots:
     void spreadsheetForms();
     void unreadableLinesNamed();
     void rowsWaitingHere();
+    void titleSaysTheStory();
     void summaries_data();
     void summaries();
 };
@@ -298,6 +301,25 @@ void TestResultsReader::rowsWaitingHere()
     const WaitingRows waiting = waitingRows(queue);
     QCOMPARE(waiting.count, 3);
     QCOMPARE(waiting.oldest, at(3, 8));
+}
+
+// The title column says which story a row was, whole, and for a teacher's
+// story which file, whatever the button shows and whatever its number.
+void TestResultsReader::titleSaysTheStory()
+{
+    QCOMPARE(resultsTitle(catalogue::collection(catalogue::childrenWindow).story(1)),
+             u"GRANDE PUFFO"_s);
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(u"poesia.txt"_s),
+                      "Il lunghissimo viaggio della tartaruga Serafina verso il mare\n\n"
+                      "La tartaruga Serafina cammina piano sulla sabbia e guarda le onde.\n"));
+    QVERIFY(writeFile(folder.filePath(u"la volpe.txt"_s),
+                      "La volpe rossa corre nel bosco e cerca un posto per dormire.\n"));
+    const catalogue::TeacherStories stories = catalogue::loadTeacherStories(folder.path());
+    QCOMPARE(stories.storyCount, 2);
+    QCOMPARE(resultsTitle(stories.collection.story(1)), u"la volpe.txt"_s);
+    QCOMPARE(resultsTitle(stories.collection.story(2)),
+             u"Il lunghissimo viaggio della tartaruga Serafina verso il mare (poesia.txt)"_s);
 }
 
 void TestResultsReader::summaries_data()
