@@ -53,6 +53,8 @@ bool allZeros(QStringView field)
 // Digits in groups of three after the first, as "1.306".
 std::optional<int> groupedDigits(QStringView field)
 {
+    if (!field.contains(u'.'))
+        return digits(field);
     const QList<QStringView> groups = field.split(u'.');
     if (groups.size() == 1)
         return digits(field);
@@ -111,6 +113,11 @@ QDate day(QStringView field)
 QTime clock(QStringView field)
 {
     field = field.trimmed();
+    if (field.size() == 5 && field[2] == u':') { // as the program writes it
+        const auto hour = digits(field.first(2));
+        const auto minute = digits(field.sliced(3));
+        return hour && minute ? QTime(*hour, *minute) : QTime();
+    }
     for (const QChar separator : {u':', u'.'}) {
         const QList<QStringView> parts = field.split(separator);
         if ((parts.size() != 2 && parts.size() != 3) || parts[0].size() > 2 || parts[1].size() != 2
@@ -156,6 +163,8 @@ QStringList withoutTrailingBlanks(QStringList fields)
 
 QString decodeLine(QByteArrayView bytes)
 {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return uchar(byte) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError())
