@@ -163,7 +163,7 @@ void TestExerciseResults::eachEndedExerciseIsOneRow()
     QList<QStringList> rows;
     for (const QString &line : std::as_const(lines))
         rows << comparedColumns(line);
-    const QString sandokan = catalogue::collection(tigers).story(1).buttonCaption;
+    const QString sandokan = classroom::resultsTitle(catalogue::collection(tigers).story(1));
     const QList<QStringList> expected{
         {u"Bea"_s, u"BRUMANDI"_s, u"1"_s, sandokan, u"copia"_s, u"103"_s, u"103"_s, u"0"_s,
          u"sì"_s},

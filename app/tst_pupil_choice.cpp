@@ -213,7 +213,9 @@ void TestPupilChoice::teacherOpensResults()
             results = window;
     QVERIFY(results);
     QCOMPARE(results->windowTitle(), u"Risultati"_s);
-    QCOMPARE(control<QTableWidget>(results, u"tabellaClasse"_s)->rowCount(), 2);
+    // The window reads the class folder off its thread, then fills in.
+    QTRY_COMPARE_WITH_TIMEOUT(control<QTableWidget>(results, u"tabellaClasse"_s)->rowCount(), 2,
+                              60000);
     QVERIFY(menu.pupil().isEmpty()); // nobody chose a name
 
     // Again from the "Chi sei?" panel: the same window comes to the front.

@@ -45,6 +45,10 @@ struct Story {
     QString printVersion;
     QString collectionVersion;
     QString fileVersion;
+    // A teacher's story: its whole title (the caption may be cut short) and
+    // the file it was read from. Empty for the built-in stories.
+    QString title = {};
+    QString sourceFile = {};
 };
 
 struct MenuButton {

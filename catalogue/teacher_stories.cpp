@@ -127,15 +127,18 @@ Story teacherStory(qint16 number, const QString &fileName, const TitledText &tex
 {
     const QString &copyText = text.body;
     const QString lines = printLines(copyText, teacherPrintLineWidth);
+    const QString title = text.title.isEmpty() ? fileName.chopped(4) : text.title;
     return Story{
         number,
         storyButtonNames()[number - 1],
-        captionFor(text.title.isEmpty() ? fileName.chopped(4) : text.title),
+        captionFor(title),
         teacherCollection().fileNamePrefix + QString::number(number) + u".txt"_s,
         copyText,
         lines,
         lines,
         copyText,
+        title.normalized(QString::NormalizationForm_C).simplified(),
+        fileName,
     };
 }
 

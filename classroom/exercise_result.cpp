@@ -48,6 +48,15 @@ QString twoLettersExercise(const QString &first, const QString &second)
     return u"senza le lettere %1 e %2"_s.arg(first, second);
 }
 
+QString resultsTitle(const catalogue::Story &story)
+{
+    if (story.sourceFile.isEmpty())
+        return story.buttonCaption.simplified();
+    if (story.sourceFile.chopped(4) == story.title)
+        return story.sourceFile;
+    return u"%1 (%2)"_s.arg(story.title, story.sourceFile);
+}
+
 const QStringList &resultsColumns()
 {
     static const QStringList columns{

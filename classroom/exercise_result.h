@@ -10,6 +10,8 @@
 // resultsLine    one exercise as one whole line, line end included
 #pragma once
 
+#include "catalogue/story.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -23,7 +25,7 @@ struct ExerciseResult {
     QString pupil;
     QString collection; // the collection's menu caption
     int storyNumber = 0;
-    QString storyTitle; // the story button's caption
+    QString storyTitle; // resultsTitle(): says the story after its folder changes
     QString exercise; // see the exercise names below
     int storyCharacters = 0;
     int typedCharacters = 0;
@@ -39,6 +41,11 @@ QString copyExercise(); // "copia"
 QString noVowelsExercise(); // "senza vocali"
 QString oneVowelInThreeExercise(); // "una vocale su tre"
 QString twoLettersExercise(const QString &first, const QString &second); // "senza le lettere X e Y"
+
+// The story's whole title; for a teacher's story, with the file it came
+// from ("San Martino (poesia.txt)"), or the file's name alone when that is
+// its title.
+QString resultsTitle(const catalogue::Story &story);
 
 // The column names, in order.
 const QStringList &resultsColumns();

@@ -3,14 +3,17 @@
 #include "classroom/results_reader.h"
 
 #include "classroom/class_folder.h"
+#include "classroom/line_reader.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -18,65 +21,8 @@ namespace classroom {
 
 namespace {
 
-// Plain digits, as the program writes them; nine at most always fit an int.
-std::optional<int> number(QStringView field)
-{
-    if (field.isEmpty() || field.size() > 9)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar digit : field) {
-        if (digit < u'0' || digit > u'9')
-            return std::nullopt;
-        value = value * 10 + (digit.unicode() - u'0');
-    }
-    return value;
-}
-
-// Local times by the hour: a local QDateTime asks the C library, which reads
-// the time zone file again for each one, and that cost more than all the rest
-// of a class's rows. Clocks change on the hour, so every minute of an hour
-// has that hour's offset from UTC, and the rows keep the same instants.
-class LocalTimes {
-public:
-    QDateTime at(QDate date, QTime time)
-    {
-        const QTime hourStart(time.hour(), 0);
-        const qint64 hour = date.toJulianDay() * 24 + time.hour();
-        auto offset = offsets.constFind(hour);
-        if (offset == offsets.cend()) {
-            const QDateTime start(date, hourStart);
-            offset = offsets.insert(hour,
-                                    start.isValid() && start.time() == hourStart
-                                        ? std::optional(start.offsetFromUtc())
-                                        : std::nullopt);
-        }
-        // An hour the clocks skip: the library's own answer, no valid time.
-        return *offset ? QDateTime(date, time, Qt::OffsetFromUTC, **offset) : QDateTime(date, time);
-    }
-
-private:
-    QHash<qint64, std::optional<int>> offsets;
-};
-
-// "2026-03-09" and "08:05", read by hand: the general parsers of QDate and
-// QTime cost more than all the rest of a row.
-QDateTime dayAndTime(QStringView day, QStringView time, LocalTimes &localTimes)
-{
-    if (day.size() != 10 || day[4] != u'-' || day[7] != u'-' || time.size() != 5 || time[2] != u':')
-        return {};
-    const auto year = number(day.first(4));
-    const auto month = number(day.sliced(5, 2));
-    const auto date = number(day.sliced(8, 2));
-    const auto hour = number(time.first(2));
-    const auto minute = number(time.sliced(3, 2));
-    if (!year || !month || !date || !hour || !minute)
-        return {};
-    const QDate calendarDay(*year, *month, *date);
-    const QTime clock(*hour, *minute);
-    if (!calendarDay.isValid() || !clock.isValid())
-        return {};
-    return localTimes.at(calendarDay, clock);
-}
+// Lines of one file named in the details; the rest are counted.
+constexpr int linesNamed = 50;
 
 double median(QList<double> values)
 {
@@ -85,115 +31,184 @@ double median(QList<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-std::optional<ExerciseResult> rowFromFields(const QStringList &fields, LocalTimes &localTimes)
+struct FileReading {
+    QStringList notices;
+    QStringList details;
+};
+
+// Why a folder entry is not read, or nothing when it is a regular file.
+std::optional<QString> refusal(const QFileInfo &entry)
 {
-    if (fields.size() != resultsColumns().size())
-        return std::nullopt;
-    const QDateTime ended = dayAndTime(fields[0], fields[1], localTimes);
-    const auto story = number(fields[5]);
-    const auto storyCharacters = number(fields[8]);
-    const auto typed = number(fields[9]);
-    const auto errors = number(fields[10]);
-    const auto seconds = number(fields[11]);
-    const bool finished = fields[12] == u"sì"_s;
-    if (!ended.isValid() || !story || !storyCharacters || !typed || !errors || !seconds
-        || fields[3].isEmpty() || (!finished && fields[12] != u"no"_s))
-        return std::nullopt;
-    return ExerciseResult{ended,     fields[2],        fields[3], fields[4], *story,   fields[6],
-                          fields[7], *storyCharacters, *typed,    *errors,   *seconds, finished};
+    const QString name = entry.fileName();
+    if (entry.isSymLink() && !entry.exists())
+        return u"«%1» è un collegamento a qualcosa che non c'è: non l'ho letto."_s.arg(name);
+    // Never opened: reading a pipe would wait for a writer, a device for ever.
+    if (!entry.isFile())
+        return u"«%1» non è un file normale (una pipe o un dispositivo): non l'ho aperto."_s.arg(
+            name);
+    if (!name.endsWith(u".csv"_s, Qt::CaseInsensitive))
+        return u"«%1» non è un file di risultati: non l'ho letto."_s.arg(name);
+    return std::nullopt;
 }
 
-// Most fields are one run: copied at their exact size.
-void appendRun(QString &field, QStringView run)
+// Reads one computer's file into `rows`, as file number `fileNumber`.
+FileReading readResultsFile(const QFileInfo &entry, int fileNumber, StoredRows &rows,
+                            RowReader &rowReader)
 {
-    if (field.isEmpty())
-        field = run.toString();
-    else
-        field += run;
-}
-
-// The lines of a text, each without its end (CRLF, LF or CR). The program's
-// rows hold no line break inside a field: a line cut short spoils no other.
-QList<QStringView> linesOf(QStringView text)
-{
-    QList<QStringView> lines;
-    qsizetype lineStart = 0;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] != u'\n' && text[at] != u'\r')
-            continue;
-        lines << text.sliced(lineStart, at - lineStart);
-        if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n')
-            ++at;
-        lineStart = at + 1;
-    }
-    lines << text.sliced(lineStart);
-    return lines;
-}
-
-// Reads one computer's file into `results`; false when it is no results file.
-bool readResultsFile(const QString &path, ClassResults &results, int &unreadRows,
-                     LocalTimes &localTimes)
-{
-    QFile file(path);
+    const QString name = entry.fileName();
+    FileReading reading;
+    auto refuse = [&reading](const QString &notice) {
+        reading.notices << notice;
+        reading.details << notice;
+        return reading;
+    };
+    if (const auto refused = refusal(entry))
+        return refuse(*refused);
+    QFile file(entry.filePath());
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // Each copy of the program that found the file new wrote a header with
-    // its byte-order mark; only the marks go.
-    QString text = QString::fromUtf8(file.readAll());
-    text.remove(QChar(0xFEFF));
-    const QList<QStringView> lines = linesOf(text);
-    if (lines.isEmpty() || parseResultsLine(lines.front()) != resultsColumns())
-        return false;
-    for (const QStringView line : lines.sliced(1)) {
-        if (line.isEmpty())
+        return refuse(u"«%1» non si può aprire: non l'ho letto."_s.arg(name));
+    LineReader lines(file, longestResultsLine);
+    const auto separator = lines.next() && !lines.tooLong()
+        ? headerSeparator(decodeLine(lines.line()))
+        : std::nullopt;
+    if (!separator)
+        return refuse(u"«%1» non è un file di risultati: non l'ho letto."_s.arg(name));
+
+    qsizetype unread = 0;
+    while (lines.next()) {
+        const auto fields = lines.tooLong()
+            ? std::nullopt
+            : parseResultsLine(decodeLine(lines.line()), *separator);
+        QString problem;
+        if (lines.tooLong())
+            problem = u"la riga è troppo lunga"_s;
+        else if (!fields)
+            problem = u"le virgolette non si chiudono"_s;
+        else if (isBlank(*fields) || isHeader(*fields)) // a spreadsheet's or another copy's
             continue;
-        const auto fields = parseResultsLine(line);
-        const auto row = fields ? rowFromFields(*fields, localTimes) : std::nullopt;
-        if (row)
-            results.rows << *row;
-        else if (fields != resultsColumns()) // another copy's header: not a fault
-            ++unreadRows;
+        else if (auto row = rowReader.read(*fields);
+                 auto *result = std::get_if<ExerciseResult>(&row))
+            rows.add(*result, fileNumber);
+        else
+            problem = std::get<QString>(row);
+        if (problem.isEmpty())
+            continue;
+        if (++unread <= linesNamed)
+            reading.details
+                << u"«%1», riga %2: %3."_s.arg(name).arg(lines.lineNumber()).arg(problem);
     }
-    return true;
+    if (unread > linesNamed)
+        reading.details << u"«%1»: e altre %2 righe non leggibili."_s.arg(name).arg(unread
+                                                                                    - linesNamed);
+    if (lines.failed())
+        reading.notices << u"«%1»: la lettura si è interrotta dopo la riga %2."_s.arg(name).arg(
+            lines.lineNumber());
+    if (unread == 1)
+        reading.notices << u"«%1»: una riga non è leggibile e non conta."_s.arg(name);
+    else if (unread > 1)
+        reading.notices << u"«%1»: %2 righe non sono leggibili e non contano."_s.arg(name).arg(
+            unread);
+    reading.details = reading.notices + reading.details;
+    return reading;
+}
+
+// Says, for each file whose rows were all read before from another, which
+// file it is a copy of; for files sharing some rows, how many.
+void tellRepeats(const StoredRows::Repeats &repeats, const StoredRows &rows,
+                 const QList<QFileInfo> &files, QList<FileReading> &readings)
+{
+    auto namedAfterItsComputer = [&](int file) {
+        return files[file].fileName() == resultsFileName(rows.computerOf(file));
+    };
+    QSet<int> copies;
+    auto copyOf = [&](int copy, int original) {
+        if (copies.contains(copy))
+            return;
+        copies.insert(copy);
+        const QString notice
+            = u"«%1» è una copia di «%2»: le sue righe contano una volta sola."_s.arg(
+                files[copy].fileName(), files[original].fileName());
+        readings[copy].notices << notice;
+        readings[copy].details.prepend(notice);
+    };
+    QList<QPair<int, int>> pairs = repeats.shared.keys();
+    std::sort(pairs.begin(), pairs.end());
+    for (const auto &[first, second] : std::as_const(pairs)) {
+        if (first > second)
+            continue;
+        const bool firstWhole = repeats.shared.value({first, second}) == rows.rowsIn(first);
+        const bool secondWhole = repeats.shared.value({second, first}) == rows.rowsIn(second);
+        if (firstWhole && secondWhole) {
+            if (namedAfterItsComputer(first) && !namedAfterItsComputer(second))
+                copyOf(second, first);
+            else if (namedAfterItsComputer(second) && !namedAfterItsComputer(first))
+                copyOf(first, second);
+            else
+                copyOf(second, first);
+        } else if (secondWhole) {
+            copyOf(second, first);
+        } else if (firstWhole) {
+            copyOf(first, second);
+        } else {
+            readings[second].details
+                << u"«%1»: %2 righe sono anche in «%3» e contano una volta sola."_s
+                       .arg(files[second].fileName())
+                       .arg(repeats.shared.value({second, first}))
+                       .arg(files[first].fileName());
+        }
+    }
+    for (auto within = repeats.within.cbegin(); within != repeats.within.cend(); ++within) {
+        const QString name = files[within.key()].fileName();
+        readings[within.key()].details
+            << (*within == 1
+                    ? u"«%1»: una riga vi è scritta più di una volta e conta una volta sola."_s.arg(
+                        name)
+                    : u"«%1»: %2 righe vi sono scritte più di una volta e contano una volta sola."_s
+                          .arg(name)
+                          .arg(*within));
+    }
+}
+
+PupilSummary summaryOf(const QString &pupil, const QList<const ExerciseResult *> &rows)
+{
+    PupilSummary summary{pupil, 0, {}, {}, {}};
+    QSet<QString> stories;
+    QList<const ExerciseResult *> finished;
+    for (const ExerciseResult *row : rows) {
+        summary.lastExercise = std::max(summary.lastExercise, row->ended.date());
+        if (!row->finished)
+            continue;
+        stories.insert(row->collection + u'\n' + QString::number(row->storyNumber));
+        finished << row;
+    }
+    summary.storiesFinished = int(stories.size());
+    QList<double> errorRates;
+    QList<double> speeds;
+    const qsizetype firstRecent = std::max<qsizetype>(0, finished.size() - recentExercises);
+    for (const ExerciseResult *row : finished.sliced(firstRecent)) {
+        errorRates << errorsPer100(*row);
+        speeds << charactersPerMinute(*row);
+    }
+    if (!finished.isEmpty()) {
+        summary.errorsPer100 = median(errorRates);
+        summary.charactersPerMinute = median(speeds);
+    }
+    return summary;
+}
+
+// The class in its order, then the others alphabetically.
+QStringList everyPupil(const QStringList &pupils, const QStringList &found)
+{
+    QStringList others;
+    for (const QString &pupil : found)
+        if (!pupils.contains(pupil))
+            others << pupil;
+    QCollator collator{QLocale(QLocale::Italian, QLocale::Italy)};
+    std::sort(others.begin(), others.end(), collator);
+    return pupils + others;
 }
 
 } // namespace
-
-std::optional<QStringList> parseResultsLine(QStringView line)
-{
-    // Characters are copied a run at a time: from the last quote or ";" up
-    // to the next one.
-    QStringList fields;
-    fields.reserve(resultsColumns().size());
-    QString field;
-    bool quoted = false;
-    qsizetype runStart = 0;
-    for (qsizetype at = 0; at < line.size(); ++at) {
-        const QChar character = line[at];
-        if (character != u'"' && (quoted || character != u';'))
-            continue;
-        appendRun(field, line.sliced(runStart, at - runStart));
-        runStart = at + 1;
-        if (character == u';') {
-            fields << std::exchange(field, {});
-        } else if (quoted && at + 1 < line.size() && line[at + 1] == u'"') {
-            ++at; // a doubled quote: the second one starts the next run
-        } else {
-            quoted = !quoted;
-        }
-    }
-    if (quoted)
-        return std::nullopt;
-    appendRun(field, line.sliced(runStart));
-    fields << field;
-    return fields;
-}
-
-std::optional<ExerciseResult> resultFromFields(const QStringList &fields)
-{
-    LocalTimes localTimes;
-    return rowFromFields(fields, localTimes);
-}
 
 ClassResults readResults(const QString &classFolderPath)
 {
@@ -201,26 +216,25 @@ ClassResults readResults(const QString &classFolderPath)
     const QDir folder(resultsFolder(classFolderPath));
     if (!folder.exists()) {
         results.notices << u"Non ci sono ancora risultati."_s;
+        results.details = results.notices;
         return results;
     }
-    const QStringList names = folder.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    LocalTimes localTimes;
-    for (const QString &name : names) {
-        if (name.endsWith(u".lock"_s)) // a computer writing just now
-            continue;
-        int unreadRows = 0;
-        if (!name.endsWith(u".csv"_s, Qt::CaseInsensitive)
-            || !readResultsFile(folder.filePath(name), results, unreadRows, localTimes)) {
-            results.notices << u"«%1» non è un file di risultati: non l'ho letto."_s.arg(name);
-        } else if (unreadRows == 1) {
-            results.notices << u"«%1»: una riga non è leggibile e non conta."_s.arg(name);
-        } else if (unreadRows > 1) {
-            results.notices << u"«%1»: %2 righe non sono leggibili e non contano."_s.arg(name).arg(
-                unreadRows);
-        }
+    // Pipes and devices are listed too, to be named.
+    QList<QFileInfo> files;
+    for (const QFileInfo &entry : folder.entryInfoList(
+             QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!entry.fileName().endsWith(u".lock"_s)) // a computer writing just now
+            files << entry;
     }
-    std::stable_sort(results.rows.begin(), results.rows.end(),
-                     [](const auto &a, const auto &b) { return a.ended < b.ended; });
+    RowReader rowReader;
+    QList<FileReading> readings;
+    for (int file = 0; file < files.size(); ++file)
+        readings << readResultsFile(files[file], file, results.rows, rowReader);
+    tellRepeats(results.rows.finish(), results.rows, files, readings);
+    for (const FileReading &reading : std::as_const(readings)) {
+        results.notices << reading.notices;
+        results.details << reading.details;
+    }
     return results;
 }
 
@@ -237,41 +251,28 @@ double charactersPerMinute(const ExerciseResult &row)
 QList<PupilSummary> summarize(const QList<ExerciseResult> &rows, const QStringList &pupils)
 {
     QHash<QString, QList<const ExerciseResult *>> rowsOf;
-    QStringList others;
+    QStringList found;
     for (const ExerciseResult &row : rows) {
         auto &pupilRows = rowsOf[row.pupil];
-        if (pupilRows.isEmpty() && !pupils.contains(row.pupil))
-            others << row.pupil;
+        if (pupilRows.isEmpty())
+            found << row.pupil;
         pupilRows << &row;
     }
-    QCollator collator{QLocale(QLocale::Italian, QLocale::Italy)};
-    std::sort(others.begin(), others.end(), collator);
-
     QList<PupilSummary> summaries;
-    for (const QString &pupil : pupils + others) {
-        PupilSummary summary{pupil, 0, {}, {}, {}};
-        QSet<QString> stories;
-        QList<const ExerciseResult *> finished;
-        for (const ExerciseResult *row : std::as_const(rowsOf[pupil])) {
-            summary.lastExercise = std::max(summary.lastExercise, row->ended.date());
-            if (!row->finished)
-                continue;
-            stories.insert(row->collection + u'\n' + QString::number(row->storyNumber));
-            finished << row;
-        }
-        summary.storiesFinished = int(stories.size());
-        QList<double> errorRates;
-        QList<double> speeds;
-        const qsizetype firstRecent = std::max<qsizetype>(0, finished.size() - recentExercises);
-        for (const ExerciseResult *row : finished.sliced(firstRecent)) {
-            errorRates << errorsPer100(*row);
-            speeds << charactersPerMinute(*row);
-        }
-        if (!finished.isEmpty()) {
-            summary.errorsPer100 = median(errorRates);
-            summary.charactersPerMinute = median(speeds);
-        }
-        summaries << summary;
+    for (const QString &pupil : everyPupil(pupils, found))
+        summaries << summaryOf(pupil, rowsOf.value(pupil));
+    return summaries;
+}
+
+QList<PupilSummary> summarize(const StoredRows &rows, const QStringList &pupils)
+{
+    QList<PupilSummary> summaries;
+    for (const QString &pupil : everyPupil(pupils, rows.pupils())) {
+        const QList<ExerciseResult> own = rows.of(pupil);
+        QList<const ExerciseResult *> pointers;
+        for (const ExerciseResult &row : own)
+            pointers << &row;
+        summaries << summaryOf(pupil, pointers);
     }
     return summaries;
 }

@@ -2,9 +2,12 @@
 // The class's results read back from real files: lines parsed as a
 // spreadsheet writes them, every computer's file merged, faults told in one
 // line each, and each child's medians.
+#include "catalogue/collections.h"
+#include "catalogue/teacher_stories.h"
 #include "classroom/class_folder.h"
 #include "classroom/results_file.h"
 #include "classroom/results_reader.h"
+#include "classroom/waiting_rows.h"
 #include "tests/support/file_contents.h"
 
 #include <QDir>
@@ -43,6 +46,12 @@ private slots:
     void everyComputerMerged();
     void noResultsYet();
     void clockChanges();
+    void copiesCountOnce();
+    void spreadsheetForms_data();
+    void spreadsheetForms();
+    void unreadableLinesNamed();
+    void rowsWaitingHere();
+    void titleSaysTheStory();
     void summaries_data();
     void summaries();
 };
@@ -95,7 +104,7 @@ void TestResultsReader::everyComputerMerged()
     QVERIFY(QDir(results).mkdir(u"vecchi"_s));
 
     const ClassResults read = readResults(folder.path());
-    QCOMPARE(read.rows, (QList<ExerciseResult>{first, second, third}));
+    QCOMPARE(read.rows.all(), (QList<ExerciseResult>{first, second, third}));
     QCOMPARE(read.notices,
              (QStringList{u"«foto.jpg» non è un file di risultati: non l'ho letto."_s,
                           u"«lab-01.csv»: 2 righe non sono leggibili e non contano."_s,
@@ -106,7 +115,7 @@ void TestResultsReader::noResultsYet()
 {
     QTemporaryDir folder;
     const ClassResults read = readResults(folder.path());
-    QVERIFY(read.rows.isEmpty());
+    QCOMPARE(read.rows.size(), 0);
     QCOMPARE(read.notices, QStringList{u"Non ci sono ancora risultati."_s});
 }
 
@@ -146,10 +155,171 @@ void TestResultsReader::clockChanges()
                      [](const auto &a, const auto &b) { return a.ended < b.ended; });
 
     const ClassResults read = readResults(folder.path());
-    QCOMPARE(read.rows, expected);
+    QCOMPARE(read.rows.all(), expected);
     for (qsizetype row = 0; row < expected.size(); ++row)
-        QCOMPARE(resultsLine(read.rows[row]), resultsLine(expected[row]));
+        QCOMPARE(resultsLine(read.rows.all()[row]), resultsLine(expected[row]));
     QCOMPARE(read.notices, QStringList{u"«lab.csv»: una riga non è leggibile e non conta."_s});
+}
+
+// A teacher's backup copies and a row delivered twice: each row counts once,
+// and the notices say which file is a copy of which.
+void TestResultsReader::copiesCountOnce()
+{
+    QTemporaryDir folder;
+    QVERIFY(writeFile(classListPath(folder.path()), "Anna\nBea\n"));
+    auto on = [](const QString &computer, ExerciseResult row) {
+        row.computer = computer;
+        return row;
+    };
+    const ExerciseResult a = on(u"PC-01"_s, result(u"Anna"_s, at(2), 306, 3, 300));
+    const ExerciseResult b = on(u"PC-01"_s, result(u"Bea"_s, at(3), 306, 1, 200));
+    const ExerciseResult c = on(u"PC-01"_s, result(u"Anna"_s, at(5), 306, 0, 100));
+    const ExerciseResult d = on(u"PC-02"_s, result(u"Bea"_s, at(4), 100, 2, 60, false));
+    // The same exercise again a minute later is another row.
+    ExerciseResult e = d;
+    e.ended = e.ended.addSecs(60);
+    const QString results = resultsFolder(folder.path());
+    // b delivered again after a confirmation that failed.
+    QVERIFY(appendResultLines(folder.path(), u"PC-01.csv"_s,
+                              resultsLine(a) + resultsLine(b) + resultsLine(b)));
+    const QByteArray older = readFile(results + u"/PC-01.csv"_s);
+    QVERIFY(appendResultLines(folder.path(), u"PC-01.csv"_s, resultsLine(c)));
+    QVERIFY(writeFile(results + u"/PC-01 - Copia.csv"_s, older)); // an older backup
+    QVERIFY(appendResultLines(folder.path(), u"PC-02.csv"_s, resultsLine(d) + resultsLine(e)));
+    QVERIFY(writeFile(results + u"/Copia di PC-02.csv"_s, readFile(results + u"/PC-02.csv"_s)));
+
+    const ClassResults read = readResults(folder.path());
+    QCOMPARE(read.rows.all(), (QList<ExerciseResult>{a, b, d, e, c}));
+    QCOMPARE(read.notices,
+             (QStringList{u"«Copia di PC-02.csv» è una copia di «PC-02.csv»: le sue righe "
+                          u"contano una volta sola."_s,
+                          u"«PC-01 - Copia.csv» è una copia di «PC-01.csv»: le sue righe "
+                          u"contano una volta sola."_s}));
+    QCOMPARE(summarize(read.rows, {u"Anna"_s, u"Bea"_s}).value(1).lastExercise, QDate(2026, 3, 4));
+}
+
+// A results file as LibreOffice Calc or Excel save it back for an Italian
+// teacher: every row read, whatever the separator, encoding, date, time and
+// number forms.
+void TestResultsReader::spreadsheetForms_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray header = "data;ora;computer;alunno;raccolta;storia;titolo;esercizio;"
+                              "caratteri della storia;caratteri scritti;errori;secondi;finita";
+    auto with = [](QByteArray text, char separator) {
+        text.replace(';', separator);
+        return text;
+    };
+    QTest::newRow("as the program writes it") << resultsHeader()
+            + "2026-12-13;17:06;lab;Niccolò;PINOCCHIO;1;C'era una volta;copia;"
+              "306;306;3;125;sì\r\n"
+              "2026-12-14;08:05;lab;Bea;PINOCCHIO;1;C'era una volta;copia;"
+              "306;40;0;30;no\r\n";
+    QTest::newRow("Calc: commas, no mark, days and seconds, LF") << with(header, ',')
+            + "\n13/12/2026,17:06:00,lab,Niccolò,PINOCCHIO,1,C'era una volta,"
+              "copia,306,306,3,125,sì\n"
+              "14/12/2026,08:05:00,lab,Bea,PINOCCHIO,1,C'era una volta,copia,"
+              "306,40,0,30,no\n";
+    QTest::newRow("Excel: Windows-1252, two-digit years, decimal commas") << header
+            + "\r\n13/12/26;17:06;lab;Niccol\xF2;PINOCCHIO;1;C'era una volta;copia;"
+              "306,00;306,00;3,00;125,00;s\xEC\r\n"
+              "14/12/26;8:05;lab;Bea;PINOCCHIO;1;C'era una volta;copia;"
+              "306,00;40,00;0,00;30,00;no\r\n";
+    QTest::newRow("tabs, every text quoted, a mark, CR alone") << "\xEF\xBB\xBF"
+            + with(header, '\t').replace("data", "\"data\"")
+            + "\r\"13/12/2026\"\t17:06\t\"lab\"\t\"Niccolò\"\t\"PINOCCHIO\"\t1\t"
+              "\"C'era una volta\"\t\"copia\"\t306\t306\t3\t125\t\"sì\"\r"
+              "\"14/12/2026\"\t08:05\t\"lab\"\t\"Bea\"\t\"PINOCCHIO\"\t1\t"
+              "\"C'era una volta\"\t\"copia\"\t306\t40\t0\t30\t\"no\"\r";
+    QTest::newRow("empty columns and lines a spreadsheet adds") << with(header, ',')
+            + ",,\n13/12/2026,17:06,lab,Niccolò,PINOCCHIO,1,C'era una volta,"
+              "copia,306,306,3,125,sì,,\n,,,,,,,,,,,,,,\n\n"
+              "14/12/2026,08:05,lab,Bea,PINOCCHIO,1,C'era una volta,copia,"
+              "306,40,0,30,no,,\n";
+}
+
+void TestResultsReader::spreadsheetForms()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(resultsFolder(folder.path())));
+    QVERIFY(writeFile(resultsFolder(folder.path()) + u"/lab.csv"_s, bytes));
+    const QList<ExerciseResult> expected{
+        result(u"Niccolò"_s, QDateTime(QDate(2026, 12, 13), QTime(17, 6)), 306, 3, 125),
+        result(u"Bea"_s, QDateTime(QDate(2026, 12, 14), QTime(8, 5)), 40, 0, 30, false),
+    };
+    const ClassResults read = readResults(folder.path());
+    QCOMPARE(read.notices, QStringList());
+    QCOMPARE(read.rows.all(), expected);
+}
+
+// Every line not read is named in the details with its number and why.
+void TestResultsReader::unreadableLinesNamed()
+{
+    QTemporaryDir folder;
+    const QByteArray good = resultsLine(result(u"Anna"_s, at(2), 306, 3, 300));
+    QVERIFY(QDir().mkpath(resultsFolder(folder.path())));
+    QVERIFY(writeFile(resultsFolder(folder.path()) + u"/lab.csv"_s,
+                      resultsHeader() + good
+                          + "2026-03-05;10:00;lab;Bea;PINOCCHIO;uno;x;copia;306;1;0;1;no\r\n"
+                          + good.left(30) + "\r\n\r\n" + "2026-03-05;10:00;lab;\"Bea;PINOCCHIO\r\n"
+                          + "31/02/2026;10:00;lab;Bea;PINOCCHIO;1;x;copia;306;1;0;1;no\r\n"
+                          + "05/03/2026;25:00;lab;Bea;PINOCCHIO;1;x;copia;306;1;0;1;no\r\n"
+                          + "05/03/2026;10:00;lab;;PINOCCHIO;1;x;copia;306;1;0;1;no\r\n"
+                          + "05/03/2026;10:00;lab;Bea;PINOCCHIO;1;x;copia;306;1;0;1;forse\r\n"
+                          + QByteArray(longestResultsLine + 1, 'x') + "\r\n" + good));
+    const ClassResults read = readResults(folder.path());
+    QCOMPARE(read.rows.size(), 1);
+    QCOMPARE(read.notices, QStringList{u"«lab.csv»: 8 righe non sono leggibili e non contano."_s});
+    QCOMPARE(read.details,
+             (QStringList{
+                 u"«lab.csv»: 8 righe non sono leggibili e non contano."_s,
+                 u"«lab.csv», riga 3: nella colonna «storia», «uno» non è un numero intero."_s,
+                 u"«lab.csv», riga 4: ha 5 colonne invece di 13."_s,
+                 u"«lab.csv», riga 6: le virgolette non si chiudono."_s,
+                 u"«lab.csv», riga 7: la data «31/02/2026» non si legge."_s,
+                 u"«lab.csv», riga 8: l'ora «25:00» non si legge."_s,
+                 u"«lab.csv», riga 9: manca il nome dell'alunno."_s,
+                 u"«lab.csv», riga 10: nella colonna «finita», «forse» non è né «sì» né «no»."_s,
+                 u"«lab.csv», riga 11: la riga è troppo lunga."_s,
+                 u"«lab.csv»: una riga vi è scritta più di una volta e conta una volta sola."_s,
+             }));
+}
+
+// The local queue: every line a row that waits, the oldest by its time.
+void TestResultsReader::rowsWaitingHere()
+{
+    QTemporaryDir data;
+    const QString queue = data.filePath(u"risultati-in-attesa.csv"_s);
+    QCOMPARE(waitingRows(queue).count, 0);
+    QVERIFY(!waitingRows(queue).oldest.isValid());
+    QVERIFY(writeFile(queue,
+                      resultsLine(result(u"Anna"_s, at(5), 306, 0, 60))
+                          + resultsLine(result(u"Bea"_s, at(3, 8), 306, 0, 60)) + "\r\n"
+                          + resultsLine(result(u"Anna"_s, at(4), 306, 0, 60)).left(40) + "\r\n"));
+    const WaitingRows waiting = waitingRows(queue);
+    QCOMPARE(waiting.count, 3);
+    QCOMPARE(waiting.oldest, at(3, 8));
+}
+
+// The title column says which story a row was, whole, and for a teacher's
+// story which file, whatever the button shows and whatever its number.
+void TestResultsReader::titleSaysTheStory()
+{
+    QCOMPARE(resultsTitle(catalogue::collection(catalogue::childrenWindow).story(1)),
+             u"GRANDE PUFFO"_s);
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(u"poesia.txt"_s),
+                      "Il lunghissimo viaggio della tartaruga Serafina verso il mare\n\n"
+                      "La tartaruga Serafina cammina piano sulla sabbia e guarda le onde.\n"));
+    QVERIFY(writeFile(folder.filePath(u"la volpe.txt"_s),
+                      "La volpe rossa corre nel bosco e cerca un posto per dormire.\n"));
+    const catalogue::TeacherStories stories = catalogue::loadTeacherStories(folder.path());
+    QCOMPARE(stories.storyCount, 2);
+    QCOMPARE(resultsTitle(stories.collection.story(1)), u"la volpe.txt"_s);
+    QCOMPARE(resultsTitle(stories.collection.story(2)),
+             u"Il lunghissimo viaggio della tartaruga Serafina verso il mare (poesia.txt)"_s);
 }
 
 void TestResultsReader::summaries_data()

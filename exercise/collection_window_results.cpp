@@ -44,7 +44,7 @@ void CollectionWindow::exerciseEnds(bool finished)
     result.ended = QDateTime::currentDateTime();
     result.collection = collection.menuButton.caption;
     result.storyNumber = story.storyNumber;
-    result.storyTitle = story.buttonCaption;
+    result.storyTitle = classroom::resultsTitle(story);
     result.exercise = exerciseName;
     result.storyCharacters = int(catalogue::characterCount(record.modelText));
     result.typedCharacters = int(catalogue::characterCount(typed));

@@ -4,6 +4,7 @@
 
 #include "classroom/class_folder.h"
 #include "classroom/class_list.h"
+#include "classroom/results_recorder.h"
 #include "exercise/results_chart.h"
 #include "exercise/results_printout.h"
 #include "exercise/results_tables.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -46,12 +48,14 @@ toolkit::Layout resultsLayout()
         {u"lbCartella"_s, Kind::Label, QString(), {240, 720, 7695, 615}, Look{10}},
         {u"cmdCambia"_s, Kind::Button, u"Cambia…"_s, {8040, 720, 1455, 495}, Look{10, Weight::Regular, buttonFace}},
         {u"cmdApri"_s, Kind::Button, u"Apri la cartella"_s, {9600, 720, 1695, 495}, Look{10, Weight::Regular, buttonFace}},
-        {u"lbAvvisi"_s, Kind::Label, QString(), {240, 1380, 11055, 975}, Look{10, Weight::Bold, std::nullopt, QColor(160, 0, 0)}},
+        {u"lbAvvisi"_s, Kind::Label, QString(), {240, 1380, 9240, 975}, Look{10, Weight::Bold, std::nullopt, QColor(160, 0, 0)}},
+        {u"cmdAvvisi"_s, Kind::Button, u"Tutti gli avvisi…"_s, {9600, 1380, 1695, 495}, Look{10, Weight::Regular, buttonFace}},
         {u"riquadroClasse"_s, Kind::Panel, QString(), {240, 2400, 5415, 4920}, Look{10, Weight::Regular, white}, true, u"Tabella della classe"_s},
         {u"lbAlunnoScelto"_s, Kind::Label, QString(), {5880, 2400, 5415, 375}, Look{12, Weight::Bold}},
         {u"riquadroAlunno"_s, Kind::Panel, QString(), {5880, 2820, 5415, 1935}, Look{10, Weight::Regular, white}, true, u"Esercizi dell'alunno"_s},
         {u"riquadroGrafico"_s, Kind::Panel, QString(), {5880, 4860, 5415, 2460}, Look{10, Weight::Regular, white}, true, u"Grafico dell'alunno"_s},
         {u"cmdStampa"_s, Kind::Button, u"Stampa"_s, {240, 7440, 2295, 615}, Look{13.5, Weight::Bold, QColor(255, 224, 192)}},
+        {u"lbInAttesa"_s, Kind::Label, QString(), {2700, 7440, 6135, 615}, Look{10}},
         {u"esco"_s, Kind::Button, u"Esco"_s, {9000, 7440, 2295, 615}, Look{13.5, Weight::Bold, QColor(192, 192, 255)}},
     }};
     // clang-format on
@@ -95,6 +99,50 @@ void fillTable(QTableWidget *widget, const Table &table)
             widget->setItem(row, column, new QTableWidgetItem(table.rows[row][column]));
 }
 
+QString readingCaption()
+{
+    return u"Leggo i risultati della classe…"_s;
+}
+
+// What the teacher is told of the rows that wait on this computer.
+QString waitingCaption(const classroom::WaitingRows &waiting)
+{
+    if (waiting.count == 0)
+        return u"Su questo computer non aspetta nessun risultato."_s;
+    const QString since = waiting.oldest.isValid()
+        ? u", il più vecchio del %1 alle %2"_s.arg(waiting.oldest.toString(u"dd/MM/yyyy"_s),
+                                                   waiting.oldest.toString(u"HH:mm"_s))
+        : QString();
+    return waiting.count == 1
+        ? u"Su questo computer aspetta un risultato%1."_s.arg(since)
+        : u"Su questo computer aspettano %1 risultati%2."_s.arg(waiting.count).arg(since);
+}
+
+// Everything the window shows, read off the window's thread.
+ResultsWindow::ClassReading readClass(const QString &classFolderPath)
+{
+    ResultsWindow::ClassReading reading;
+    reading.waiting = classroom::waitingRows(classroom::defaultQueuePath());
+    if (!QFileInfo(classFolderPath).isDir()) {
+        reading.notices << u"La cartella della classe non c'è (forse la cartella condivisa non è "
+                           u"collegata): scegline un'altra con «Cambia…»."_s;
+        reading.details = reading.notices;
+        return reading;
+    }
+    const classroom::ClassList classList
+        = classroom::readClassList(classroom::classListPath(classFolderPath));
+    reading.pupils = classList.names;
+    if (reading.pupils.isEmpty())
+        reading.notices << u"L'elenco della classe, alunni.txt, non ha ancora nessun nome."_s;
+    reading.notices << classList.notices;
+    reading.details = reading.notices;
+    classroom::ClassResults results = classroom::readResults(classFolderPath);
+    reading.notices << results.notices;
+    reading.details << results.details;
+    reading.rows = std::move(results.rows);
+    return reading;
+}
+
 } // namespace
 
 ResultsWindow::ResultsWindow(PrintRoute printRoute, FolderOpener openFolder, QWidget *parent)
@@ -125,6 +173,8 @@ void ResultsWindow::findControls()
     cmdCambia = control<Button>(u"cmdCambia"_s);
     cmdApri = control<Button>(u"cmdApri"_s);
     lbAvvisi = control<Label>(u"lbAvvisi"_s);
+    cmdAvvisi = control<Button>(u"cmdAvvisi"_s);
+    lbInAttesa = control<Label>(u"lbInAttesa"_s);
     tabellaClasse = readOnlyTable(control<QWidget>(u"riquadroClasse"_s), u"tabellaClasse"_s);
     lbAlunnoScelto = control<Label>(u"lbAlunnoScelto"_s);
     tabellaAlunno = readOnlyTable(control<QWidget>(u"riquadroAlunno"_s), u"tabellaAlunno"_s);
@@ -134,7 +184,8 @@ void ResultsWindow::findControls()
     cmdStampa = control<Button>(u"cmdStampa"_s);
     esco = control<Button>(u"esco"_s);
     // The tables come in the reading order of their panels.
-    setTabOrder(cmdApri, tabellaClasse);
+    setTabOrder(cmdApri, cmdAvvisi);
+    setTabOrder(cmdAvvisi, tabellaClasse);
     setTabOrder(tabellaClasse, tabellaAlunno);
     setTabOrder(tabellaAlunno, cmdStampa);
 }
@@ -143,6 +194,7 @@ void ResultsWindow::createConnections()
 {
     connect(cmdCambia, &QPushButton::clicked, this, &ResultsWindow::cmdCambia_Click);
     connect(cmdApri, &QPushButton::clicked, this, &ResultsWindow::cmdApri_Click);
+    connect(cmdAvvisi, &QPushButton::clicked, this, &ResultsWindow::cmdAvvisi_Click);
     connect(cmdStampa, &QPushButton::clicked, this, &ResultsWindow::cmdStampa_Click);
     connect(esco, &QPushButton::clicked, this, &ResultsWindow::esco_Click);
     connect(tabellaClasse, &QTableWidget::currentCellChanged, this, &ResultsWindow::mostraAlunno);
@@ -152,42 +204,44 @@ void ResultsWindow::leggiRisultati()
 {
     lbCartella->setCaption(
         u"Cartella della classe: %1"_s.arg(QDir::toNativeSeparators(classFolderPath)));
-    notices.clear();
-    results = {};
-    QStringList pupils;
-    if (!QFileInfo(classFolderPath).isDir()) {
-        notices << u"La cartella della classe non c'è (forse la cartella condivisa non è "
-                   u"collegata): scegline un'altra con «Cambia…»."_s;
-    } else {
-        const classroom::ClassList classList
-            = classroom::readClassList(classroom::classListPath(classFolderPath));
-        pupils = classList.names;
-        if (pupils.isEmpty())
-            notices << u"L'elenco della classe, alunni.txt, non ha ancora nessun nome."_s;
-        notices << classList.notices;
-        results = classroom::readResults(classFolderPath);
-        notices << results.notices;
-    }
-    summaries = classroom::summarize(results.rows, pupils);
+    ClassReading nothingYet;
+    mostraRisultati(nothingYet);
+    lbAvvisi->setCaption(readingCaption());
+    lbInAttesa->setCaption(QString());
 
+    // The thread keeps what it reads alive by itself: a window closed
+    // meanwhile takes nothing with it and waits for nothing.
+    const int reading = ++readingsStarted;
+    auto read = std::make_shared<ClassReading>();
+    QThread *thread
+        = QThread::create([read, folder = classFolderPath] { *read = readClass(folder); });
+    connect(thread, &QThread::finished, this, [this, reading, read] {
+        if (reading == readingsStarted)
+            mostraRisultati(*read);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+void ResultsWindow::mostraRisultati(ClassReading &reading)
+{
+    details = std::move(reading.details);
+    rows = std::move(reading.rows);
+    summaries = classroom::summarize(rows, reading.pupils);
+
+    const QStringList &notices = reading.notices;
     QStringList shown = notices.first(std::min<qsizetype>(notices.size(), noticesShown));
     if (notices.size() > noticesShown)
         shown << u"…e altri %1 avvisi."_s.arg(notices.size() - noticesShown);
     lbAvvisi->setCaption(shown.join(u'\n'));
+    // The full list only says more than the label.
+    cmdAvvisi->setVisible(details != shown);
+    lbInAttesa->setCaption(waitingCaption(reading.waiting));
 
     fillTable(tabellaClasse, classTable(summaries));
     if (!summaries.isEmpty())
         tabellaClasse->selectRow(0);
     mostraAlunno();
-}
-
-QList<classroom::ExerciseResult> ResultsWindow::rowsOf(const QString &pupil) const
-{
-    QList<classroom::ExerciseResult> rows;
-    for (const classroom::ExerciseResult &row : results.rows)
-        if (row.pupil == pupil)
-            rows << row;
-    return rows;
 }
 
 void ResultsWindow::mostraAlunno()
@@ -200,14 +254,20 @@ void ResultsWindow::mostraAlunno()
         return;
     }
     const QString pupil = summaries[selected].pupil;
-    const QList<classroom::ExerciseResult> rows = rowsOf(pupil);
+    const QList<classroom::ExerciseResult> own = rows.of(pupil);
     lbAlunnoScelto->setCaption(u"Gli esercizi di %1"_s.arg(pupil));
-    fillTable(tabellaAlunno, pupilTable(rows));
+    fillTable(tabellaAlunno, pupilTable(own));
     tabellaAlunno->scrollToBottom(); // the latest first in sight
     QList<classroom::ExerciseResult> finished;
-    std::copy_if(rows.begin(), rows.end(), std::back_inserter(finished),
+    std::copy_if(own.begin(), own.end(), std::back_inserter(finished),
                  [](const auto &row) { return row.finished; });
     graficoAlunno->setExercises(finished);
+}
+
+void ResultsWindow::cmdAvvisi_Click()
+{
+    toolkit::showDetailedMessage(this, u"Gli avvisi sui risultati della classe:"_s,
+                                 details.join(u'\n'));
 }
 
 void ResultsWindow::cmdCambia_Click()
@@ -239,7 +299,7 @@ void ResultsWindow::cmdStampa_Click()
     const int selected = tabellaClasse->currentRow();
     const QString pupil
         = selected >= 0 && selected < summaries.size() ? summaries[selected].pupil : QString();
-    const ResultsPrintout printout{summaries, pupil, rowsOf(pupil)};
+    const ResultsPrintout printout{summaries, pupil, rows.of(pupil)};
     const output::PrintOutcome outcome = printRoute(
         resultsPrintoutName(), [&](output::Printer &printer) { printResults(printer, printout); });
     if (!outcome.message.isEmpty())

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ResultsWindow ("Risultati"): the teacher's view of the class's results,
 // read from every computer's file in the class folder each time it loads.
+// The folder is read by a thread of its own: the window shows at once, says
+// that it is reading, and fills in when the reading is done, so a share that
+// hangs or a file of a year holds nobody up.
 //
 //   lbCartella          the class folder
 //   cmdCambia_Click     "Cambia…": another class folder, kept in the user's
 //                       setting `cartellaClasse`
 //   cmdApri_Click       "Apri la cartella": the class folder in the file manager
 //   lbAvvisi            what could not be read, or why there is nothing
-//                       to show, one short Italian line each
+//                       to show, one short Italian line each, the first few
+//   cmdAvvisi_Click     "Tutti gli avvisi…": every notice, and every line not
+//                       read with its file and number, in a box that scrolls
+//   lbInAttesa          how many rows wait on this computer for the class
+//                       folder, and since when
 //   tabellaClasse       one row per child: stories finished, the day of the
 //                       last exercise, errors per 100 characters and
 //                       characters per minute (medians of the last five
@@ -17,10 +24,12 @@
 //   cmdStampa_Click     "Stampa": the class table, and the selected child's
 //                       exercises and chart, on paper
 //   esco_Click          "Esco": closes the window
-//   leggiRisultati      reads the class folder afresh and fills the window
+//   leggiRisultati      reads the class folder afresh, off the window's thread
+//   mostraRisultati     fills the window with what was read
 #pragma once
 
 #include "classroom/results_reader.h"
+#include "classroom/waiting_rows.h"
 #include "output/print_job.h"
 #include "toolkit/designed_window.h"
 
@@ -52,30 +61,41 @@ public:
 
     static bool openInFileManager(const QString &folderPath);
 
+    // What the reading thread brings back.
+    struct ClassReading {
+        QStringList pupils;
+        QStringList notices;
+        QStringList details;
+        classroom::StoredRows rows;
+        classroom::WaitingRows waiting;
+    };
+
 private:
     void findControls();
     void createConnections();
     void leggiRisultati();
+    void mostraRisultati(ClassReading &reading);
     void mostraAlunno();
+    void cmdAvvisi_Click();
     void cmdCambia_Click();
     void cmdApri_Click();
     void cmdStampa_Click();
     void esco_Click();
 
-    // The rows of the child on that row of the class table.
-    QList<classroom::ExerciseResult> rowsOf(const QString &pupil) const;
-
     PrintRoute printRoute;
     FolderOpener openFolder;
     QString classFolderPath;
-    QStringList notices;
-    classroom::ClassResults results;
+    int readingsStarted = 0; // only the latest reading fills the window
+    QStringList details;
+    classroom::StoredRows rows;
     QList<classroom::PupilSummary> summaries;
 
     toolkit::Label *lbCartella = nullptr;
     toolkit::Button *cmdCambia = nullptr;
     toolkit::Button *cmdApri = nullptr;
     toolkit::Label *lbAvvisi = nullptr;
+    toolkit::Button *cmdAvvisi = nullptr;
+    toolkit::Label *lbInAttesa = nullptr;
     QTableWidget *tabellaClasse = nullptr;
     toolkit::Label *lbAlunnoScelto = nullptr;
     QTableWidget *tabellaAlunno = nullptr;

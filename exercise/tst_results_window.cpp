@@ -6,6 +6,7 @@
 // back from its PDF.
 #include "classroom/class_folder.h"
 #include "classroom/results_file.h"
+#include "classroom/results_recorder.h"
 #include "exercise/results_chart.h"
 #include "exercise/results_window.h"
 #include "output/print_job.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QSettings>
@@ -66,6 +68,12 @@ QStringList cells(const QTableWidget *table)
 
 const QString anna = u"Anna; \"la piccola\""_s;
 
+// Until the window has read the class folder, which it does off its thread.
+bool readingDone(const QWidget *window)
+{
+    return caption(window, u"lbAvvisi"_s) != u"Leggo i risultati della classe…"_s;
+}
+
 } // namespace
 
 class TestResultsWindow : public QObject {
@@ -76,6 +84,7 @@ private slots:
     void init();
     void cleanup();
     void classAndChild();
+    void showsAtOnceThenFills();
     void faultsToldInOneLine_data();
     void faultsToldInOneLine();
     void changeAndOpenFolder();
@@ -134,6 +143,7 @@ void TestResultsWindow::classAndChild()
                 result(anna, 4, 300, 3, 100), result(anna, 5, 40, 9, 30, false)});
     ResultsWindow window;
     QVERIFY(showActive(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(readingDone(&window), 60000);
     QCOMPARE(window.objectName(), u"Risultati"_s);
     QVERIFY(caption(&window, u"lbCartella"_s).contains(QDir::toNativeSeparators(classFolder())));
     QCOMPARE(caption(&window, u"lbAvvisi"_s), QString());
@@ -182,6 +192,29 @@ void TestResultsWindow::classAndChild()
     QCOMPARE(chart->exercises().size(), 0);
 }
 
+// The window stands on screen before the folder is read, then fills in; it
+// says what waits on this computer.
+void TestResultsWindow::showsAtOnceThenFills()
+{
+    writeClass("Anna\n", {result(u"Anna"_s, 2, 300, 6, 300)});
+    const QString queue = classroom::defaultQueuePath();
+    QVERIFY(QDir().mkpath(QFileInfo(queue).path()));
+    QVERIFY(writeFile(queue,
+                      classroom::resultsLine(result(u"Anna"_s, 6, 300, 1, 100))
+                          + classroom::resultsLine(result(u"Bea"_s, 5, 30, 1, 10, false))));
+    ResultsWindow window;
+    QCOMPARE(caption(&window, u"lbAvvisi"_s), u"Leggo i risultati della classe…"_s);
+    auto *classTable = control<QTableWidget>(&window, u"tabellaClasse"_s);
+    QCOMPARE(classTable->rowCount(), 0);
+    QVERIFY(showActive(&window));
+    QTRY_COMPARE_WITH_TIMEOUT(classTable->rowCount(), 1, 60000);
+    QCOMPARE(caption(&window, u"lbAvvisi"_s), QString());
+    QVERIFY(control<QWidget>(&window, u"cmdAvvisi"_s)->isHidden());
+    QCOMPARE(caption(&window, u"lbInAttesa"_s),
+             u"Su questo computer aspettano 2 risultati, il più vecchio del 05/03/2026 alle "
+             u"09:30."_s);
+}
+
 void TestResultsWindow::faultsToldInOneLine_data()
 {
     QTest::addColumn<QByteArray>("classList"); // null: no class folder at all
@@ -189,6 +222,7 @@ void TestResultsWindow::faultsToldInOneLine_data()
     QTest::addColumn<int>("foreignFiles"); // further files that are no results
     QTest::addColumn<int>("tableRows");
     QTest::addColumn<QString>("notices");
+    QTest::addColumn<QString>("allNotices"); // "Tutti gli avvisi…"; empty: no button
 
     QByteArray sixty;
     for (int child = 1; child <= 60; ++child)
@@ -196,11 +230,13 @@ void TestResultsWindow::faultsToldInOneLine_data()
     QTest::newRow("no class folder")
         << QByteArray() << QByteArray() << 0 << 0
         << u"La cartella della classe non c'è (forse la cartella condivisa non è collegata): "
-           u"scegline un'altra con «Cambia…»."_s;
+           u"scegline un'altra con «Cambia…»."_s
+        << QString();
     QTest::newRow("an empty class")
         << QByteArray(" \r\n") << QByteArray() << 0 << 0
         << u"L'elenco della classe, alunni.txt, non ha ancora nessun nome.\n"
-           u"Non ci sono ancora risultati."_s;
+           u"Non ci sono ancora risultati."_s
+        << QString();
     QTest::newRow("malformed rows and a foreign file")
         << QByteArray("Anna\n")
         << QByteArray("\xEF\xBB\xBF"
@@ -210,13 +246,25 @@ void TestResultsWindow::faultsToldInOneLine_data()
                       "2026-03-02;09:00;lab;\"Anna;PINOCCHIO\r\n")
         << 1 << 1
         << u"«foto.jpg» non è un file di risultati: non l'ho letto.\n"
-           u"«voti.csv»: 2 righe non sono leggibili e non contano."_s;
+           u"«voti.csv»: 2 righe non sono leggibili e non contano."_s
+        << u"Gli avvisi sui risultati della classe:\n\n"
+           u"«foto.jpg» non è un file di risultati: non l'ho letto.\n"
+           u"«voti.csv»: 2 righe non sono leggibili e non contano.\n"
+           u"«voti.csv», riga 2: nella colonna «storia», «uno» non è un numero intero.\n"
+           u"«voti.csv», riga 3: le virgolette non si chiudono."_s;
     QTest::newRow("sixty names, many foreign files")
         << sixty << QByteArray("nome;voto\r\n") << 5 << 60
         << u"«foto.jpg» non è un file di risultati: non l'ho letto.\n"
            u"«foto2.jpg» non è un file di risultati: non l'ho letto.\n"
            u"«foto3.jpg» non è un file di risultati: non l'ho letto.\n"
-           u"…e altri 3 avvisi."_s;
+           u"…e altri 3 avvisi."_s
+        << u"Gli avvisi sui risultati della classe:\n\n"
+           u"«foto.jpg» non è un file di risultati: non l'ho letto.\n"
+           u"«foto2.jpg» non è un file di risultati: non l'ho letto.\n"
+           u"«foto3.jpg» non è un file di risultati: non l'ho letto.\n"
+           u"«foto4.jpg» non è un file di risultati: non l'ho letto.\n"
+           u"«foto5.jpg» non è un file di risultati: non l'ho letto.\n"
+           u"«voti.csv» non è un file di risultati: non l'ho letto."_s;
 }
 
 void TestResultsWindow::faultsToldInOneLine()
@@ -226,6 +274,7 @@ void TestResultsWindow::faultsToldInOneLine()
     QFETCH(int, foreignFiles);
     QFETCH(int, tableRows);
     QFETCH(QString, notices);
+    QFETCH(QString, allNotices);
     if (!classList.isNull()) {
         writeClass(classList, {});
         const QString results = classroom::resultsFolder(classFolder());
@@ -245,7 +294,13 @@ void TestResultsWindow::faultsToldInOneLine()
         return output::PrintOutcome{true, {}};
     });
     QVERIFY(showActive(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(readingDone(&window), 60000);
     QCOMPARE(caption(&window, u"lbAvvisi"_s), notices);
+    QCOMPARE(control<QWidget>(&window, u"cmdAvvisi"_s)->isVisible(), !allNotices.isEmpty());
+    if (!allNotices.isEmpty()) {
+        QVERIFY(click(&window, u"cmdAvvisi"_s));
+        QCOMPARE(recorder.messages, QStringList{allNotices});
+    }
     auto *classTable = control<QTableWidget>(&window, u"tabellaClasse"_s);
     QCOMPARE(classTable->rowCount(), tableRows);
     if (tableRows == 60)
@@ -270,6 +325,7 @@ void TestResultsWindow::changeAndOpenFolder()
         return true;
     });
     QVERIFY(showActive(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(readingDone(&window), 60000);
     QVERIFY(click(&window, u"cmdApri"_s));
     QCOMPARE(opened, QStringList{classFolder()});
 
@@ -287,6 +343,7 @@ void TestResultsWindow::changeAndOpenFolder()
 
     toolkit::setFolderResponder([&](const QString &) { return other.path(); });
     QVERIFY(click(&window, u"cmdCambia"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(readingDone(&window), 60000);
     QCOMPARE(QDir(classFolder()), QDir(other.path()));
     QCOMPARE(cells(control<QTableWidget>(&window, u"tabellaClasse"_s)), QStringList{u"Zoe|0|||"_s});
     QVERIFY(caption(&window, u"lbCartella"_s).contains(QDir::toNativeSeparators(other.path())));
@@ -296,6 +353,7 @@ void TestResultsWindow::changeAndOpenFolder()
     // A folder the file manager cannot show is told.
     ResultsWindow failing(output::printDocument, [](const QString &) { return false; });
     QVERIFY(showActive(&failing));
+    QTRY_VERIFY_WITH_TIMEOUT(readingDone(&failing), 60000);
     QVERIFY(click(&failing, u"cmdApri"_s));
     QCOMPARE(
         recorder.messages.last(),
@@ -307,7 +365,8 @@ PdfWords TestResultsWindow::printToPdf()
     PrintRecorder printer;
     printer.writePdfs();
     ResultsWindow window(printer.route());
-    if (!showActive(&window) || !click(&window, u"cmdStampa"_s) || printer.pdfs.size() != 1)
+    if (!showActive(&window) || !QTest::qWaitFor([&] { return readingDone(&window); }, 60000)
+        || !click(&window, u"cmdStampa"_s) || printer.pdfs.size() != 1)
         return {};
     return pdfWords(printer.pdfs.front());
 }

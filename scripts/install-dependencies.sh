@@ -42,6 +42,9 @@ packages=(
     # The results reader's test reads rows from the nights the clocks change
     # in Italy's time zone, from tzdata's files.
     tzdata
+    # LibreOffice Calc, run headless, saves a results file back as a teacher's
+    # spreadsheet does, for the reader's test.
+    libreoffice-calc-nogui
     "$@")
 
 missing=()

@@ -2,7 +2,8 @@
 // Opening the teacher's window `Risultati` over a lab's results (25
 // computers' files of 2000 rows each), from the window's construction, which
 // reads the class folder, until it stands on screen painted, maximised as
-// the menu shows it. Baseline from the same run, rounds alternating: the
+// the menu shows it, and filled with the class, which the window reads off
+// its thread. Baseline from the same run, rounds alternating: the
 // same folder only read and summarized, without a window. The settings and
 // the class folder are temporary.
 // Usage: bench_results_window [rounds]   (default 21)
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -83,7 +85,9 @@ int main(int argc, char *argv[])
         const Timing open = timed([&] {
             shown = std::make_unique<exercise::ResultsWindow>();
             shown->showMaximized();
-            while (!shown->windowHandle() || !shown->windowHandle()->isExposed())
+            const auto *classTable = shown->findChild<QTableWidget *>(u"tabellaClasse"_s);
+            while (!shown->windowHandle() || !shown->windowHandle()->isExposed()
+                   || classTable->rowCount() != bench::classSize)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QCoreApplication::processEvents(); // the first paint
         });
@@ -98,7 +102,7 @@ int main(int argc, char *argv[])
     std::printf("                         elapsed   processor\n");
     std::printf("  read and summarized:  %7.1f ms  %7.1f ms  (baseline)\n", bench::median(readOnly),
                 bench::median(readOnlyProcessor));
-    std::printf("  window open, painted: %7.1f ms  %7.1f ms  (%.2f times the baseline)\n",
+    std::printf("  window open, filled:  %7.1f ms  %7.1f ms  (%.2f times the baseline)\n",
                 bench::median(window), bench::median(windowProcessor),
                 bench::median(window) / bench::median(readOnly));
     return 0;
