@@ -101,6 +101,8 @@ bool CollectionWindow::produceDocument(const QString &documentName,
     const output::PrintOutcome outcome = printRoute(documentName, draw);
     if (!outcome.message.isEmpty())
         toolkit::showMessage(this, outcome.message);
+    output::followPrintout(this, outcome,
+                           [this](const QString &text) { toolkit::showMessage(this, text); });
     return outcome.produced;
 }
 

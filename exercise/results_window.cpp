@@ -304,6 +304,8 @@ void ResultsWindow::cmdStampa_Click()
         resultsPrintoutName(), [&](output::Printer &printer) { printResults(printer, printout); });
     if (!outcome.message.isEmpty())
         toolkit::showMessage(this, outcome.message);
+    output::followPrintout(this, outcome,
+                           [this](const QString &text) { toolkit::showMessage(this, text); });
 }
 
 void ResultsWindow::esco_Click()

@@ -15,6 +15,7 @@
 #include "tests/support/message_recorder.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/print_recorder.h"
+#include "tests/support/scripted_spooler.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/temporary_settings.h"
 #include "tests/support/widget_controls.h"
@@ -89,6 +90,7 @@ private slots:
     void faultsToldInOneLine();
     void changeAndOpenFolder();
     void printedSheet();
+    void sheetNotPrintedIsTold();
     void longTextsStayOnThePage();
 
 private:
@@ -369,6 +371,29 @@ PdfWords TestResultsWindow::printToPdf()
         || !click(&window, u"cmdStampa"_s) || printer.pdfs.size() != 1)
         return {};
     return pdfWords(printer.pdfs.front());
+}
+
+// The printer aborts the job: the teacher is told, and the sheet is kept in
+// Documents as without a printer.
+void TestResultsWindow::sheetNotPrintedIsTold()
+{
+    using Phase = output::JobState::Phase;
+    writeClass("Bea\n", {result(u"Bea"_s, 3, 300, 0, 150)});
+    const auto spooler = std::make_shared<ScriptedSpooler>(QList<ScriptedSpooler::Answer>{
+        jobState(Phase::Printing), jobState(Phase::Aborted, u"Carta inceppata"_s)});
+    ResultsWindow window([spooler](const QString &documentName, const auto &draw) {
+        return output::printDocumentTo(spooler, QString(), documentName, draw, {},
+                                       {std::chrono::milliseconds(10), std::chrono::minutes(1)});
+    });
+    QVERIFY(showActive(&window));
+    QVERIFY(click(&window, u"cmdStampa"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 30000);
+    const QStringList kept = QDir(home->documents()).entryList(QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(recorder.messages.first(),
+             u"Il foglio non è uscito dalla stampante (Carta inceppata). L'ho salvato in "
+             "Documenti: «%1»."_s.arg(kept.first()));
+    QVERIFY(pdfLayoutText(home->documents() + u'/' + kept.first()).contains(u"Bea"_s));
 }
 
 void TestResultsWindow::printedSheet()

@@ -42,10 +42,23 @@ struct CupsSize {
 struct CupsDestInfo;
 struct HttpConnection;
 struct IppAttribute;
+struct IppMessage;
 // The scheduler of the calling thread (CUPS_HTTP_DEFAULT).
 HttpConnection *const defaultConnection = nullptr;
 // The printer-state value of a stopped queue (IPP_PSTATE_STOPPED).
 constexpr const char *stoppedState = "5";
+
+// From <ipp.h>: the request that asks after one job, the groups and value
+// kinds it uses, and the states a job goes through.
+constexpr int getJobAttributes = 0x0009;
+constexpr int operationGroup = 0x01;
+constexpr int anyValue = 0x00;
+constexpr int uriValue = 0x45;
+constexpr int nameValue = 0x42;
+constexpr int keywordValue = 0x44;
+constexpr int statusOk = 0x0000;
+constexpr int statusNotFound = 0x0406;
+enum IppJobState { pending = 3, held, processing, stopped, canceled, aborted, completed };
 
 struct CupsLibrary {
     CupsDest *(*getNamedDest)(HttpConnection *, const char *name, const char *instance) = nullptr;
@@ -65,12 +78,27 @@ struct CupsLibrary {
         = nullptr;
     const char *(*lastErrorString)() = nullptr;
     int (*cancelJob)(HttpConnection *, const char *queue, int job, int purge) = nullptr;
+    IppMessage *(*newRequest)(int operation) = nullptr;
+    IppAttribute *(*addString)(IppMessage *, int group, int valueTag, const char *name,
+                               const char *language, const char *value)
+        = nullptr;
+    IppAttribute *(*addStrings)(IppMessage *, int group, int valueTag, const char *name, int count,
+                                const char *language, const char *const *values)
+        = nullptr;
+    IppMessage *(*doRequest)(HttpConnection *, IppMessage *request, const char *resource) = nullptr;
+    int (*statusCode)(IppMessage *) = nullptr;
+    IppAttribute *(*findAttribute)(IppMessage *, const char *name, int valueTag) = nullptr;
+    int (*attributeCount)(IppAttribute *) = nullptr;
+    int (*ippInteger)(IppAttribute *, int element) = nullptr;
+    void (*deleteMessage)(IppMessage *) = nullptr;
+    const char *(*user)() = nullptr;
 
     bool complete() const
     {
         return getNamedDest && freeDests && getOption && copyDestInfo && freeDestInfo
             && findDestDefault && ippString && getDestMediaByName && printFile && lastErrorString
-            && cancelJob;
+            && cancelJob && newRequest && addString && addStrings && doRequest && statusCode
+            && findAttribute && attributeCount && ippInteger && deleteMessage && user;
     }
 };
 
@@ -95,6 +123,16 @@ const CupsLibrary &cups()
         resolve(library, "cupsPrintFile", functions.printFile);
         resolve(library, "cupsLastErrorString", functions.lastErrorString);
         resolve(library, "cupsCancelJob2", functions.cancelJob);
+        resolve(library, "ippNewRequest", functions.newRequest);
+        resolve(library, "ippAddString", functions.addString);
+        resolve(library, "ippAddStrings", functions.addStrings);
+        resolve(library, "cupsDoRequest", functions.doRequest);
+        resolve(library, "ippGetStatusCode", functions.statusCode);
+        resolve(library, "ippFindAttribute", functions.findAttribute);
+        resolve(library, "ippGetCount", functions.attributeCount);
+        resolve(library, "ippGetInteger", functions.ippInteger);
+        resolve(library, "ippDelete", functions.deleteMessage);
+        resolve(library, "cupsUser", functions.user);
         return functions;
     }();
     return loaded;
@@ -127,6 +165,43 @@ QPageLayout defaultPaper(CupsDest *dest)
                        QPageLayout::Millimeter);
 }
 
+// The job's state from an answer to Get-Job-Attributes. The printer's words
+// are CUPS's job-printer-state-message: what the backend last said while it
+// had the job (kept after the job ended, unlike the printer's own message).
+JobState jobStateFrom(IppMessage *answer)
+{
+    JobState state;
+    IppAttribute *phase = cups().findAttribute(answer, "job-state", anyValue);
+    switch (phase ? cups().ippInteger(phase, 0) : pending) {
+    case processing:
+        state.phase = JobState::Phase::Printing;
+        break;
+    case canceled:
+        state.phase = JobState::Phase::Cancelled;
+        break;
+    case aborted:
+        state.phase = JobState::Phase::Aborted;
+        break;
+    case completed:
+        state.phase = JobState::Phase::Printed;
+        break;
+    case stopped:
+        state.printerStopped = true;
+        break;
+    default: // pending, held
+        break;
+    }
+    if (IppAttribute *reasons = cups().findAttribute(answer, "job-state-reasons", anyValue)) {
+        for (int index = 0; index < cups().attributeCount(reasons); ++index) {
+            if (qstrcmp(cups().ippString(reasons, index, nullptr), "printer-stopped") == 0)
+                state.printerStopped = true;
+        }
+    }
+    if (IppAttribute *message = cups().findAttribute(answer, "job-printer-state-message", anyValue))
+        state.printerMessage = QString::fromUtf8(cups().ippString(message, 0, nullptr));
+    return state;
+}
+
 class CupsSpooler : public Spooler {
 public:
     std::optional<PrintQueue> findQueue(const QString &name) override
@@ -154,6 +229,33 @@ public:
                               [queue = queue.name, title](const QString &pdfPath, QString *error) {
                                   return printFile(queue, pdfPath, title, error);
                               });
+    }
+
+    std::optional<JobState> jobState(const QString &, int job) override
+    {
+        if (!cups().complete())
+            return std::nullopt;
+        IppMessage *request = cups().newRequest(getJobAttributes);
+        const QByteArray jobUri = "ipp://localhost/jobs/" + QByteArray::number(job);
+        cups().addString(request, operationGroup, uriValue, "job-uri", nullptr, jobUri.constData());
+        cups().addString(request, operationGroup, nameValue, "requesting-user-name", nullptr,
+                         cups().user());
+        const char *const wanted[]
+            = {"job-state", "job-state-reasons", "job-printer-state-message"};
+        cups().addStrings(request, operationGroup, keywordValue, "requested-attributes",
+                          int(std::size(wanted)), nullptr, wanted);
+        // The request is used up by the call, answered or not.
+        IppMessage *answer = cups().doRequest(defaultConnection, request, "/");
+        if (!answer)
+            return std::nullopt;
+        std::optional<JobState> state;
+        const int status = cups().statusCode(answer);
+        if (status == statusOk)
+            state = jobStateFrom(answer);
+        else if (status == statusNotFound)
+            state = JobState{JobState::Phase::Printed, false, {}}; // no longer kept
+        cups().deleteMessage(answer);
+        return state;
     }
 
     void cancelJob(const QString &queue, int job) override

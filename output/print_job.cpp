@@ -4,6 +4,8 @@
 
 #include "output/call_within.h"
 #include "output/pdf_document.h"
+#include "output/print_job_follower.h"
+#include "output/recording_printer.h"
 #include "output/spooler.h"
 #include "toolkit/quoted_text.h"
 
@@ -68,12 +70,19 @@ struct Submission {
 // spooler here, where a refusal can be told to the user (Qt's own hand-over
 // does not report it).
 PrintOutcome printToQueue(const std::shared_ptr<Spooler> &spooler, const PrintQueue &queue,
-                          const QString &documentName, const Draw &draw)
+                          const QString &documentName, const Draw &draw, const QDateTime &when,
+                          JobFollowing following)
 {
+    // Recorded once: the queue gets it now, and Documents later if the sheet
+    // does not come out, when the window may show another story.
+    auto document = std::make_shared<RecordingPrinter>();
+    draw(*document);
+    const Draw replay = [document](Printer &printer) { document->replay(printer); };
+
     QString error;
     const HandOver handOver = spooler->prepare(
         queue, queue.pageLayout.isValid() ? queue.pageLayout : defaultPageLayout(), documentName,
-        draw, &error);
+        replay, &error);
     if (!handOver)
         return {false, failure(error)};
 
@@ -98,31 +107,26 @@ PrintOutcome printToQueue(const std::shared_ptr<Spooler> &spooler, const PrintQu
                 failure(u"la stampante %1 non ha accettato il documento (%2)"_s.arg(
                     toolkit::quotedPath(name), submitted->error))};
     }
+    PrintOutcome outcome;
+    outcome.produced = true;
     if (queue.paused) {
-        return {true,
-                u"La stampante %1 è in pausa: il foglio uscirà quando la "
-                "stampante verrà riattivata."_s.arg(toolkit::quotedPath(name))};
+        outcome.message = u"La stampante %1 è in pausa: il foglio uscirà quando la "
+                          "stampante verrà riattivata."_s.arg(toolkit::quotedPath(name));
     }
-    return {true, {}};
+    if (submitted->job != jobWithoutNumber) {
+        outcome.queued = std::make_shared<const QueuedPrintout>(
+            QueuedPrintout{spooler, name, submitted->job, queue.paused, documentName,
+                           std::move(document), when, following});
+    }
+    return outcome;
 }
 
 PrintOutcome printToPdfFile(const QString &documentName, const Draw &draw, const QDateTime &when)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        return {false,
-                failure(u"non c'è una stampante e la cartella %1 non si può creare"_s.arg(
-                    toolkit::quotedPath(folder)))};
-    }
-    const QString path = reservePdfFile(folder, documentName, when);
-    if (path.isEmpty()) {
-        return {false,
-                failure(u"non c'è una stampante e nella cartella %1 non si "
-                        "può scrivere un file"_s.arg(toolkit::quotedPath(folder)))};
-    }
-    const PdfOutcome pdf = writePdf(path, defaultPageLayout(), documentName, draw);
-    if (!pdf.written)
-        return {false, failure(pdf.error)};
+    QString error;
+    const QString path = saveInDocuments(documentName, draw, when, &error);
+    if (path.isEmpty())
+        return {false, failure(u"non c'è una stampante e "_s + error)};
     return {true,
             u"Non c'è una stampante: la stampa è stata salvata nel file %1."_s.arg(
                 toolkit::quotedPath(path))};
@@ -130,23 +134,47 @@ PrintOutcome printToPdfFile(const QString &documentName, const Draw &draw, const
 
 } // namespace
 
+QString saveInDocuments(const QString &documentName, const Draw &draw, const QDateTime &when,
+                        QString *error)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        *error = u"la cartella %1 non si può creare"_s.arg(toolkit::quotedPath(folder));
+        return {};
+    }
+    const QString path = reservePdfFile(folder, documentName, when);
+    if (path.isEmpty()) {
+        *error
+            = u"nella cartella %1 non si può scrivere un file"_s.arg(toolkit::quotedPath(folder));
+        return {};
+    }
+    const PdfOutcome pdf = writePdf(path, defaultPageLayout(), documentName, draw);
+    if (!pdf.written) {
+        *error = pdf.error;
+        return {};
+    }
+    return path;
+}
+
 PrintOutcome printDocument(const QString &documentName, const Draw &draw)
 {
     return printDocumentTo(systemSpooler(), QString(), documentName, draw);
 }
 
 PrintOutcome printDocumentTo(const std::shared_ptr<Spooler> &spooler, const QString &queue,
-                             const QString &documentName, const Draw &draw, const Clock &now)
+                             const QString &documentName, const Draw &draw, const Clock &now,
+                             JobFollowing following)
 {
+    const QDateTime when = now ? now() : QDateTime::currentDateTime();
     using Lookup = std::optional<PrintQueue>;
     const std::optional<Lookup> found = callWithin<Lookup>(
         spoolerAnswerTime, [spooler, queue] { return spooler->findQueue(queue); });
     if (!found)
         return notAnswering();
     if (*found)
-        return printToQueue(spooler, **found, documentName, draw);
+        return printToQueue(spooler, **found, documentName, draw, when, following);
     if (queue.isEmpty())
-        return printToPdfFile(documentName, draw, now ? now() : QDateTime::currentDateTime());
+        return printToPdfFile(documentName, draw, when);
     return {false, failure(u"la stampante %1 non c'è"_s.arg(toolkit::quotedPath(queue)))};
 }
 

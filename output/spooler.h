@@ -3,10 +3,11 @@
 // one small interface so that a refusing, paused or silent service can be
 // played by a test. systemSpooler() is the system's own.
 //
-// Finding a queue, handing a document over and withdrawing a job may block
-// for as long as the service takes to answer; the print job (print_job.h)
-// makes those calls on a thread of their own and stops waiting after a
-// short, fixed time. An implementation must therefore be safe to call from
+// Finding a queue, handing a document over, asking after a job and
+// withdrawing it may block for as long as the service takes to answer; the
+// print job (print_job.h) and the job follower (print_job_follower.h) make
+// those calls on threads of their own, and the window never waits for them
+// longer than a short, fixed time. An implementation must therefore be safe to call from
 // any thread, and from several at once. Only prepare runs on the caller's
 // thread, and it never waits for the service.
 #pragma once
@@ -33,10 +34,31 @@ struct PrintQueue {
 
 // Everything a queue needs to print one document, made ready before the
 // print service is asked anything. Running it hands the document to the
-// queue and returns the job number, or 0 with the service's reason in
-// *error. It owns what it uses, so it may run on to its end on a thread
-// that was given up on.
+// queue and returns the job number (jobWithoutNumber when the queue took it
+// but named no job to follow), or 0 with the service's reason in *error. It
+// owns what it uses, so it may run on to its end on a thread that was given
+// up on.
 using HandOver = std::function<int(QString *error)>;
+
+constexpr int jobWithoutNumber = -1;
+
+// Where a job that a queue took has got to, as the print service tells it.
+struct JobState {
+    enum class Phase {
+        Waiting, // queued, or held, and not begun
+        Printing, // being sent to the printer
+        Printed, // the printer has it all (or the service lists it no more)
+        Aborted, // given up by the service after an error
+        Cancelled, // withdrawn by the service or by someone at it
+    };
+    Phase phase = Phase::Waiting;
+    // The job waits because its printer has stopped: after an error, or
+    // paused by someone.
+    bool printerStopped = false;
+    // The printer's own words about the job or what stops it, in the
+    // service's language; empty when it says nothing.
+    QString printerMessage;
+};
 
 class Spooler {
 public:
@@ -54,6 +76,10 @@ public:
                              const QString &title, const std::function<void(Printer &)> &draw,
                              QString *error)
         = 0;
+
+    // Where the job of that number on that queue has got to; nothing when
+    // the service does not answer.
+    virtual std::optional<JobState> jobState(const QString &queue, int job) = 0;
 
     // Withdraws a job that the user was told did not print.
     virtual void cancelJob(const QString &queue, int job) = 0;

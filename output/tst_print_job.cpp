@@ -43,6 +43,7 @@ public:
                      __LINE__);
         return {};
     }
+    std::optional<JobState> jobState(const QString &, int) override { return std::nullopt; }
     void cancelJob(const QString &, int) override { }
 };
 

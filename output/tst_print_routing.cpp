@@ -51,6 +51,11 @@ public:
             *error = refusal;
         return refusal.isEmpty() ? 7 : 0;
     }
+    std::optional<JobState> jobState(const QString &queueName, int job) override
+    {
+        note(u"jobState %1 %2"_s.arg(queueName).arg(job), false);
+        return JobState{JobState::Phase::Printed, false, {}};
+    }
     void cancelJob(const QString &queueName, int job) override
     {
         note(u"cancelJob %1 %2"_s.arg(queueName).arg(job), false);
