@@ -125,10 +125,14 @@ void CollectionWindow::cambio_Click()
     ricomincio();
 }
 
+// Shown from the story's end until it is left: a letter removal meanwhile
+// opens the typing box again, and what is typed there is asked for as by
+// "Ricomincio".
 void CollectionWindow::altrotesto_Click()
 {
+    if (!confirmLeavingUnfinishedStory())
+        return;
     CmdstampaUNA->hide();
-    exerciseLeft();
     ricomincio();
 }
 

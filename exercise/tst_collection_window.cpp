@@ -442,6 +442,15 @@ void TestCollectionWindow::unfinishedTypingIsThrownAwayOnlyOnAYes_data()
         QTest::addRow("%s empty", qPrintable(way)) << way << u"empty"_s << false;
         QTest::addRow("%s finished", qPrintable(way)) << way << u"finished"_s << false;
     }
+    // A finished story masked by two letters is typed again while "Copio un
+    // altro pezzo" stays on screen.
+    for (const QString &way : {u"altrotesto"_s, u"cambio"_s, u"esco"_s, u"vocalino"_s}) {
+        QTest::addRow("%s retyped after a letter removal, Sì", qPrintable(way))
+            << way << u"retyped"_s << true;
+        QTest::addRow("%s retyped after a letter removal, No", qPrintable(way))
+            << way << u"retyped"_s << false;
+    }
+    QTest::newRow("altrotesto finished") << u"altrotesto"_s << u"finished"_s << false;
 }
 
 // One key by mistake ("Ricomincio", "Esco", the title bar, a masking button,
@@ -456,8 +465,14 @@ void TestCollectionWindow::unfinishedTypingIsThrownAwayOnlyOnAYes()
     harness.startStory(1);
     if (state == u"unfinished")
         harness.type(u"- San"_s);
-    if (state == u"finished")
+    if (state == u"finished" || state == u"retyped")
         harness.finishStory();
+    if (state == u"retyped") {
+        harness.click(u"cmdDueLettere"_s);
+        harness.pickLetters(u"TR"_s);
+        QVERIFY(harness.visible(u"altrotesto"_s));
+        harness.type(u"- San"_s);
+    }
     harness.recorder.answer = answer;
     const QString typed = harness.typingBox()->text();
     const QString model = harness.modelBox()->text();
@@ -471,7 +486,7 @@ void TestCollectionWindow::unfinishedTypingIsThrownAwayOnlyOnAYes()
     } else
         harness.click(way);
 
-    const bool asked = state == u"unfinished";
+    const bool asked = state == u"unfinished" || state == u"retyped";
     QCOMPARE(harness.recorder.questions.size(), asked ? 1 : 0);
     QCOMPARE(unfinishedLeft.count(), asked && answer ? 1 : 0);
     if (asked && !answer) {
@@ -485,7 +500,7 @@ void TestCollectionWindow::unfinishedTypingIsThrownAwayOnlyOnAYes()
         QCOMPARE(harness.typingBox()->text(), typed + u'd');
         return;
     }
-    if (way == u"cambio")
+    if (way == u"cambio" || way == u"altrotesto")
         QVERIFY(!harness.visible(u"storia2"_s) && harness.visible(u"Command1"_s));
     else if (way == u"esco" || way == u"close")
         QVERIFY(!harness.window->isVisible());
