@@ -259,6 +259,7 @@ private slots:
     void typingOverASelectionIsOneChange();
     void badPastes_data();
     void badPastes();
+    void typingBoxHoldsAFewTimesTheStory();
     void errorCountAfterAClearCopy();
     void finishedBoxTakesNoInputMethodText();
     void undoBringingBackAMismatchIsChecked();
@@ -816,7 +817,7 @@ void TestCollectionWindow::typingOverASelectionIsOneChange()
 void TestCollectionWindow::badPastes_data()
 {
     QTest::addColumn<QString>("pasted");
-    QTest::newRow("100,000 characters") << QString(100000, u'a');
+    QTest::newRow("as much as the box holds") << QString(3 * 103, u'a');
     QTest::newRow("line breaks") << u"- Sandokan,\n- gli\r\nchiese:"_s;
     QTest::newRow("tab") << u"-\tSandokan"_s;
     QTest::newRow("outside Windows-1252") << u"- Sandokan \u4e16\U0001F600"_s;
@@ -842,6 +843,41 @@ void TestCollectionWindow::badPastes()
                 .contains(u"hai scritto  %1 caratteri, mancano  %2 "_s.arg(typed).arg(
                     exercise::numberText(103 - typed))));
     QCOMPARE(harness.typingBox()->selStart(), qMin<qsizetype>(typed, 103));
+}
+
+// A paste of a whole book would stall the box's layout: the box holds three
+// times its story, and a paste or a key that would pass that is refused
+// whole, with no check and no error, while the copy goes on.
+void TestCollectionWindow::typingBoxHoldsAFewTimesTheStory()
+{
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(1);
+    harness.type(u"- S"_s);
+    QSignalSpy checks(harness.typingBox(), &TextBox::changed);
+    harness.paste(QString(100000, u'a'));
+    QCOMPARE(harness.typingBox()->text(), u"- S"_s);
+    QCOMPARE(checks.size(), 0);
+    QCOMPARE(harness.record.errorCount, 0);
+    QVERIFY(harness.recorder.messages.isEmpty());
+    QCOMPARE(harness.typingBox()->selStart(), 3);
+    QTest::keyClick(harness.typingBox(), Qt::Key_PageUp);
+    QTest::keyClick(harness.typingBox(), Qt::Key_End);
+    harness.type(harness.record.modelText.mid(3));
+    QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
+
+    // Another story: the room follows its length.
+    harness.click(u"altrotesto"_s);
+    harness.startStory(2);
+    const qsizetype room = 3 * harness.record.modelText.size();
+    harness.paste(QString(room - 1, u'a'));
+    QCOMPARE(harness.record.errorCount, 1);
+    checks.clear();
+    // The check left the caret at the story's end.
+    QTest::keyClick(harness.typingBox(), Qt::Key_End, Qt::ControlModifier);
+    harness.type(u"bc"_s);
+    QCOMPARE(harness.typingBox()->text(), QString(room - 1, u'a') + u'b');
+    QCOMPARE(checks.size(), 1);
+    QCOMPARE(harness.record.errorCount, 2);
 }
 
 // A dead key or an input method commits its text as an event of its own:

@@ -79,6 +79,8 @@ private slots:
     void lockedBoxKeepsItsTextFromTheUser();
     void lockedBoxRefusesEveryEditPath_data();
     void lockedBoxRefusesEveryEditPath();
+    void editThatDoesNotFitIsRefused_data();
+    void editThatDoesNotFitIsRefused();
     void textIsTheCharactersEntered_data();
     void textIsTheCharactersEntered();
     void caretPlacedByTheChangeStaysAfterUndoAndRedo();
@@ -308,6 +310,66 @@ void TestToolkit::lockedBoxRefusesEveryEditPath()
     QCOMPARE(box.text(), u"F I N E"_s);
     QCOMPARE(box.document()->toRawText(), u"F I N E"_s);
     QCOMPARE(changes.size(), 0);
+}
+
+void TestToolkit::editThatDoesNotFitIsRefused_data()
+{
+    QTest::addColumn<EditPath>("edit");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("keys up to the limit")
+        << EditPath([](TextBox &box) { QTest::keyClicks(&box, u"xyz"_s); }) << u"abcdxy"_s << 2;
+    QTest::newRow("Enter up to the limit") << EditPath([](TextBox &box) {
+        for (int times = 0; times < 3; ++times)
+            QTest::keyClick(&box, Qt::Key_Return);
+    }) << u"abcd\n\n"_s << 2;
+    QTest::newRow("paste that passes it")
+        << EditPath([](TextBox &box) { pasteText(box, u"xyz"_s); }) << u"abcd"_s << 0;
+    QTest::newRow("paste that fits")
+        << EditPath([](TextBox &box) { pasteText(box, u"xy"_s); }) << u"abcdxy"_s << 1;
+    QTest::newRow("paste over a selection") << EditPath([](TextBox &box) {
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        pasteText(box, u"uvwxyz"_s);
+    }) << u"uvwxyz"_s << 1;
+    QTest::newRow("input method commit")
+        << EditPath([](TextBox &box) { commitFromInputMethod(box, u"xyz"_s); }) << u"abcd"_s << 0;
+    QTest::newRow("input method replacing text") << EditPath([](TextBox &box) {
+        QInputMethodEvent event;
+        event.setCommitString(u"xyz"_s, -1, 1);
+        QApplication::sendEvent(&box, &event);
+    }) << u"abcxyz"_s << 1;
+    QTest::newRow("drop") << EditPath([](TextBox &box) { dropText(box, u"xyz"_s); }) << u"abcd"_s
+                          << 0;
+    QTest::newRow("redo of a paste made under a longer limit") << EditPath([](TextBox &box) {
+        box.setMaxLength(10);
+        pasteText(box, u"efgh"_s);
+        QTest::keySequence(&box, QKeySequence::Undo);
+        box.setMaxLength(6);
+        QTest::keySequence(&box, QKeySequence::Redo);
+    }) << u"abcd"_s << 2; // the paste and its undo
+}
+
+// A box that holds six characters: an edit that would pass that is refused
+// whole, with no change reported; one that fits goes in.
+void TestToolkit::editThatDoesNotFitIsRefused()
+{
+    QFETCH(EditPath, edit);
+    QFETCH(QString, expected);
+    QFETCH(int, changes);
+
+    TextBox box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    box.setMaxLength(6);
+    box.setText(u"abcd"_s);
+    box.setSelStart(4);
+    QSignalSpy changed(&box, &TextBox::changed);
+    edit(box);
+    QCOMPARE(box.text(), expected);
+    QCOMPARE(box.document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), expected);
+    QCOMPARE(changed.size(), changes);
 }
 
 void TestToolkit::textIsTheCharactersEntered_data()
