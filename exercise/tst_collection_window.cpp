@@ -488,7 +488,11 @@ void TestCollectionWindow::unfinishedTypingIsThrownAwayOnlyOnAYes()
         harness.click(way);
 
     const bool asked = state == u"unfinished" || state == u"retyped";
-    QCOMPARE(harness.recorder.questions.size(), asked ? 1 : 0);
+    // Sì can only mean that the typing goes.
+    QCOMPARE(harness.recorder.questions,
+             asked ? QStringList{u"La storia non è finita. Vuoi cancellare quello che hai scritto "
+                                 u"nella casella gialla?"_s}
+                   : QStringList());
     QCOMPARE(unfinishedLeft.count(), asked && answer ? 1 : 0);
     if (asked && !answer) {
         QVERIFY(harness.window->isVisible());

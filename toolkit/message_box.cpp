@@ -4,6 +4,7 @@
 
 #include "toolkit/appearance.h"
 #include "toolkit/designed_window.h"
+#include "toolkit/focus_ring.h"
 #include "toolkit/spoken_text.h"
 
 #include <QCoreApplication>
@@ -77,6 +78,8 @@ public:
         setAccessibleName(spokenText(text));
         if (auto *message = findChild<QLabel *>(u"qt_msgbox_label"_s))
             message->setAccessibleName(spokenText(text));
+        focusRing = new FocusRing(this);
+        focusRing->setZoomFactor(zoomFactorOf(parent));
     }
 
 protected:
@@ -92,6 +95,7 @@ protected:
         const QPoint frameTopLeft = kept.isEmpty() ? slidWithin(frame, area).topLeft()
                                                    : placeClearOf(frame.size(), kept, area);
         move(frameTopLeft + (pos() - frameGeometry().topLeft()));
+        focusRing->follow();
     }
 
     bool event(QEvent *event) override
@@ -131,6 +135,7 @@ private:
         setFixedSize(std::max(width, height), height);
         // The changes above asked for a new layout, which is this one.
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        focusRing->follow(); // the buttons have moved
     }
 
     static int widestWord(const QString &text, const QFontMetrics &metrics)
@@ -155,6 +160,7 @@ private:
     }
 
     QList<QPointer<const QWidget>> keepUncovered;
+    FocusRing *focusRing = nullptr;
 };
 
 // A summary in the message's large type above details in a read-only text
@@ -270,8 +276,9 @@ bool askYesNo(QWidget *parent, const QString &question)
     if (questionResponder())
         return questionResponder()(question);
     MessageBox box(parent, question, {});
-    QPushButton *yes = box.addButton(u"Sì"_s, QMessageBox::YesRole);
-    QPushButton *no = box.addButton(u"No"_s, QMessageBox::NoRole);
+    // The box answers the underlined letter, S or N, as a click on its button.
+    QPushButton *yes = box.addButton(u"&Sì"_s, QMessageBox::YesRole);
+    QPushButton *no = box.addButton(u"&No"_s, QMessageBox::NoRole);
     yes->setObjectName(u"yes"_s);
     no->setObjectName(u"no"_s);
     box.setDefaultButton(no);

@@ -47,7 +47,8 @@ MessageResponder setMessageResponder(MessageResponder responder);
 
 // Asks the question, as showMessage shows a text, with the buttons "Sì" and
 // "No"; true when "Sì" is chosen. "No" is the default and Esc answers it, so
-// a key pressed by mistake changes nothing.
+// a key pressed by mistake changes nothing; the letters S and N answer as
+// the buttons do. The answer with the focus wears the windows' focus ring.
 bool askYesNo(QWidget *parent, const QString &question);
 
 // While set, askYesNo hands its question to the responder and returns its

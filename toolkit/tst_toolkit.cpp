@@ -3,12 +3,14 @@
 #include "tests/support/screen_checks.h"
 #include "tests/support/widget_controls.h"
 #include "toolkit/designed_window.h"
+#include "toolkit/focus_ring.h"
 #include "toolkit/message_box.h"
 #include "toolkit/spoken_text.h"
 #include "toolkit/text_box.h"
 #include "toolkit/twips.h"
 #include "toolkit/window_slot.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -88,6 +90,7 @@ private slots:
     void detailedMessageIsClosedByEnter();
     void questionIsAnsweredByKeyboard_data();
     void questionIsAnsweredByKeyboard();
+    void questionShowsItsFocusedAnswer();
     void windowSlotLoadsOnceAndReloadsAfterUnload();
     void windowGoesWithItsSlot();
     void designedWindowFromItsLayout();
@@ -512,6 +515,9 @@ void TestToolkit::questionIsAnsweredByKeyboard_data()
     QTest::newRow("Space") << QList<int>{Qt::Key_Space} << false;
     QTest::newRow("Tab, Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << true;
     QTest::newRow("Tab, Space") << QList<int>{Qt::Key_Tab, Qt::Key_Space} << true;
+    QTest::newRow("S") << QList<int>{Qt::Key_S} << true;
+    QTest::newRow("N") << QList<int>{Qt::Key_N} << false;
+    QTest::newRow("Tab, N") << QList<int>{Qt::Key_Tab, Qt::Key_N} << false;
 }
 
 // "No" is where the keyboard starts, so a key pressed by mistake keeps
@@ -528,7 +534,7 @@ void TestToolkit::questionIsAnsweredByKeyboard()
         QVERIFY(box);
         QCOMPARE(box->text(), u"Vuoi lasciare?"_s);
         for (const QAbstractButton *button : box->buttons())
-            buttons << button->text();
+            buttons << button->text().remove(u'&');
         for (int key : keys)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     });
@@ -544,6 +550,64 @@ void TestToolkit::questionIsAnsweredByKeyboard()
     QVERIFY(askYesNo(&window, u"risposta"_s));
     setQuestionResponder(nullptr);
     QCOMPARE(asked, QStringList{u"risposta"_s});
+}
+
+// The answer with the focus, as the question opens and after Tab: the thick
+// ring stands around it, and a screen reader asking the box for its focus is
+// told the answer's name.
+void TestToolkit::questionShowsItsFocusedAnswer()
+{
+    DesignedWindow window({{{u"page"_s, Kind::Label, u"pagina"_s, {0, 0, 6000, 4000}}}});
+    window.resize(window.designedSize() * 2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int band = FocusRing::bandWidth(window.zoomFactor());
+    QVERIFY(band > FocusRing::bandWidth(1));
+
+    struct Seen {
+        QString focused, spoken;
+        QRect ring, expectedRing;
+        bool ringShown = false, focusState = false;
+    };
+    QList<Seen> seen;
+    const auto look = [&](QWidget *box) {
+        Seen step;
+        QWidget *focused = box->focusWidget();
+        if (!focused)
+            return;
+        step.focused = focused->objectName();
+        step.expectedRing = QRect(focused->mapTo(box, QPoint()), focused->size())
+                                .adjusted(-2 * band, -2 * band, 2 * band, 2 * band);
+        if (const auto *ring = box->findChild<FocusRing *>()) {
+            step.ring = ring->geometry();
+            step.ringShown = ring->isVisible();
+        }
+        if (QAccessibleInterface *answer
+            = QAccessible::queryAccessibleInterface(box)->focusChild()) {
+            step.spoken = answer->text(QAccessible::Name);
+            step.focusState = answer->state().focused;
+        }
+        seen << step;
+    };
+    QTimer::singleShot(300, &window, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        look(box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        look(box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QVERIFY(!askYesNo(&window, u"Vuoi cancellare?"_s));
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[0].focused, u"no"_s);
+    QCOMPARE(seen[0].spoken, u"No"_s);
+    QCOMPARE(seen[1].focused, u"yes"_s);
+    QCOMPARE(seen[1].spoken, u"Sì"_s);
+    for (const Seen &step : seen) {
+        QVERIFY2(step.ringShown, qPrintable(step.focused));
+        QCOMPARE(step.ring, step.expectedRing);
+        QVERIFY(step.focusState);
+    }
 }
 
 void TestToolkit::windowSlotLoadsOnceAndReloadsAfterUnload()
