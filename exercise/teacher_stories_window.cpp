@@ -79,7 +79,9 @@ TeacherStoriesWindow::TeacherStoriesWindow(const catalogue::TeacherStories &stor
 
 bool TeacherStoriesWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+    const bool firstStory = watched->objectName() == catalogue::storyButtonNames().front();
+    if (firstStory
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         lbmancano->setVisible(event->type() == QEvent::ShowToParent);
     return CollectionWindow::eventFilter(watched, event);
 }
@@ -104,7 +106,7 @@ void TeacherStoriesWindow::showEvent(QShowEvent *event)
     CollectionWindow::showEvent(event);
     if (untoldLeftOut.isEmpty())
         return;
-    // Told once the window stands on screen, so the child sees what the
+    // Told once the window stands on screen, so the teacher sees what the
     // message is about.
     QMetaObject::invokeMethod(
         this,
