@@ -48,8 +48,9 @@
 //   keyHint                how to type the next character that takes more
 //                          than one key
 //
-// Whatever would throw away a story's unfinished typing ("Ricomincio", the
-// masking buttons, closing the window) first asks the child, through
+// Whatever would throw away a story's unfinished typing ("Ricomincio",
+// "Copio un altro pezzo", the masking buttons, closing the window) first asks
+// the child, through
 // confirmLeavingUnfinishedStory, which emits unfinishedStoryLeft when the
 // child agrees.
 //
@@ -118,8 +119,8 @@ public:
 
 signals:
     // The child chose to leave a story whose typing was not finished, by
-    // "Ricomincio", a masking button, or closing the window; what was typed
-    // is about to be thrown away.
+    // "Ricomincio", "Copio un altro pezzo", a masking button, or closing the
+    // window; what was typed is about to be thrown away.
     void unfinishedStoryLeft();
 
 protected:

@@ -128,6 +128,8 @@ toolkit::Layout collectionWindowLayout(const catalogue::StoryCollection &collect
         // clang-format off
         controls.push_back({u"lbcartella"_s, Kind::Label, QString(), QRect(100, 720, 8295, 3735), L{13.5, Weight::Regular, QColor(255, 255, 192)}, hidden});
         controls.push_back({u"cmdcartella"_s, Kind::Button, u"Apri la cartella delle storie"_s, QRect(100, 4680, 4215, 735), L{13.5, Weight::Bold, mint}, hidden});
+        // Under the story buttons: that some files of the folder were left out.
+        controls.push_back({u"lbmancano"_s, Kind::Label, QString(), QRect(100, 6000, 6635, 495), L{12, Weight::Regular, QColor(255, 255, 192)}, hidden});
         // clang-format on
     }
     // clang-format off

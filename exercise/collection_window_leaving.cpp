@@ -25,8 +25,8 @@ bool CollectionWindow::confirmLeavingUnfinishedStory()
     if (hasUnfinishedTyping()) {
         const bool leave = toolkit::askYesNo(
             this,
-            u"La storia non è finita: quello che hai scritto nella casella gialla "
-            u"si cancella. Vuoi lasciarla?"_s);
+            u"La storia non è finita. Vuoi cancellare quello che hai scritto nella "
+            u"casella gialla?"_s);
         if (!leave) {
             storia2->setFocus();
             return false;

@@ -17,6 +17,14 @@
 #include <algorithm>
 
 namespace exercise {
+namespace {
+
+// The typing box holds this many times its story: room for every mistake a
+// child makes, while a paste of a whole book, which would stall the box's
+// layout, is refused.
+constexpr qsizetype typingRoomInStories = 3;
+
+} // namespace
 
 void CollectionWindow::Form_Load()
 {
@@ -87,6 +95,7 @@ void CollectionWindow::partenza2()
     // The model is in place before the typing box is cleared, so the check
     // that the clearing runs already counts against the new story.
     record.modelText = txtTesto->text();
+    storia2->setMaxLength(typingRoomInStories * record.modelText.size());
     storia2->setText(QString());
     storia2->show();
     storia2->setLocked(false);
@@ -125,10 +134,14 @@ void CollectionWindow::cambio_Click()
     ricomincio();
 }
 
+// Shown from the story's end until it is left: a letter removal meanwhile
+// opens the typing box again, and what is typed there is asked for as by
+// "Ricomincio".
 void CollectionWindow::altrotesto_Click()
 {
+    if (!confirmLeavingUnfinishedStory())
+        return;
     CmdstampaUNA->hide();
-    exerciseLeft();
     ricomincio();
 }
 

@@ -2,13 +2,17 @@
 
 #include "exercise/teacher_stories_window.h"
 
+#include "catalogue/collections.h"
 #include "toolkit/button.h"
 #include "toolkit/message_box.h"
 #include "toolkit/quoted_text.h"
 
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
+#include <QSettings>
 #include <QUrl>
 
 #include <utility>
@@ -16,6 +20,26 @@
 using namespace Qt::StringLiterals;
 
 namespace exercise {
+namespace {
+
+// The user's settings of the program, as the class folder's.
+QSettings userSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, u"lettrive"_s, u"lettrive"_s);
+}
+
+// The fingerprint of the last list of files left out that was shown.
+constexpr auto shownLeftOutKey = "storieLasciateFuoriMostrate";
+
+QByteArray fingerprint(const catalogue::TeacherStories &stories)
+{
+    if (stories.leftOut.isEmpty())
+        return {};
+    const QString told = stories.folderPath + u'\n' + catalogue::leftOutList(stories);
+    return QCryptographicHash::hash(told.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace
 
 TeacherStoriesWindow::TeacherStoriesWindow(StoryWindow &storyWindow, const QString &folderPath,
                                            PrintRoute printRoute, QWidget *parent)
@@ -29,11 +53,37 @@ TeacherStoriesWindow::TeacherStoriesWindow(const catalogue::TeacherStories &stor
                                            QWidget *parent)
     : CollectionWindow(stories.collection, storyWindow, std::move(printRoute), parent),
       folderPath(stories.folderPath),
-      untoldLeftOut(catalogue::leftOutSummary(stories)),
-      untoldLeftOutList(catalogue::leftOutList(stories))
+      leftOutFingerprint(fingerprint(stories)),
+      lbmancano(control<QLabel>(u"lbmancano"_s))
 {
     if (stories.storyCount == 0)
         showFolderHelp(stories);
+    QSettings settings = userSettings();
+    if (leftOutFingerprint.isEmpty()) {
+        // Mended: the same fault coming back is news again.
+        settings.remove(QLatin1StringView(shownLeftOutKey));
+        return;
+    }
+    if (settings.value(QLatin1StringView(shownLeftOutKey)).toByteArray() != leftOutFingerprint) {
+        untoldLeftOut = catalogue::leftOutSummary(stories);
+        untoldLeftOutList = catalogue::leftOutList(stories);
+    }
+    if (stories.storyCount > 0) {
+        lbmancano->setText(u"Alcune storie della cartella non si possono usare."_s);
+        // A line of the story menu: it comes and goes with the first story.
+        QWidget *firstStory = control<toolkit::Button>(catalogue::storyButtonNames().front());
+        firstStory->installEventFilter(this);
+        lbmancano->setVisible(!firstStory->isHidden());
+    }
+}
+
+bool TeacherStoriesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool firstStory = watched->objectName() == catalogue::storyButtonNames().front();
+    if (firstStory
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        lbmancano->setVisible(event->type() == QEvent::ShowToParent);
+    return CollectionWindow::eventFilter(watched, event);
 }
 
 // Without a story there is nothing to print either: the help and its button
@@ -56,13 +106,14 @@ void TeacherStoriesWindow::showEvent(QShowEvent *event)
     CollectionWindow::showEvent(event);
     if (untoldLeftOut.isEmpty())
         return;
-    // Told once the window stands on screen, so the child sees what the
+    // Told once the window stands on screen, so the teacher sees what the
     // message is about.
     QMetaObject::invokeMethod(
         this,
         [this, summary = std::exchange(untoldLeftOut, {}),
          list = std::exchange(untoldLeftOutList, {})] {
             toolkit::showDetailedMessage(this, summary, list);
+            userSettings().setValue(QLatin1StringView(shownLeftOutKey), leftOutFingerprint);
         },
         Qt::QueuedConnection);
 }

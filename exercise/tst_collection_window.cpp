@@ -259,6 +259,7 @@ private slots:
     void typingOverASelectionIsOneChange();
     void badPastes_data();
     void badPastes();
+    void typingBoxHoldsAFewTimesTheStory();
     void errorCountAfterAClearCopy();
     void finishedBoxTakesNoInputMethodText();
     void undoBringingBackAMismatchIsChecked();
@@ -442,6 +443,15 @@ void TestCollectionWindow::unfinishedTypingIsThrownAwayOnlyOnAYes_data()
         QTest::addRow("%s empty", qPrintable(way)) << way << u"empty"_s << false;
         QTest::addRow("%s finished", qPrintable(way)) << way << u"finished"_s << false;
     }
+    // A finished story masked by two letters is typed again while "Copio un
+    // altro pezzo" stays on screen.
+    for (const QString &way : {u"altrotesto"_s, u"cambio"_s, u"esco"_s, u"vocalino"_s}) {
+        QTest::addRow("%s retyped after a letter removal, Sì", qPrintable(way))
+            << way << u"retyped"_s << true;
+        QTest::addRow("%s retyped after a letter removal, No", qPrintable(way))
+            << way << u"retyped"_s << false;
+    }
+    QTest::newRow("altrotesto finished") << u"altrotesto"_s << u"finished"_s << false;
 }
 
 // One key by mistake ("Ricomincio", "Esco", the title bar, a masking button,
@@ -456,8 +466,14 @@ void TestCollectionWindow::unfinishedTypingIsThrownAwayOnlyOnAYes()
     harness.startStory(1);
     if (state == u"unfinished")
         harness.type(u"- San"_s);
-    if (state == u"finished")
+    if (state == u"finished" || state == u"retyped")
         harness.finishStory();
+    if (state == u"retyped") {
+        harness.click(u"cmdDueLettere"_s);
+        harness.pickLetters(u"TR"_s);
+        QVERIFY(harness.visible(u"altrotesto"_s));
+        harness.type(u"- San"_s);
+    }
     harness.recorder.answer = answer;
     const QString typed = harness.typingBox()->text();
     const QString model = harness.modelBox()->text();
@@ -471,8 +487,12 @@ void TestCollectionWindow::unfinishedTypingIsThrownAwayOnlyOnAYes()
     } else
         harness.click(way);
 
-    const bool asked = state == u"unfinished";
-    QCOMPARE(harness.recorder.questions.size(), asked ? 1 : 0);
+    const bool asked = state == u"unfinished" || state == u"retyped";
+    // Sì can only mean that the typing goes.
+    QCOMPARE(harness.recorder.questions,
+             asked ? QStringList{u"La storia non è finita. Vuoi cancellare quello che hai scritto "
+                                 u"nella casella gialla?"_s}
+                   : QStringList());
     QCOMPARE(unfinishedLeft.count(), asked && answer ? 1 : 0);
     if (asked && !answer) {
         QVERIFY(harness.window->isVisible());
@@ -485,7 +505,7 @@ void TestCollectionWindow::unfinishedTypingIsThrownAwayOnlyOnAYes()
         QCOMPARE(harness.typingBox()->text(), typed + u'd');
         return;
     }
-    if (way == u"cambio")
+    if (way == u"cambio" || way == u"altrotesto")
         QVERIFY(!harness.visible(u"storia2"_s) && harness.visible(u"Command1"_s));
     else if (way == u"esco" || way == u"close")
         QVERIFY(!harness.window->isVisible());
@@ -801,7 +821,7 @@ void TestCollectionWindow::typingOverASelectionIsOneChange()
 void TestCollectionWindow::badPastes_data()
 {
     QTest::addColumn<QString>("pasted");
-    QTest::newRow("100,000 characters") << QString(100000, u'a');
+    QTest::newRow("as much as the box holds") << QString(3 * 103, u'a');
     QTest::newRow("line breaks") << u"- Sandokan,\n- gli\r\nchiese:"_s;
     QTest::newRow("tab") << u"-\tSandokan"_s;
     QTest::newRow("outside Windows-1252") << u"- Sandokan \u4e16\U0001F600"_s;
@@ -827,6 +847,41 @@ void TestCollectionWindow::badPastes()
                 .contains(u"hai scritto  %1 caratteri, mancano  %2 "_s.arg(typed).arg(
                     exercise::numberText(103 - typed))));
     QCOMPARE(harness.typingBox()->selStart(), qMin<qsizetype>(typed, 103));
+}
+
+// A paste of a whole book would stall the box's layout: the box holds three
+// times its story, and a paste or a key that would pass that is refused
+// whole, with no check and no error, while the copy goes on.
+void TestCollectionWindow::typingBoxHoldsAFewTimesTheStory()
+{
+    Harness harness(collectionNamed(u"brumandi"_s));
+    harness.startStory(1);
+    harness.type(u"- S"_s);
+    QSignalSpy checks(harness.typingBox(), &TextBox::changed);
+    harness.paste(QString(100000, u'a'));
+    QCOMPARE(harness.typingBox()->text(), u"- S"_s);
+    QCOMPARE(checks.size(), 0);
+    QCOMPARE(harness.record.errorCount, 0);
+    QVERIFY(harness.recorder.messages.isEmpty());
+    QCOMPARE(harness.typingBox()->selStart(), 3);
+    QTest::keyClick(harness.typingBox(), Qt::Key_PageUp);
+    QTest::keyClick(harness.typingBox(), Qt::Key_End);
+    harness.type(harness.record.modelText.mid(3));
+    QCOMPARE(harness.caption(u"lunghezzaTesto"_s), u"F I N E "_s);
+
+    // Another story: the room follows its length.
+    harness.click(u"altrotesto"_s);
+    harness.startStory(2);
+    const qsizetype room = 3 * harness.record.modelText.size();
+    harness.paste(QString(room - 1, u'a'));
+    QCOMPARE(harness.record.errorCount, 1);
+    checks.clear();
+    // The check left the caret at the story's end.
+    QTest::keyClick(harness.typingBox(), Qt::Key_End, Qt::ControlModifier);
+    harness.type(u"bc"_s);
+    QCOMPARE(harness.typingBox()->text(), QString(room - 1, u'a') + u'b');
+    QCOMPARE(checks.size(), 1);
+    QCOMPARE(harness.record.errorCount, 2);
 }
 
 // A dead key or an input method commits its text as an event of its own:

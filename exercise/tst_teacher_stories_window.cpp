@@ -16,6 +16,7 @@
 #include "tests/support/pdf_reader.h"
 #include "tests/support/print_recorder.h"
 #include "tests/support/temporary_home.h"
+#include "tests/support/temporary_settings.h"
 #include "tests/support/window_driver.h"
 #include "toolkit/text_box.h"
 
@@ -89,9 +90,12 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
-// A temporary home whose Documents folder holds "Le mie storie".
+// A temporary home whose Documents folder holds "Le mie storie", with the
+// program's settings of its own.
 class Home : public testsupport::TemporaryHome {
 public:
+    testsupport::TemporarySettings settings;
+
     QString folder() const { return catalogue::teacherStoriesFolder(); }
     // No files: no folder either.
     bool write(const StoryFiles &files) const
@@ -171,6 +175,7 @@ private slots:
     void initTestCase() { QApplication::setStyle(u"Fusion"_s); }
     void showsTheFolderStories_data();
     void showsTheFolderStories();
+    void leftOutFilesAreListedOnceForEachChange();
     void storyCopiedPrintedAndSaved();
     void collectionPrintoutHoldsOnlyTheFolderStories();
     void withoutStoriesHelpsToFillTheFolder_data();
@@ -249,6 +254,55 @@ void TestTeacherStoriesWindow::showsTheFolderStories()
     QVERIFY(harness.shownStoryButtons().isEmpty());
     QVERIFY(harness.click(u"cambio"_s));
     QCOMPARE(harness.shownCaptions(), captions);
+}
+
+// The teacher, who fills the folder, reads the list at the first opening
+// after a change; the children who open the window after that see one line
+// in the story menu, with no folder and no file names.
+void TestTeacherStoriesWindow::leftOutFilesAreListedOnceForEachChange()
+{
+    Home home;
+    QVERIFY(home.isValid() && home.settings.isValid());
+    QVERIFY(home.write(classFolder));
+    const QString missing = u"Alcune storie della cartella non si possono usare."_s;
+    {
+        Harness teacher;
+        QCOMPARE(teacher.recorder.messages.size(), 1);
+        QVERIFY(teacher.visible(u"lbmancano"_s));
+    }
+    for (int child = 1; child <= 2; ++child) {
+        Harness harness;
+        QVERIFY(harness.recorder.messages.isEmpty());
+        QVERIFY(harness.visible(u"lbmancano"_s));
+        QCOMPARE(harness.caption(u"lbmancano"_s), missing);
+        // A line of the story menu only.
+        QVERIFY(harness.click(u"Command1"_s));
+        QVERIFY(!harness.visible(u"lbmancano"_s));
+        QVERIFY(harness.click(u"cambio"_s));
+        QVERIFY(harness.visible(u"lbmancano"_s));
+    }
+
+    // Another file left out: the list again, once.
+    QVERIFY(home.write({{u"Vuoto.txt"_s, "  \n"}}));
+    for (const int expected : {1, 0}) {
+        Harness harness;
+        QCOMPARE(harness.recorder.messages.size(), expected);
+        if (expected == 1)
+            QVERIFY(harness.recorder.messages.first().contains(u"«Vuoto.txt»"_s));
+    }
+
+    // Mended, then broken again as before: told again.
+    QVERIFY(QFile::remove(home.folder() + u"/Vuoto.txt"_s));
+    QVERIFY(QFile::remove(home.folder() + u"/Ciao.txt"_s));
+    QVERIFY(QFile::remove(home.folder() + u"/Foto.txt"_s));
+    {
+        Harness harness;
+        QVERIFY(harness.recorder.messages.isEmpty());
+        QVERIFY(!harness.visible(u"lbmancano"_s));
+    }
+    QVERIFY(home.write(classFolder));
+    Harness harness;
+    QCOMPARE(harness.recorder.messages.size(), 1);
 }
 
 void TestTeacherStoriesWindow::storyCopiedPrintedAndSaved()

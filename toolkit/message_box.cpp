@@ -4,6 +4,7 @@
 
 #include "toolkit/appearance.h"
 #include "toolkit/designed_window.h"
+#include "toolkit/focus_ring.h"
 #include "toolkit/spoken_text.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,79 @@ QRect slidWithin(QRect placed, const QRect &area)
     return placed;
 }
 
+// The frame of the window the box belongs to, when that window is on
+// screen; else empty.
+QRect parentWindowFrame(const QWidget *box)
+{
+    const QWidget *parent = box->parentWidget();
+    return parent && parent->window()->isVisible() ? parent->window()->frameGeometry() : QRect();
+}
+
+// None while the window manager's frame is not known to Qt, which then
+// may even report a frame smaller than the window.
+QMargins frameMarginsOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    if (!frame.contains(inside))
+        return {};
+    return {inside.left() - frame.left(), inside.top() - frame.top(),
+            frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+}
+
+// The box's frame where it stands; until the window manager has framed it,
+// as large as its window's, which the same window manager framed. The frame
+// comes without moving the box, so it cannot wait for it.
+QRect expectedFrame(const QWidget *box)
+{
+    QMargins margins = frameMarginsOf(box);
+    if (margins.isNull() && box->parentWidget())
+        margins = frameMarginsOf(box->parentWidget()->window());
+    return box->geometry().marginsAdded(margins);
+}
+
+// Places the box again when its window moves or resizes, as the window
+// manager may still be placing the window when the box opens; when the box
+// resizes to its text; and when the window manager has framed the box, whose
+// frame was not known before.
+class KeepsItsPlace : public QObject {
+public:
+    KeepsItsPlace(QWidget *box, std::function<void()> place)
+        : QObject(box),
+          box(box),
+          place(std::move(place))
+    {
+        box->installEventFilter(this);
+        if (QWidget *parent = box->parentWidget())
+            parent->window()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool resized = event->type() == QEvent::Resize;
+        const bool moved = event->type() == QEvent::Move;
+        // The box's own moves are those of its placing, unless its frame came.
+        if ((resized || moved) && box->isVisible()
+            && (watched != box || resized || frameMarginsOf(box) != placedWithin)) {
+            // Queued: a window places its own controls after its filters run.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    placedWithin = frameMarginsOf(box);
+                    place();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *box;
+    std::function<void()> place;
+    QMargins placedWithin;
+};
+
 // The room left around a box for the window's frame, which is not known
 // before the box first shows.
 constexpr int frameRoom = 64;
@@ -77,21 +151,17 @@ public:
         setAccessibleName(spokenText(text));
         if (auto *message = findChild<QLabel *>(u"qt_msgbox_label"_s))
             message->setAccessibleName(spokenText(text));
+        focusRing = new FocusRing(this);
+        focusRing->setZoomFactor(zoomFactorOf(parent));
+        new KeepsItsPlace(this, [this] { place(); });
     }
 
 protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        const QPoint centre = frameGeometry().center();
         fitText();
-        QRect frame = frameGeometry();
-        frame.moveCenter(centre);
-        const QRect area = screen()->availableGeometry();
-        const QRect kept = keptInSight();
-        const QPoint frameTopLeft = kept.isEmpty() ? slidWithin(frame, area).topLeft()
-                                                   : placeClearOf(frame.size(), kept, area);
-        move(frameTopLeft + (pos() - frameGeometry().topLeft()));
+        place();
     }
 
     bool event(QEvent *event) override
@@ -104,6 +174,22 @@ protected:
     }
 
 private:
+    // Over the middle of its window, or where it leaves the controls to keep
+    // in sight uncovered; within the screen.
+    void place()
+    {
+        const QRect window = parentWindowFrame(this);
+        QRect frame = expectedFrame(this);
+        if (!window.isEmpty())
+            frame.moveCenter(window.center());
+        const QRect area = screen()->availableGeometry();
+        const QRect kept = keptInSight();
+        const QPoint frameTopLeft = kept.isEmpty() ? slidWithin(frame, area).topLeft()
+                                                   : placeClearOf(frame.size(), kept, area);
+        move(frameTopLeft + (pos() - expectedFrame(this).topLeft()));
+        focusRing->follow();
+    }
+
     // On one line where it is of a comfortable length and the screen has
     // room for it; else broken between words into lines of that length,
     // never narrower than the widest word nor wider than the screen. The
@@ -131,6 +217,7 @@ private:
         setFixedSize(std::max(width, height), height);
         // The changes above asked for a new layout, which is this one.
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        focusRing->follow(); // the buttons have moved
     }
 
     static int widestWord(const QString &text, const QFontMetrics &metrics)
@@ -155,6 +242,7 @@ private:
     }
 
     QList<QPointer<const QWidget>> keepUncovered;
+    FocusRing *focusRing = nullptr;
 };
 
 // A summary in the message's large type above details in a read-only text
@@ -208,18 +296,28 @@ public:
                          std::max(fewestLines, area.height() - frameRoom - around));
         detailsText->setMinimumHeight(fewestLines);
         resize(width, around + detailsHeight);
+        new KeepsItsPlace(this, [this] { place(); });
     }
 
 protected:
-    // Kept within the screen's free area, frame and all.
     void showEvent(QShowEvent *event) override
     {
         QDialog::showEvent(event);
-        const QRect frame = frameGeometry();
-        move(slidWithin(frame, area).topLeft() + (pos() - frame.topLeft()));
+        place();
     }
 
 private:
+    // Over the middle of its window, within the screen's free area, frame
+    // and all.
+    void place()
+    {
+        const QRect window = parentWindowFrame(this);
+        QRect frame = expectedFrame(this);
+        if (!window.isEmpty())
+            frame.moveCenter(window.center());
+        move(slidWithin(frame, area).topLeft() + (pos() - expectedFrame(this).topLeft()));
+    }
+
     static QRect screenArea(const QWidget *parent)
     {
         const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
@@ -270,8 +368,9 @@ bool askYesNo(QWidget *parent, const QString &question)
     if (questionResponder())
         return questionResponder()(question);
     MessageBox box(parent, question, {});
-    QPushButton *yes = box.addButton(u"Sì"_s, QMessageBox::YesRole);
-    QPushButton *no = box.addButton(u"No"_s, QMessageBox::NoRole);
+    // The box answers the underlined letter, S or N, as a click on its button.
+    QPushButton *yes = box.addButton(u"&Sì"_s, QMessageBox::YesRole);
+    QPushButton *no = box.addButton(u"&No"_s, QMessageBox::NoRole);
     yes->setObjectName(u"yes"_s);
     no->setObjectName(u"no"_s);
     box.setDefaultButton(no);

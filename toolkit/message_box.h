@@ -24,7 +24,9 @@ constexpr double messagePoints = 18;
 // Meanwhile the windows are redrawn and timers run, but no input reaches them.
 // The text grows with the zoom of the parent's window, on one line where it
 // is short enough and the screen has room for it, else broken between words. The box opens where it
-// leaves the visible ones of `keepUncovered` in sight, when there is room.
+// leaves the visible ones of `keepUncovered` in sight, when there is room,
+// else over the middle of the parent's window; it keeps that place while the
+// window manager still places and sizes the window.
 void showMessage(QWidget *parent, const QString &text, QList<const QWidget *> keepUncovered = {});
 
 // Shows a short summary above details that may be long, such as a list, and
@@ -47,7 +49,8 @@ MessageResponder setMessageResponder(MessageResponder responder);
 
 // Asks the question, as showMessage shows a text, with the buttons "Sì" and
 // "No"; true when "Sì" is chosen. "No" is the default and Esc answers it, so
-// a key pressed by mistake changes nothing.
+// a key pressed by mistake changes nothing; the letters S and N answer as
+// the buttons do. The answer with the focus wears the windows' focus ring.
 bool askYesNo(QWidget *parent, const QString &question);
 
 // While set, askYesNo hands its question to the responder and returns its

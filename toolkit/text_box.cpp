@@ -5,6 +5,7 @@
 #include "toolkit/clipboard_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,6 +16,19 @@
 #include <QTextBlock>
 
 namespace toolkit {
+namespace {
+
+// How many characters a key puts into the text, as Qt's editor decides: its
+// printable text, or a line break for Enter.
+qsizetype insertedByKey(const QKeyEvent &key)
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        return 1;
+    const QString text = key.text();
+    return !text.isEmpty() && text.front().isPrint() ? text.size() : 0;
+}
+
+} // namespace
 
 TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -63,6 +77,24 @@ void TextBox::setLocked(bool locked)
                                    : Qt::TextEditorInteraction);
 }
 
+void TextBox::setMaxLength(qsizetype length)
+{
+    maxLength = length;
+    document()->clearUndoRedoStacks();
+}
+
+bool TextBox::fits(qsizetype inserted, qsizetype alsoRemoved) const
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype removed = cursor.selectionEnd() - cursor.selectionStart() + alsoRemoved;
+    // The document as it stands, which a drop may already have cut.
+    const qsizetype length = document()->characterCount() - 1;
+    if (maxLength < 0 || inserted <= removed || length - removed + inserted <= maxLength)
+        return true;
+    QApplication::beep();
+    return false;
+}
+
 void TextBox::setSelStart(qsizetype position)
 {
     caretFromChange = position;
@@ -89,7 +121,7 @@ void TextBox::userEdit(const std::function<void()> &edit)
 void TextBox::pasteText(QClipboard::Mode mode)
 {
     const QString text = clipboardText(mode);
-    if (isLocked() || text.isEmpty())
+    if (isLocked() || text.isEmpty() || !fits(text.size()))
         return;
     userEdit([&] { insertPlainText(text); });
 }
@@ -110,17 +142,22 @@ void TextBox::filterKey(QKeyEvent *event)
 {
     const QString typed = event->text();
     if (!keyPressHook || typed.size() != 1) {
-        QPlainTextEdit::keyPressEvent(event);
+        if (isLocked() || fits(insertedByKey(*event)))
+            QPlainTextEdit::keyPressEvent(event);
+        else
+            event->accept();
         return;
     }
     const KeyAction action = keyPressHook(typed.front());
     switch (action.kind) {
     case KeyAction::Kind::Insert:
-        QPlainTextEdit::keyPressEvent(event);
+        if (isLocked() || fits(insertedByKey(*event)))
+            QPlainTextEdit::keyPressEvent(event);
         break;
     case KeyAction::Kind::Replace: {
         QKeyEvent replaced(event->type(), 0, event->modifiers(), QString(action.replacement));
-        QPlainTextEdit::keyPressEvent(&replaced);
+        if (isLocked() || fits(1))
+            QPlainTextEdit::keyPressEvent(&replaced);
         break;
     }
     case KeyAction::Kind::Swallow:
@@ -135,6 +172,13 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
 {
     if (isLocked()) {
         event->ignore();
+        return;
+    }
+    if (!fits(event->commitString().size(), event->replacementLength())) {
+        // The text stays; what the input method was composing goes.
+        QInputMethodEvent cleared;
+        QPlainTextEdit::inputMethodEvent(&cleared);
+        event->accept();
         return;
     }
     userEdit([&] { QPlainTextEdit::inputMethodEvent(event); });
@@ -223,7 +267,7 @@ bool TextBox::canInsertFromMimeData(const QMimeData *source) const
 
 void TextBox::insertFromMimeData(const QMimeData *source)
 {
-    if (canInsertFromMimeData(source) && !source->text().isEmpty())
+    if (canInsertFromMimeData(source) && !source->text().isEmpty() && fits(source->text().size()))
         insertPlainText(source->text());
 }
 

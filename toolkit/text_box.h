@@ -7,7 +7,8 @@
 //
 // Every way the user can edit (keys, input methods and dead keys, paste,
 // drag and drop, undo and redo) goes through this class, so that a locked box
-// refuses them all, a paste takes plain text only, and a caret placed by the
+// refuses them all, a box with a longest text refuses whole each edit that
+// would pass it, a paste takes plain text only, and a caret placed by the
 // change handler stays where it was put once the edit is over.
 #pragma once
 
@@ -50,6 +51,12 @@ public:
     void setText(const QString &text);
     void setLocked(bool locked);
     bool isLocked() const { return isReadOnly(); }
+    // The longest text the user's edits may leave; none when negative, as at
+    // first. An edit that would pass it does not fit and is refused whole,
+    // with a beep: the text stays and no change is reported. Code's own
+    // setText is not limited. Setting it forgets what undo and redo could
+    // bring back, which was typed under the old limit.
+    void setMaxLength(qsizetype length);
     // Puts the caret before the character at that position, nothing selected.
     void setSelStart(qsizetype position);
     qsizetype selStart() const;
@@ -86,11 +93,16 @@ protected:
 private:
     void takeDocumentText();
     void filterKey(QKeyEvent *event);
+    // Whether the text stays within the longest when `inserted` characters
+    // take the place of the selection and of `alsoRemoved` more; beeps when
+    // it would not.
+    bool fits(qsizetype inserted, qsizetype alsoRemoved = 0) const;
     // Runs one edit of the user; a caret set by the change handler meanwhile
     // is put back after the edit, which would otherwise move it.
     void userEdit(const std::function<void()> &edit);
 
     QString currentText;
+    qsizetype maxLength = -1;
     KeyPressHook keyPressHook;
     OverlayPainter overlayPainter;
     std::optional<qsizetype> caretFromChange;

@@ -93,8 +93,8 @@ void TestMessageBoxScreen::boxFitsItsText_data()
     QTest::addColumn<bool>("oneLine");
 
     const QString notice = u" A T T E N Z I O N E "_s;
-    const QString leaving = u"La storia non è finita: quello che hai scritto nella casella gialla "
-                            u"si cancella. Vuoi lasciarla?"_s;
+    const QString leaving = u"La storia non è finita. Vuoi cancellare quello che hai scritto "
+                            u"nella casella gialla?"_s;
     const QString saved = u"Il file è stato salvato in «storia.txt»."_s;
     const QString savedAt = u"Il file è stato salvato in «/home/maestra/Documenti/Lettrive/"
                             u"Le mie storie/La merenda della classe.txt»."_s;

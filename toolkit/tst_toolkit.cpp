@@ -3,12 +3,14 @@
 #include "tests/support/screen_checks.h"
 #include "tests/support/widget_controls.h"
 #include "toolkit/designed_window.h"
+#include "toolkit/focus_ring.h"
 #include "toolkit/message_box.h"
 #include "toolkit/spoken_text.h"
 #include "toolkit/text_box.h"
 #include "toolkit/twips.h"
 #include "toolkit/window_slot.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -79,6 +81,8 @@ private slots:
     void lockedBoxKeepsItsTextFromTheUser();
     void lockedBoxRefusesEveryEditPath_data();
     void lockedBoxRefusesEveryEditPath();
+    void editThatDoesNotFitIsRefused_data();
+    void editThatDoesNotFitIsRefused();
     void textIsTheCharactersEntered_data();
     void textIsTheCharactersEntered();
     void caretPlacedByTheChangeStaysAfterUndoAndRedo();
@@ -86,6 +90,7 @@ private slots:
     void detailedMessageIsClosedByEnter();
     void questionIsAnsweredByKeyboard_data();
     void questionIsAnsweredByKeyboard();
+    void questionShowsItsFocusedAnswer();
     void windowSlotLoadsOnceAndReloadsAfterUnload();
     void windowGoesWithItsSlot();
     void designedWindowFromItsLayout();
@@ -310,6 +315,66 @@ void TestToolkit::lockedBoxRefusesEveryEditPath()
     QCOMPARE(changes.size(), 0);
 }
 
+void TestToolkit::editThatDoesNotFitIsRefused_data()
+{
+    QTest::addColumn<EditPath>("edit");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("keys up to the limit")
+        << EditPath([](TextBox &box) { QTest::keyClicks(&box, u"xyz"_s); }) << u"abcdxy"_s << 2;
+    QTest::newRow("Enter up to the limit") << EditPath([](TextBox &box) {
+        for (int times = 0; times < 3; ++times)
+            QTest::keyClick(&box, Qt::Key_Return);
+    }) << u"abcd\n\n"_s << 2;
+    QTest::newRow("paste that passes it")
+        << EditPath([](TextBox &box) { pasteText(box, u"xyz"_s); }) << u"abcd"_s << 0;
+    QTest::newRow("paste that fits")
+        << EditPath([](TextBox &box) { pasteText(box, u"xy"_s); }) << u"abcdxy"_s << 1;
+    QTest::newRow("paste over a selection") << EditPath([](TextBox &box) {
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        pasteText(box, u"uvwxyz"_s);
+    }) << u"uvwxyz"_s << 1;
+    QTest::newRow("input method commit")
+        << EditPath([](TextBox &box) { commitFromInputMethod(box, u"xyz"_s); }) << u"abcd"_s << 0;
+    QTest::newRow("input method replacing text") << EditPath([](TextBox &box) {
+        QInputMethodEvent event;
+        event.setCommitString(u"xyz"_s, -1, 1);
+        QApplication::sendEvent(&box, &event);
+    }) << u"abcxyz"_s << 1;
+    QTest::newRow("drop") << EditPath([](TextBox &box) { dropText(box, u"xyz"_s); }) << u"abcd"_s
+                          << 0;
+    QTest::newRow("redo of a paste made under a longer limit") << EditPath([](TextBox &box) {
+        box.setMaxLength(10);
+        pasteText(box, u"efgh"_s);
+        QTest::keySequence(&box, QKeySequence::Undo);
+        box.setMaxLength(6);
+        QTest::keySequence(&box, QKeySequence::Redo);
+    }) << u"abcd"_s << 2; // the paste and its undo
+}
+
+// A box that holds six characters: an edit that would pass that is refused
+// whole, with no change reported; one that fits goes in.
+void TestToolkit::editThatDoesNotFitIsRefused()
+{
+    QFETCH(EditPath, edit);
+    QFETCH(QString, expected);
+    QFETCH(int, changes);
+
+    TextBox box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    box.setMaxLength(6);
+    box.setText(u"abcd"_s);
+    box.setSelStart(4);
+    QSignalSpy changed(&box, &TextBox::changed);
+    edit(box);
+    QCOMPARE(box.text(), expected);
+    QCOMPARE(box.document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), expected);
+    QCOMPARE(changed.size(), changes);
+}
+
 void TestToolkit::textIsTheCharactersEntered_data()
 {
     QTest::addColumn<EditPath>("enter");
@@ -450,6 +515,9 @@ void TestToolkit::questionIsAnsweredByKeyboard_data()
     QTest::newRow("Space") << QList<int>{Qt::Key_Space} << false;
     QTest::newRow("Tab, Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << true;
     QTest::newRow("Tab, Space") << QList<int>{Qt::Key_Tab, Qt::Key_Space} << true;
+    QTest::newRow("S") << QList<int>{Qt::Key_S} << true;
+    QTest::newRow("N") << QList<int>{Qt::Key_N} << false;
+    QTest::newRow("Tab, N") << QList<int>{Qt::Key_Tab, Qt::Key_N} << false;
 }
 
 // "No" is where the keyboard starts, so a key pressed by mistake keeps
@@ -466,7 +534,7 @@ void TestToolkit::questionIsAnsweredByKeyboard()
         QVERIFY(box);
         QCOMPARE(box->text(), u"Vuoi lasciare?"_s);
         for (const QAbstractButton *button : box->buttons())
-            buttons << button->text();
+            buttons << button->text().remove(u'&');
         for (int key : keys)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     });
@@ -482,6 +550,64 @@ void TestToolkit::questionIsAnsweredByKeyboard()
     QVERIFY(askYesNo(&window, u"risposta"_s));
     setQuestionResponder(nullptr);
     QCOMPARE(asked, QStringList{u"risposta"_s});
+}
+
+// The answer with the focus, as the question opens and after Tab: the thick
+// ring stands around it, and a screen reader asking the box for its focus is
+// told the answer's name.
+void TestToolkit::questionShowsItsFocusedAnswer()
+{
+    DesignedWindow window({{{u"page"_s, Kind::Label, u"pagina"_s, {0, 0, 6000, 4000}}}});
+    window.resize(window.designedSize() * 2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int band = FocusRing::bandWidth(window.zoomFactor());
+    QVERIFY(band > FocusRing::bandWidth(1));
+
+    struct Seen {
+        QString focused, spoken;
+        QRect ring, expectedRing;
+        bool ringShown = false, focusState = false;
+    };
+    QList<Seen> seen;
+    const auto look = [&](QWidget *box) {
+        Seen step;
+        QWidget *focused = box->focusWidget();
+        if (!focused)
+            return;
+        step.focused = focused->objectName();
+        step.expectedRing = QRect(focused->mapTo(box, QPoint()), focused->size())
+                                .adjusted(-2 * band, -2 * band, 2 * band, 2 * band);
+        if (const auto *ring = box->findChild<FocusRing *>()) {
+            step.ring = ring->geometry();
+            step.ringShown = ring->isVisible();
+        }
+        if (QAccessibleInterface *answer
+            = QAccessible::queryAccessibleInterface(box)->focusChild()) {
+            step.spoken = answer->text(QAccessible::Name);
+            step.focusState = answer->state().focused;
+        }
+        seen << step;
+    };
+    QTimer::singleShot(300, &window, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        look(box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        look(box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QVERIFY(!askYesNo(&window, u"Vuoi cancellare?"_s));
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[0].focused, u"no"_s);
+    QCOMPARE(seen[0].spoken, u"No"_s);
+    QCOMPARE(seen[1].focused, u"yes"_s);
+    QCOMPARE(seen[1].spoken, u"Sì"_s);
+    for (const Seen &step : seen) {
+        QVERIFY2(step.ringShown, qPrintable(step.focused));
+        QCOMPARE(step.ring, step.expectedRing);
+        QVERIFY(step.focusState);
+    }
 }
 
 void TestToolkit::windowSlotLoadsOnceAndReloadsAfterUnload()
