@@ -222,7 +222,7 @@ void TestExerciseResults::rowsWaitWhileTheFolderIsMissing()
     const QStringList waiting = QString::fromUtf8(readFile(classroom::defaultQueuePath()))
                                     .split(u"\r\n"_s, Qt::SkipEmptyParts);
     QCOMPARE(waiting.size(), 1);
-    const QString sandokan = catalogue::collection(tigers).story(1).buttonCaption;
+    const QString sandokan = classroom::resultsTitle(catalogue::collection(tigers).story(1));
     QCOMPARE(comparedColumns(waiting.first()),
              (QStringList{u"Bea"_s, u"BRUMANDI"_s, u"1"_s, sandokan, u"copia"_s, u"103"_s, u"103"_s,
                           u"0"_s, u"sì"_s}));

@@ -106,7 +106,7 @@ void TestSessionEnd::halfTypedStoryIsRecorded()
     // typed, errors; then whether it was finished.
     QCOMPARE(
         fields.mid(3, 8),
-        (QStringList{u"Anna"_s, u"BRUMANDI"_s, u"1"_s, story.buttonCaption, u"copia"_s,
+        (QStringList{u"Anna"_s, u"BRUMANDI"_s, u"1"_s, classroom::resultsTitle(story), u"copia"_s,
                      QString::number(catalogue::characterCount(story.copyText)), u"5"_s, u"0"_s}));
     QCOMPARE(fields.at(12), u"no"_s);
 }

@@ -386,6 +386,7 @@ void TestResultsWindow::sheetNotPrintedIsTold()
                                        {std::chrono::milliseconds(10), std::chrono::minutes(1)});
     });
     QVERIFY(showActive(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(readingDone(&window), 60000);
     QVERIFY(click(&window, u"cmdStampa"_s));
     QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 30000);
     const QStringList kept = QDir(home->documents()).entryList(QDir::Files);
