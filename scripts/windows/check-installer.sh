@@ -10,6 +10,7 @@
 set -euo pipefail
 
 setup=$1
+drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Lettrive"
 start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lettrive.lnk"
 desktop="$drive_c/users/Public/Desktop/Lettrive.lnk"

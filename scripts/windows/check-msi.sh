@@ -12,7 +12,10 @@ msi=$(realpath "$1")
 stage=$2
 icon=$3
 folder="$WINEPREFIX/drive_c/Program Files/Lettrive"
-start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lettrive.lnk"
+# Windows puts a per-machine package's entry in the common Start menu; Wine
+# in the menu of the user who installs it.
+start_menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lettrive.lnk"
+    "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu"/Programs/Lettrive.lnk)
 uninstall_keys='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 fail() {
@@ -44,7 +47,13 @@ printf '%s\r\n' "$story" >"$class_folder/Le mie storie/La citta.txt"
 echo "silent install with the class folder ($(du -k "$msi" | cut -f1) KB)"
 msiexec /i "$(winepath -w "$msi")" /qn "CARTELLACLASSE=$class"
 [ -f "$folder/lettrive.exe" ] || fail "lettrive.exe is not in Program Files"
-[ -f "$start_menu" ] || fail "no Start menu entry"
+in_start_menu() {
+    for entry in "${start_menus[@]}"; do
+        [ -e "$entry" ] && return 0
+    done
+    return 1
+}
+in_start_menu || fail "no Start menu entry"
 [ "$(entries | wc -l)" = 1 ] || fail "not one entry in the installed programs"
 [ "$(machine_class_folder)" = "$class" ] || fail "the class folder is not set for the computer"
 
@@ -73,7 +82,7 @@ timeout 60 wine reg query "$uninstall_keys" /s 2>/dev/null | grep -q 'DisplayVer
 echo "silent removal"
 msiexec /x "$(winepath -w "$next")" /qn
 [ ! -e "$folder" ] || { find "$folder" >&2; fail "files were left behind"; }
-[ ! -e "$start_menu" ] || fail "the Start menu entry is still there"
+! in_start_menu || fail "the Start menu entry is still there"
 [ -z "$(entries)" ] || fail "Lettrive is still among the installed programs"
 [ -z "$(machine_class_folder)" ] || fail "the class folder setting is still there"
 echo "MSI check passed"
