@@ -27,7 +27,8 @@ registered() {
 
 source "$(dirname "$0")/installed-program.sh"
 
-class='C:\Scuola\Classe 2ª più'
+# Wine quotes a whole argument that holds a space, which the setup does not read.
+class='C:\Scuola\Classe_2ª_più'
 echo "silent install"
 started=$(date +%s%N)
 timeout 120 wine "$setup" /S "/CARTELLA=$class"
