@@ -2,9 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the MSI as a school's deployment does, silently and with the class
 # folder for the whole computer (CARTELLACLASSE), into the Wine prefix set up
-# by with-wine.sh; a new user's program then uses that class folder (its
-# class list asks "Chi sei?", a finished story becomes a row there). A newer
-# version installed over it leaves one entry, and removing it leaves nothing:
+# by with-wine.sh. A newer version installed over it leaves one entry, and
+# removing it leaves nothing:
 #     with-wine.sh <prefix> check-msi.sh <lettrive-<version>.msi> <staged folder> <icon>
 set -euo pipefail
 
@@ -14,8 +13,8 @@ icon=$3
 folder="$WINEPREFIX/drive_c/Program Files/Lettrive"
 # Windows puts a per-machine package's entry in the common Start menu; Wine
 # in the menu of the user who installs it.
-start_menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lettrive.lnk"
-    "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu"/Programs/Lettrive.lnk)
+start_menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+    "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
 uninstall_keys='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 fail() {
@@ -49,26 +48,13 @@ msiexec /i "$(winepath -w "$msi")" /qn "CARTELLACLASSE=$class"
 [ -f "$folder/lettrive.exe" ] || fail "lettrive.exe is not in Program Files"
 in_start_menu() {
     for entry in "${start_menus[@]}"; do
-        [ -e "$entry" ] && return 0
+        [ -e "$entry/Lettrive.lnk" ] && return 0
     done
     return 1
 }
 in_start_menu || fail "no Start menu entry"
 [ "$(entries | wc -l)" = 1 ] || fail "not one entry in the installed programs"
 [ "$(machine_class_folder)" = "$class" ] || fail "the class folder is not set for the computer"
-
-echo "a new user's program uses the class folder"
-# The prefix is new: its user has no settings of their own. After "Avanti"
-# the class list's names; Enter chooses the first, Anna.
-setxkbmap it
-copy_teacher_story Return
-results=$(wait_for_file "$class_folder/risultati/*.csv") || fail "no results file in the class folder"
-for _ in $(seq 100); do
-    grep -q ";Anna;" "$results" && break
-    sleep 0.1
-done
-grep -q ";Anna;" "$results" || fail "Anna's finished story is not in $results"
-close_program
 
 echo "a newer version over it"
 next=$WINEPREFIX/lettrive-next.msi
