@@ -12,6 +12,7 @@
 #include "classroom/results_recorder.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/process_run.h"
+#include "tests/support/sample_result.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,28 +35,9 @@ namespace {
 
 const QString fileName = u"lab-01.csv"_s;
 
-// Row `number` of a test: the errors tell the rows apart.
-ExerciseResult result(int number)
-{
-    ExerciseResult result;
-    result.ended = QDateTime(QDate(2026, 3, 9), QTime(8, 5));
-    result.computer = u"lab-01"_s;
-    result.pupil = u"Anna"_s;
-    result.collection = u"PINOCCHIO"_s;
-    result.storyNumber = 2;
-    result.storyTitle = u"Pinocchio parla"_s;
-    result.exercise = noVowelsExercise();
-    result.storyCharacters = 255;
-    result.typedCharacters = 255;
-    result.errors = number;
-    result.seconds = 412;
-    result.finished = true;
-    return result;
-}
-
 QByteArray row(int number)
 {
-    return resultsLine(result(number));
+    return resultsLine(sampleResult(u"Anna"_s, number));
 }
 
 QByteArray rows(int first, int last)
@@ -231,7 +213,7 @@ void TestResultsFaults::oddFileRefusedWithoutWaiting()
 
     {
         ResultsRecorder recorder(folder.path(), fileName, queue);
-        recorder.record(result(1));
+        recorder.record(sampleResult(u"Anna"_s, 1));
         QVERIFY2(recorder.waitForDelivery(10s), "the recorder waits on the odd file");
     }
     // The row went where a file could take it, and the odd file is as it was.
@@ -276,7 +258,7 @@ void TestResultsFaults::fullDiskDoublesAndSpoilsNothing()
     {
         ResultsRecorder recorder(classFolder, fileName, queue);
         for (int number = waiting + 1; number <= waiting + recordedWhileFull; ++number) {
-            recorder.record(result(number));
+            recorder.record(sampleResult(u"Anna"_s, number));
             QVERIFY(recorder.waitForDelivery(10s));
         }
         const QByteArray results = readFile(resultsPath(classFolder));
@@ -290,7 +272,7 @@ void TestResultsFaults::fullDiskDoublesAndSpoilsNothing()
         QCOMPARE(queued, rows(1, newRowsQueued ? waiting + recordedWhileFull : waiting));
 
         QVERIFY(QFile::remove(disk.filler()));
-        recorder.record(result(waiting + recordedWhileFull + 1));
+        recorder.record(sampleResult(u"Anna"_s, waiting + recordedWhileFull + 1));
         QVERIFY(recorder.waitForDelivery(10s));
     }
     const QByteArray results = readFile(resultsPath(classFolder));
@@ -354,10 +336,10 @@ void TestResultsFaults::hungShareKeepsEveryRowInTheQueue()
     QElapsedTimer leaving;
     {
         ResultsRecorder recorder(share.mounted(), fileName, queue);
-        recorder.record(result(1));
+        recorder.record(sampleResult(u"Anna"_s, 1));
         QTRY_VERIFY_WITH_TIMEOUT(share.said("held"), 30000);
         for (int number = 2; number <= count; ++number)
-            recorder.record(result(number));
+            recorder.record(sampleResult(u"Anna"_s, number));
         leaving.start();
     }
     // Left while the share still holds the first row's write: every row is
@@ -396,7 +378,7 @@ void TestResultsFaults::rowsStayQueuedUntilTheShareHasThem()
     ResultsRecorder recorder(share.mounted(), fileName, queue);
     share.setMode(fault);
     for (int number = 1; number <= 3; ++number) {
-        recorder.record(result(number));
+        recorder.record(sampleResult(u"Anna"_s, number));
         QVERIFY(recorder.waitForDelivery(10s));
     }
     const QString results = resultsPath(share.backing.path());
@@ -406,7 +388,7 @@ void TestResultsFaults::rowsStayQueuedUntilTheShareHasThem()
     QCOMPARE(readFile(queue), rows(1, 3));
 
     share.setMode(u"normal"_s);
-    recorder.record(result(4));
+    recorder.record(sampleResult(u"Anna"_s, 4));
     QVERIFY(recorder.waitForDelivery(10s));
     QCOMPARE(readFile(results), resultsHeader() + rows(0, 4));
     QVERIFY(!QFileInfo::exists(queue));
@@ -428,7 +410,7 @@ void TestResultsFaults::shareThatCannotAppendGetsNothingHalfMade()
         // A new file is written whole, without appending; the next row needs
         // an append and waits.
         for (int number = 1; number <= 2; ++number) {
-            recorder.record(result(number));
+            recorder.record(sampleResult(u"Anna"_s, number));
             QVERIFY(recorder.waitForDelivery(10s));
         }
     }
@@ -452,13 +434,13 @@ void TestResultsFaults::rowsWaitInOrderWhileTheQueueCannotBeWritten()
     const auto writable = qScopeGuard([&] { run(u"chattr"_s, {u"-i"_s, data.path()}); });
 
     ResultsRecorder recorder(folder.path(), fileName, queue);
-    recorder.record(result(3));
+    recorder.record(sampleResult(u"Anna"_s, 3));
     QVERIFY(recorder.waitForDelivery(10s));
     // Row 3 waits behind rows 1 and 2, which cannot leave the queue.
     QVERIFY(!QFileInfo::exists(resultsPath(folder.path())));
 
     QVERIFY(run(u"chattr"_s, {u"-i"_s, data.path()}));
-    recorder.record(result(4));
+    recorder.record(sampleResult(u"Anna"_s, 4));
     QVERIFY(recorder.waitForDelivery(10s));
     QCOMPARE(readFile(resultsPath(folder.path())), resultsHeader() + rows(1, 4));
     QVERIFY(!QFileInfo::exists(queue));

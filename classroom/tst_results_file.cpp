@@ -9,6 +9,7 @@
 #include "classroom/results_recorder.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/host_tools.h"
+#include "tests/support/sample_result.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,24 +31,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString fileName = u"lab-01.csv"_s;
-
-ExerciseResult sampleResult(const QString &pupil, int errors)
-{
-    ExerciseResult result;
-    result.ended = QDateTime(QDate(2026, 3, 9), QTime(8, 5));
-    result.computer = u"lab-01"_s;
-    result.pupil = pupil;
-    result.collection = u"PINOCCHIO"_s;
-    result.storyNumber = 2;
-    result.storyTitle = u"Pinocchio parla"_s;
-    result.exercise = noVowelsExercise();
-    result.storyCharacters = 255;
-    result.typedCharacters = 255;
-    result.errors = errors;
-    result.seconds = 412;
-    result.finished = true;
-    return result;
-}
 
 // The errors column of each whole row of the helper's pupil "Anna"; rows
 // cut short are not counted.
