@@ -38,10 +38,6 @@ msiexec() {
 }
 
 class='C:\Scuola\Classe 3ª più'
-class_folder=$(unix_path "$class")
-mkdir -p "$class_folder/Le mie storie"
-printf 'Anna\r\nBruno\r\n' >"$class_folder/alunni.txt"
-printf '%s\r\n' "$story" >"$class_folder/Le mie storie/La citta.txt"
 
 echo "silent install with the class folder ($(du -k "$msi" | cut -f1) KB)"
 msiexec /i "$(winepath -w "$msi")" /qn "CARTELLACLASSE=$class"

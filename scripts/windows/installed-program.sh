@@ -71,12 +71,11 @@ machine_class_folder() {
 }
 
 # A teacher's story copied to the end on an Italian keyboard, by the keys
-# alone: "Avanti", then the keys given (a name from the class list), "LE MIE
-# STORIE" four buttons on, its first story.
+# alone: "Avanti", "LE MIE STORIE" four buttons on, its first story.
 story="La città è più bella."
 copy_teacher_story() {
     start_program
-    keys_to "$main_menu" key --delay 200 Return "$@" Tab Tab Tab Tab Return
+    keys_to "$main_menu" key --delay 200 Return Tab Tab Tab Tab Return
     story_window=$(find_window "^LE MIE STORIE( - Lettrive)?$")
     [ -n "$story_window" ] || fail "the teacher's stories did not open"
     keys_to "$story_window" key Return
