@@ -3,12 +3,13 @@
 #include "classroom/file_lock.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
 
-#include <algorithm>
 #include <map>
+#include <thread>
 
 namespace classroom {
 
@@ -38,6 +39,28 @@ bool ownedByThisProcess(const QLockFile &lock)
             || host == qEnvironmentVariable("COMPUTERNAME"));
 }
 
+// A program killed after making its lock file and before writing its name
+// in it leaves the file empty, which QLockFile holds for its 30 s. The
+// lock's owner writes at once and holds the file while it lives (Windows
+// refuses to remove it, elsewhere QLockFile locks it natively), so an empty
+// lock this old is stale and removing it cannot take a lock from anyone.
+constexpr std::chrono::milliseconds emptyLockAge{500};
+
+// Between two tries while the lock is busy.
+constexpr std::chrono::milliseconds retryPause{50};
+
+bool leftEmpty(const QLockFile &lock, const QString &path)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock.getLockInfo(&pid, &host, &application))
+        return false;
+    const QFileInfo file(path);
+    return file.size() == 0
+        && file.lastModified().msecsTo(QDateTime::currentDateTime()) > emptyLockAge.count();
+}
+
 } // namespace
 
 FileLock::FileLock(const QString &path) : path(path), inProcess(processMutex(path), std::defer_lock)
@@ -60,12 +83,14 @@ FileLock::Outcome FileLock::tryLock(std::chrono::milliseconds wait)
         return Outcome::Impossible;
     }
     auto lock = std::make_unique<QLockFile>(path);
-    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError) {
+    while (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError) {
         // No thread of ours holds it: this process holds the mutex.
-        if (ownedByThisProcess(*lock))
-            lock->removeStaleLockFile();
-        const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
-        lock->tryLock(int(std::max(left.count(), milliseconds::rep(0))));
+        const bool stale = ownedByThisProcess(*lock) || leftEmpty(*lock, path);
+        if (stale && lock->removeStaleLockFile())
+            continue;
+        if (steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(retryPause);
     }
     if (lock->isLocked()) {
         lockFile = std::move(lock);

@@ -6,7 +6,8 @@
 // held, until it is 30 s old; this process's own lock stays behind so when
 // the folder stopped being writable while the lock was removed. Here every
 // lock is also held inside the process, so a lock file with this process's
-// id that no thread of it holds is known to be stale and goes at once.
+// id that no thread of it holds is known to be stale and goes at once, and
+// so does a lock file left empty by a program killed while making it.
 #pragma once
 
 #include <QString>

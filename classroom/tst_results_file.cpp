@@ -11,6 +11,7 @@
 #include "tests/support/host_tools.h"
 #include "tests/support/sample_result.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -79,8 +80,8 @@ private slots:
     void rowsWaitWhileTheFolderCannotBeWritten();
     void rowsLeftByAnEarlierRunGoFirst();
     void twoProgramsAppendAtOnce();
-    void staleLockOfOurOwnHoldsNothingBack_data();
-    void staleLockOfOurOwnHoldsNothingBack();
+    void staleLockHoldsNothingBack_data();
+    void staleLockHoldsNothingBack();
     void killedRightAfterABurstLosesNoRow();
 };
 
@@ -265,29 +266,42 @@ void TestResultsFile::twoProgramsAppendAtOnce()
     QCOMPARE(errorsByPupil[u"Bea"_s], expected);
 }
 
-void TestResultsFile::staleLockOfOurOwnHoldsNothingBack_data()
+void TestResultsFile::staleLockHoldsNothingBack_data()
 {
     QTest::addColumn<QString>("lockName");
-    QTest::newRow("the queue's lock") << u"risultati-in-attesa.csv.lock"_s;
-    QTest::newRow("the delivery's lock") << u"risultati-in-attesa.csv.delivering.lock"_s;
+    QTest::addColumn<bool>("empty");
+    for (const QString &lockName :
+         {u"risultati-in-attesa.csv.lock"_s, u"risultati-in-attesa.csv.delivering.lock"_s}) {
+        // A lock of this very process that nobody holds, as removing it
+        // leaves it when the folder has just stopped being writable.
+        QTest::addRow("%s, ours", qPrintable(lockName)) << lockName << false;
+        // A program killed after making its lock file and before writing
+        // in it whose lock it is.
+        QTest::addRow("%s, left empty", qPrintable(lockName)) << lockName << true;
+    }
 }
 
-void TestResultsFile::staleLockOfOurOwnHoldsNothingBack()
+void TestResultsFile::staleLockHoldsNothingBack()
 {
     QFETCH(QString, lockName);
+    QFETCH(bool, empty);
     ClassFolder folder;
     QTemporaryDir data;
     const QString queue = data.filePath(u"risultati-in-attesa.csv"_s);
-    // A lock of this very process that nobody holds, as removing it leaves
-    // it when the folder has just stopped being writable.
     const QString lockPath = data.filePath(lockName);
     QByteArray ours;
-    {
+    if (!empty) {
         QLockFile lock(lockPath);
         QVERIFY(lock.tryLock(0));
         ours = readFile(lockPath);
     }
     QVERIFY(writeFile(lockPath, ours));
+    if (empty) {
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-5),
+                                 QFileDevice::FileModificationTime));
+    }
 
     ResultsRecorder recorder(folder.path(), fileName, queue);
     const ExerciseResult result = sampleResult(u"Anna"_s, 1);
