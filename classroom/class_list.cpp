@@ -6,7 +6,6 @@
 #include "classroom/open_regular_file.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -47,9 +46,13 @@ ClassList readClassList(const QString &classListPath)
     if (!catalogue::isPlainText(text))
         return refused(u"L'elenco degli alunni non è un file di testo."_s);
 
-    static const QRegularExpression lineBreak(u"\r\n|\r|\n"_s);
+    // Split by hand: this runs on a reading thread of its own, and a
+    // QRegularExpression used there crashes the thread's end on Windows
+    // (the engine's stack of that thread is freed twice).
+    QString lines = text;
+    lines.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
     int line = 0;
-    for (const QString &written : text.split(lineBreak)) {
+    for (const QString &written : lines.split(u'\n')) {
         ++line;
         const QString name = written.simplified();
         if (name.isEmpty())
