@@ -4,6 +4,8 @@
 
 #include "classroom/append_whole.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QMessageAuthenticationCode>
@@ -66,12 +68,32 @@ QString teacherCodePath(const QString &classFolderPath)
 
 TeacherCode readTeacherCode(const QString &classFolderPath)
 {
-    const QFileInfo file(teacherCodePath(classFolderPath));
+    return readTeacherCodeFile(teacherCodePath(classFolderPath));
+}
+
+TeacherCode readTeacherCodeFile(const QString &path)
+{
+    const QFileInfo file(path);
     if (!file.exists())
         return {};
     if (!file.isFile() || file.size() > longestFile)
         return {TeacherCode::State::Unreadable, 0, {}, {}};
     return parsed(readRegularFile(file.filePath()));
+}
+
+bool keepTeacherCodeCopy(const QString &classFolderPath, const QString &copyPath)
+{
+    const QString original = teacherCodePath(classFolderPath);
+    if (!QFileInfo::exists(original))
+        return !QFileInfo::exists(copyPath) || QFile::remove(copyPath);
+    const QFileInfo file(original);
+    // What cannot be a code is kept as it is: it keeps the results closed.
+    const QByteArray bytes
+        = file.isFile() && file.size() <= longestFile ? readRegularFile(original) : QByteArray("?");
+    if (!QDir().mkpath(QFileInfo(copyPath).path()))
+        return false;
+    QSaveFile copy(copyPath);
+    return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
 }
 
 bool teacherCodeMatches(const TeacherCode &stored, const QString &code)

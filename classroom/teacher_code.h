@@ -27,10 +27,19 @@ struct TeacherCode {
     int rounds = 0;
     QByteArray salt;
     QByteArray key;
+
+    friend bool operator==(const TeacherCode &, const TeacherCode &) = default;
 };
 
-// Reads the file; a missing file is State::None.
+// Reads the class folder's file; a missing file is State::None.
 TeacherCode readTeacherCode(const QString &classFolderPath);
+
+// The same from a copy of the file, kept for the days the class folder
+// cannot be reached (beside the class list's copy, class_list_cache.h).
+TeacherCode readTeacherCodeFile(const QString &path);
+// Replaces the copy at copyPath with the class folder's file, or removes
+// it when the folder has none.
+bool keepTeacherCodeCopy(const QString &classFolderPath, const QString &copyPath);
 
 // True only for a code that is set and that `code` is.
 bool teacherCodeMatches(const TeacherCode &stored, const QString &code);
