@@ -12,17 +12,17 @@
 #   cmake -D SOURCE_DIR=... -D QT_CORE=<QtCore headers> -D QT_TEST=<QtTest headers>
 #         [-D "EXPECTED=file -> include|..."] -P CheckIncludeLayers.cmake
 # EXPECTED: the crossings a planted tree must show; empty for the real tree.
-set(may_include_app app exercise output classroom catalogue toolkit)
-set(may_include_exercise exercise output classroom catalogue toolkit)
-set(shared_quoting toolkit/quoted_text.h)
-set(may_include_classroom classroom catalogue)
-set(may_include_exercise/core exercise/core catalogue/windows_1252.h)
-set(may_include_output output catalogue ${shared_quoting})
-set(may_include_catalogue catalogue ${shared_quoting})
+set(may_include_app app exercise output classroom catalogue toolkit text)
+set(may_include_exercise exercise output classroom catalogue toolkit text)
+set(may_include_classroom classroom catalogue text)
+set(may_include_exercise/core exercise/core text)
+set(may_include_output output catalogue text)
+set(may_include_catalogue catalogue text)
 set(may_include_toolkit toolkit)
+set(may_include_text text)
 
 set(crossings)
-foreach(folder app exercise exercise/core output classroom catalogue toolkit)
+foreach(folder app exercise exercise/core output classroom catalogue toolkit text)
     file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
         "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
     foreach(file IN LISTS files)
@@ -51,7 +51,7 @@ foreach(folder app exercise exercise/core output classroom catalogue toolkit)
                         set(allowed ON)
                     endif()
                 endforeach()
-            elseif(folder STREQUAL "exercise/core"
+            elseif(folder MATCHES "^(exercise/core|text)$"
                    AND line MATCHES "<(Qt[A-Za-z]+/)?(Q[A-Za-z]+|q[a-z_]+\\.h)>")
                 # A Qt header: from Qt Core, or Qt Test in a test.
                 set(module "${CMAKE_MATCH_1}")

@@ -8,12 +8,12 @@
 #include "exercise/results_chart.h"
 #include "exercise/results_printout.h"
 #include "exercise/results_tables.h"
+#include "text/quoted_text.h"
 #include "toolkit/appearance.h"
 #include "toolkit/button.h"
 #include "toolkit/folder_dialog.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
-#include "toolkit/quoted_text.h"
 #include "toolkit/window_slot.h"
 
 #include <QDesktopServices>
@@ -280,10 +280,10 @@ void ResultsWindow::cmdCambia_Click()
     classFolderPath = classroom::classFolder();
     leggiRisultati();
     // The menu read its class list when the program started.
-    toolkit::showMessage(this,
-                         u"Da ora la cartella della classe è %1. I bambini la useranno "
-                         u"dalla prossima volta che si apre il programma."_s.arg(
-                             toolkit::quotedPath(classFolderPath)));
+    toolkit::showMessage(
+        this,
+        u"Da ora la cartella della classe è %1. I bambini la useranno "
+        u"dalla prossima volta che si apre il programma."_s.arg(text::quotedPath(classFolderPath)));
 }
 
 void ResultsWindow::cmdApri_Click()
@@ -291,7 +291,7 @@ void ResultsWindow::cmdApri_Click()
     if (!openFolder(classFolderPath))
         toolkit::showMessage(
             this,
-            u"Non si riesce ad aprire la cartella %1."_s.arg(toolkit::quotedPath(classFolderPath)));
+            u"Non si riesce ad aprire la cartella %1."_s.arg(text::quotedPath(classFolderPath)));
 }
 
 void ResultsWindow::cmdStampa_Click()
