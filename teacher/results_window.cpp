@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercise/results_window.h"
+#include "teacher/results_window.h"
 
 #include "classroom/class_folder.h"
 #include "classroom/class_list.h"
 #include "classroom/results_recorder.h"
-#include "exercise/results_chart.h"
-#include "exercise/results_printout.h"
-#include "exercise/results_tables.h"
+#include "teacher/results_chart.h"
+#include "teacher/results_printout.h"
+#include "teacher/results_tables.h"
 #include "text/quoted_text.h"
 #include "toolkit/appearance.h"
 #include "toolkit/button.h"
@@ -258,10 +258,7 @@ void ResultsWindow::mostraAlunno()
     lbAlunnoScelto->setCaption(u"Gli esercizi di %1"_s.arg(pupil));
     fillTable(tabellaAlunno, pupilTable(own));
     tabellaAlunno->scrollToBottom(); // the latest first in sight
-    QList<classroom::ExerciseResult> finished;
-    std::copy_if(own.begin(), own.end(), std::back_inserter(finished),
-                 [](const auto &row) { return row.finished; });
-    graficoAlunno->setExercises(finished);
+    graficoAlunno->setExercises(classroom::finishedRows(own));
 }
 
 void ResultsWindow::cmdAvvisi_Click()
