@@ -10,8 +10,8 @@
 #include "classroom/class_list.h"
 #include "classroom/results_recorder.h"
 #include "exercise/collection_window.h"
-#include "exercise/results_window.h"
 #include "exercise/teacher_stories_window.h"
+#include "teacher/results_window.h"
 #include "toolkit/appearance.h"
 #include "toolkit/button.h"
 

@@ -2,8 +2,8 @@
 
 #include "classroom/class_list.h"
 
-#include "catalogue/story_text.h"
 #include "classroom/open_regular_file.h"
+#include "text/text_file.h"
 
 #include <QFile>
 
@@ -42,8 +42,8 @@ ClassList readClassList(const QString &classListPath)
         return refused(u"Non riesco a leggere l'elenco degli alunni."_s);
     if (bytes.size() > largestListFile)
         return refused(u"L'elenco degli alunni è troppo grande: non è un elenco di nomi."_s);
-    const QString text = catalogue::decodeTextFile(bytes);
-    if (!catalogue::isPlainText(text))
+    const QString text = text::decodeTextFile(bytes);
+    if (!text::isPlainText(text))
         return refused(u"L'elenco degli alunni non è un file di testo."_s);
 
     // Split by hand: this runs on a reading thread of its own, and a

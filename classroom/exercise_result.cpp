@@ -2,6 +2,9 @@
 
 #include "classroom/exercise_result.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace classroom {
@@ -27,6 +30,14 @@ QByteArray csvLine(const QStringList &fields)
 }
 
 } // namespace
+
+QList<ExerciseResult> finishedRows(const QList<ExerciseResult> &rows)
+{
+    QList<ExerciseResult> finished;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(finished),
+                 [](const ExerciseResult &row) { return row.finished; });
+    return finished;
+}
 
 QString copyExercise()
 {
