@@ -102,6 +102,12 @@ bool teacherCodeMatches(const TeacherCode &stored, const QString &code)
         && sameKey(pbkdf2Sha256(code.toUtf8(), stored.salt, stored.rounds, keyLength), stored.key);
 }
 
+bool removeTeacherCode(const QString &classFolderPath)
+{
+    const QString path = teacherCodePath(classFolderPath);
+    return !QFileInfo::exists(path) || QFile::remove(path);
+}
+
 bool writeTeacherCode(const QString &classFolderPath, const QString &code)
 {
     QByteArray salt(saltLength, Qt::Uninitialized);

@@ -44,6 +44,10 @@ bool keepTeacherCodeCopy(const QString &classFolderPath, const QString &copyPath
 // True only for a code that is set and that `code` is.
 bool teacherCodeMatches(const TeacherCode &stored, const QString &code);
 
+// Takes the code away: the results open for anyone again. True when no
+// code is left.
+bool removeTeacherCode(const QString &classFolderPath);
+
 // Writes a new salt and the key of `code`, replacing any code before;
 // false when the class folder cannot be written.
 bool writeTeacherCode(const QString &classFolderPath, const QString &code);

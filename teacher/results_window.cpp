@@ -50,6 +50,7 @@ toolkit::Layout resultsLayout()
         {u"cmdApri"_s, Kind::Button, u"Apri la cartella"_s, {9600, 720, 1695, 495}, Look{10, Weight::Regular, buttonFace}},
         {u"lbAvvisi"_s, Kind::Label, QString(), {240, 1380, 9240, 975}, Look{10, Weight::Bold, std::nullopt, QColor(160, 0, 0)}},
         {u"cmdAvvisi"_s, Kind::Button, u"Tutti gli avvisi…"_s, {9600, 1380, 1695, 495}, Look{10, Weight::Regular, buttonFace}},
+        {u"cmdCodice"_s, Kind::Button, u"Codice…"_s, {9600, 1905, 1695, 435}, Look{10, Weight::Regular, buttonFace}},
         {u"riquadroClasse"_s, Kind::Panel, QString(), {240, 2400, 5415, 4920}, Look{10, Weight::Regular, white}, true, u"Tabella della classe"_s},
         {u"lbAlunnoScelto"_s, Kind::Label, QString(), {5880, 2400, 5415, 375}, Look{12, Weight::Bold}},
         {u"riquadroAlunno"_s, Kind::Panel, QString(), {5880, 2820, 5415, 1935}, Look{10, Weight::Regular, white}, true, u"Esercizi dell'alunno"_s},
@@ -174,6 +175,7 @@ void ResultsWindow::findControls()
     cmdApri = control<Button>(u"cmdApri"_s);
     lbAvvisi = control<Label>(u"lbAvvisi"_s);
     cmdAvvisi = control<Button>(u"cmdAvvisi"_s);
+    cmdCodice = control<Button>(u"cmdCodice"_s);
     lbInAttesa = control<Label>(u"lbInAttesa"_s);
     tabellaClasse = readOnlyTable(control<QWidget>(u"riquadroClasse"_s), u"tabellaClasse"_s);
     lbAlunnoScelto = control<Label>(u"lbAlunnoScelto"_s);
@@ -185,7 +187,8 @@ void ResultsWindow::findControls()
     esco = control<Button>(u"esco"_s);
     // The tables come in the reading order of their panels.
     setTabOrder(cmdApri, cmdAvvisi);
-    setTabOrder(cmdAvvisi, tabellaClasse);
+    setTabOrder(cmdAvvisi, cmdCodice);
+    setTabOrder(cmdCodice, tabellaClasse);
     setTabOrder(tabellaClasse, tabellaAlunno);
     setTabOrder(tabellaAlunno, cmdStampa);
 }
@@ -195,6 +198,7 @@ void ResultsWindow::createConnections()
     connect(cmdCambia, &QPushButton::clicked, this, &ResultsWindow::cmdCambia_Click);
     connect(cmdApri, &QPushButton::clicked, this, &ResultsWindow::cmdApri_Click);
     connect(cmdAvvisi, &QPushButton::clicked, this, &ResultsWindow::cmdAvvisi_Click);
+    connect(cmdCodice, &QPushButton::clicked, this, &ResultsWindow::cmdCodice_Click);
     connect(cmdStampa, &QPushButton::clicked, this, &ResultsWindow::cmdStampa_Click);
     connect(esco, &QPushButton::clicked, this, &ResultsWindow::esco_Click);
     connect(tabellaClasse, &QTableWidget::currentCellChanged, this, &ResultsWindow::mostraAlunno);
@@ -271,7 +275,13 @@ void ResultsWindow::cmdCambia_Click()
 {
     const QString chosen
         = toolkit::chooseFolder(this, u"Scegli la cartella della classe"_s, classFolderPath);
-    if (chosen.isEmpty())
+    // A child at the teacher's computer must not send the results away
+    // with a click.
+    if (chosen.isEmpty()
+        || !toolkit::askYesNo(this,
+                              u"I risultati dei bambini andranno nella cartella %1. "
+                              u"Vuoi cambiare la cartella della classe?"_s.arg(
+                                  text::quotedPath(QDir::cleanPath(chosen)))))
         return;
     classroom::setClassFolder(chosen);
     classFolderPath = classroom::classFolder();

@@ -7,12 +7,16 @@
 //
 //   lbCartella          the class folder
 //   cmdCambia_Click     "Cambia…": another class folder, kept in the user's
-//                       setting `cartellaClasse`
+//                       setting `cartellaClasse`, once the teacher confirmed
+//                       where the results will go
 //   cmdApri_Click       "Apri la cartella": the class folder in the file manager
 //   lbAvvisi            what could not be read, or why there is nothing
 //                       to show, one short Italian line each, the first few
 //   cmdAvvisi_Click     "Tutti gli avvisi…": every notice, and every line not
 //                       read with its file and number, in a box that scrolls
+//   cmdCodice_Click     "Codice…": the teacher's code that every computer of
+//                       the class asks before this window opens (in
+//                       results_window_code.cpp)
 //   lbInAttesa          how many rows wait on this computer for the class
 //                       folder, and since when
 //   tabellaClasse       one row per child: stories finished, the day of the
@@ -76,6 +80,7 @@ private:
     void mostraAlunno();
     void cmdAvvisi_Click();
     void cmdCambia_Click();
+    void cmdCodice_Click();
     void cmdApri_Click();
     void cmdStampa_Click();
     void esco_Click();
@@ -93,6 +98,7 @@ private:
     toolkit::Button *cmdApri = nullptr;
     toolkit::Label *lbAvvisi = nullptr;
     toolkit::Button *cmdAvvisi = nullptr;
+    toolkit::Button *cmdCodice = nullptr;
     toolkit::Label *lbInAttesa = nullptr;
     QTableWidget *tabellaClasse = nullptr;
     toolkit::Label *lbAlunnoScelto = nullptr;

@@ -7,6 +7,7 @@
 #include "classroom/class_folder.h"
 #include "classroom/results_file.h"
 #include "classroom/results_recorder.h"
+#include "classroom/teacher_code.h"
 #include "output/print_job.h"
 #include "output/recording_printer.h"
 #include "teacher/results_chart.h"
@@ -19,6 +20,8 @@
 #include "tests/support/temporary_home.h"
 #include "tests/support/temporary_settings.h"
 #include "tests/support/widget_controls.h"
+#include "text/quoted_text.h"
+#include "toolkit/code_question.h"
 #include "toolkit/folder_dialog.h"
 
 #include <QApplication>
@@ -89,6 +92,7 @@ private slots:
     void faultsToldInOneLine_data();
     void faultsToldInOneLine();
     void changeAndOpenFolder();
+    void teacherSetsTheCode();
     void printedSheet();
     void sheetNotPrintedIsTold();
     void longTextsStayOnThePage();
@@ -343,7 +347,15 @@ void TestResultsWindow::changeAndOpenFolder()
     QCOMPARE(classFolder(), before);
     QVERIFY(recorder.messages.isEmpty());
 
+    // Chosen, but the teacher does not confirm where the results go.
     toolkit::setFolderResponder([&](const QString &) { return other.path(); });
+    recorder.answer = false;
+    QVERIFY(click(&window, u"cmdCambia"_s));
+    QCOMPARE(recorder.questions,
+             QStringList{u"I risultati dei bambini andranno nella cartella %1. Vuoi cambiare la "
+                         u"cartella della classe?"_s.arg(text::quotedPath(other.path()))});
+    QCOMPARE(classFolder(), before);
+    recorder.answer = true;
     QVERIFY(click(&window, u"cmdCambia"_s));
     QTRY_VERIFY_WITH_TIMEOUT(readingDone(&window), 60000);
     QCOMPARE(QDir(classFolder()), QDir(other.path()));
@@ -360,6 +372,49 @@ void TestResultsWindow::changeAndOpenFolder()
     QCOMPARE(
         recorder.messages.last(),
         u"Non si riesce ad aprire la cartella «%1»."_s.arg(QDir::toNativeSeparators(other.path())));
+}
+
+// The code is typed twice; an empty one takes the code away.
+void TestResultsWindow::teacherSetsTheCode()
+{
+    writeClass("Anna\n", {});
+    ResultsWindow window;
+    QVERIFY(showActive(&window));
+    MessageRecorder recorder;
+    QStringList answers;
+    QStringList asked;
+    toolkit::setCodeResponder([&](const QString &question) -> std::optional<QString> {
+        asked << question;
+        if (answers.isEmpty())
+            return std::nullopt; // "Annulla"
+        return answers.takeFirst();
+    });
+    const auto stored = [this] { return classroom::readTeacherCode(classFolder()); };
+
+    answers = QStringList{u"girasole"_s, u"girasoli"_s};
+    QVERIFY(click(&window, u"cmdCodice"_s));
+    QCOMPARE(asked,
+             (QStringList{u"Il nuovo codice dell'insegnante (vuoto: nessun codice):"_s,
+                          u"Scrivi di nuovo il codice:"_s}));
+    QCOMPARE(recorder.messages,
+             QStringList{u"I due codici non sono uguali: il codice non è cambiato."_s});
+    QCOMPARE(stored().state, classroom::TeacherCode::State::None);
+
+    answers = QStringList{u"girasole"_s, u"girasole"_s};
+    QVERIFY(click(&window, u"cmdCodice"_s));
+    QVERIFY(classroom::teacherCodeMatches(stored(), u"girasole"_s));
+    QVERIFY(recorder.messages.last().startsWith(u"Il codice è salvato"_s));
+
+    // Cancelled at the second question: the code stays.
+    answers = QStringList{u"sole"_s};
+    QVERIFY(click(&window, u"cmdCodice"_s));
+    QVERIFY(classroom::teacherCodeMatches(stored(), u"girasole"_s));
+
+    answers = QStringList{QString()};
+    QVERIFY(click(&window, u"cmdCodice"_s));
+    QCOMPARE(stored().state, classroom::TeacherCode::State::None);
+    QCOMPARE(recorder.messages.last(), u"Ora i risultati si aprono senza codice."_s);
+    toolkit::setCodeResponder(nullptr);
 }
 
 PdfWords TestResultsWindow::printToPdf()
