@@ -170,31 +170,27 @@ void ErrorTally::add(const CopyError &error, ErrorKind kind)
 
 namespace {
 
-// "name count, name count", the largest count first; ties keep the map's
-// order.
-template <typename Key> QString countsText(const QMap<Key, int> &counts, auto name)
+// The largest count first; ties keep the map's order.
+template <typename Key> NamedCounts byCount(const QMap<Key, int> &counts, auto name)
 {
-    QList<std::pair<Key, int>> entries;
+    NamedCounts named;
     for (auto entry = counts.cbegin(); entry != counts.cend(); ++entry)
-        entries.append({entry.key(), entry.value()});
-    std::stable_sort(entries.begin(), entries.end(),
+        named.append({name(entry.key()), entry.value()});
+    std::stable_sort(named.begin(), named.end(),
                      [](const auto &a, const auto &b) { return a.second > b.second; });
-    QStringList parts;
-    for (const auto &[key, count] : entries)
-        parts << name(key) + u' ' + QString::number(count);
-    return parts.join(u", "_s);
+    return named;
 }
 
 } // namespace
 
-QString ErrorTally::kindsText() const
+NamedCounts ErrorTally::kindCounts() const
 {
-    return countsText(kinds, errorKindName);
+    return byCount(kinds, errorKindName);
 }
 
-QString ErrorTally::lettersText() const
+NamedCounts ErrorTally::letterCounts() const
 {
-    return countsText(letters, [](const std::pair<QString, QString> &pair) {
+    return byCount(letters, [](const std::pair<QString, QString> &pair) {
         return shown(pair.first) + u'→' + shown(pair.second);
     });
 }

@@ -8,7 +8,7 @@
 // ErrorKind      the kinds, named in Italian by errorKindName
 // kindOf         the kind of a pair, on the keyboard in use
 // ErrorTally     the errors of one exercise, kind by kind and letter by
-//                letter, written as a teacher reads them in a spreadsheet
+//                letter, the most frequent first
 #pragma once
 
 #include "exercise/core/typing_help.h"
@@ -49,16 +49,19 @@ QString errorKindName(ErrorKind kind);
 
 ErrorKind kindOf(const CopyError &error, const KeyboardLayout &layout);
 
+// What was counted, by name: ("accento", 2), ("maiuscola", 1).
+using NamedCounts = QList<std::pair<QString, int>>;
+
 class ErrorTally {
 public:
     void add(const CopyError &error, ErrorKind kind);
     bool isEmpty() const { return kinds.isEmpty(); }
 
-    // "accento 2, maiuscola 1": the most frequent first.
-    QString kindsText() const;
-    // "è→e 2, b→d 1": what the story has, then what was typed instead
-    // ("niente" for a character left out), the most frequent first.
-    QString lettersText() const;
+    // Named by errorKindName.
+    NamedCounts kindCounts() const;
+    // Named "è→e": what the story has, then what was typed instead
+    // ("spazio" for a space, "niente" for a character left out).
+    NamedCounts letterCounts() const;
 
 private:
     QMap<ErrorKind, int> kinds;

@@ -108,7 +108,7 @@ void TestCopyErrors::tallyAsATeacherReadsIt()
 {
     exercise::ErrorTally tally;
     QVERIFY(tally.isEmpty());
-    QCOMPARE(tally.kindsText(), QString());
+    QVERIFY(tally.kindCounts().isEmpty());
     const QList<CopyError> errors{
         {u"b"_s, u"d"_s}, {u"è"_s, u"e"_s}, {u" "_s, QString()},
         {u"è"_s, u"e"_s}, {u"è"_s, u"é"_s}, {u"b"_s, u"dxy"_s},
@@ -116,8 +116,11 @@ void TestCopyErrors::tallyAsATeacherReadsIt()
     for (const CopyError &error : errors)
         tally.add(error, exercise::kindOf(error, exercise::italianKeyboard()));
     QVERIFY(!tally.isEmpty());
-    QCOMPARE(tally.kindsText(), u"accento 3, lettera simile 2, spazio 1"_s);
-    QCOMPARE(tally.lettersText(), u"b→d 2, è→e 2, spazio→niente 1, è→é 1"_s);
+    using Counts = exercise::NamedCounts;
+    QCOMPARE(tally.kindCounts(),
+             (Counts{{u"accento"_s, 3}, {u"lettera simile"_s, 2}, {u"spazio"_s, 1}}));
+    QCOMPARE(tally.letterCounts(),
+             (Counts{{u"b→d"_s, 2}, {u"è→e"_s, 2}, {u"spazio→niente"_s, 1}, {u"è→é"_s, 1}}));
 }
 
 QTEST_GUILESS_MAIN(TestCopyErrors)
