@@ -128,9 +128,9 @@ template <QString ExerciseResult::*text> QString writeText(const ExerciseResult 
 }
 
 template <QString ExerciseResult::*text>
-std::optional<QString> readText(QStringView field, RowBeingRead &into)
+std::optional<QString> readText(const QString &field, RowBeingRead &into)
 {
-    into.row.*text = field.toString();
+    into.row.*text = field;
     return std::nullopt;
 }
 
@@ -141,7 +141,7 @@ template <int ExerciseResult::*number> QString writeCount(const ExerciseResult &
 
 // The column's name goes in the problem: the table passes it.
 template <int ExerciseResult::*number, const char16_t *name>
-std::optional<QString> readCount(QStringView field, RowBeingRead &into)
+std::optional<QString> readCount(const QString &field, RowBeingRead &into)
 {
     const auto value = count(field);
     if (!value)
@@ -149,6 +149,19 @@ std::optional<QString> readCount(QStringView field, RowBeingRead &into)
     into.row.*number = *value;
     return std::nullopt;
 }
+
+// A day or a time, which is invalid when the field does not read as one.
+template <auto slot, auto parse, const char16_t *problem>
+std::optional<QString> readValid(const QString &field, RowBeingRead &into)
+{
+    into.*slot = parse(field);
+    if (!(into.*slot).isValid())
+        return QString::fromUtf16(problem).arg(field);
+    return std::nullopt;
+}
+
+constexpr char16_t unreadableDay[] = u"la data «%1» non si legge";
+constexpr char16_t unreadableTime[] = u"l'ora «%1» non si legge";
 
 constexpr char16_t storyColumn[] = u"storia";
 constexpr char16_t storyCharactersColumn[] = u"caratteri della storia";
@@ -163,25 +176,15 @@ const QList<ResultsColumn> &resultsColumns()
     using R = ExerciseResult;
     static const QList<ResultsColumn> columns{
         {u"data", [](const R &row) { return row.ended.toString(u"yyyy-MM-dd"_s); },
-         [](QStringView field, RowBeingRead &into) -> std::optional<QString> {
-             into.day = day(field);
-             if (!into.day.isValid())
-                 return u"la data «%1» non si legge"_s.arg(field);
-             return std::nullopt;
-         }},
+         readValid<&RowBeingRead::day, day, unreadableDay>},
         {u"ora", [](const R &row) { return row.ended.toString(u"HH:mm"_s); },
-         [](QStringView field, RowBeingRead &into) -> std::optional<QString> {
-             into.time = clock(field);
-             if (!into.time.isValid())
-                 return u"l'ora «%1» non si legge"_s.arg(field);
-             return std::nullopt;
-         }},
+         readValid<&RowBeingRead::time, clock, unreadableTime>},
         {u"computer", writeText<&R::computer>, readText<&R::computer>},
         {u"alunno", writeText<&R::pupil>,
-         [](QStringView field, RowBeingRead &into) -> std::optional<QString> {
+         [](const QString &field, RowBeingRead &into) -> std::optional<QString> {
              if (field.trimmed().isEmpty())
                  return u"manca il nome dell'alunno"_s;
-             into.row.pupil = field.toString();
+             into.row.pupil = field;
              return std::nullopt;
          }},
         {u"raccolta", writeText<&R::collection>, readText<&R::collection>},
@@ -194,7 +197,7 @@ const QList<ResultsColumn> &resultsColumns()
         {errorsColumn, writeCount<&R::errors>, readCount<&R::errors, errorsColumn>},
         {secondsColumn, writeCount<&R::seconds>, readCount<&R::seconds, secondsColumn>},
         {u"finita", [](const R &row) { return row.finished ? u"sì"_s : u"no"_s; },
-         [](QStringView field, RowBeingRead &into) -> std::optional<QString> {
+         [](const QString &field, RowBeingRead &into) -> std::optional<QString> {
              const auto done = finished(field);
              if (!done)
                  return u"nella colonna «finita», «%1» non è né «sì» né «no»"_s.arg(field);

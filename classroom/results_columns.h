@@ -38,7 +38,7 @@ struct ResultsColumn {
     QStringView name; // in the header
     QString (*write)(const ExerciseResult &row);
     // Reads the field into the row, or says in Italian why it cannot.
-    std::optional<QString> (*read)(QStringView field, RowBeingRead &into);
+    std::optional<QString> (*read)(const QString &field, RowBeingRead &into);
     // Whether a file must have it; one that may lack it leaves the row's default.
     bool required = true;
 };
