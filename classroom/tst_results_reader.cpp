@@ -286,7 +286,7 @@ void TestResultsReader::columnsByName_data()
 void TestResultsReader::columnsByName()
 {
     QFETCH(QList<int>, order);
-    const QList<ExerciseResult> expected{
+    QList<ExerciseResult> expected{
         result(u"Niccolò"_s, at(2), 306, 3, 125),
         result(u"Bea"_s, at(3), 40, 0, 30, false),
     };
@@ -300,9 +300,12 @@ void TestResultsReader::columnsByName()
     for (const ExerciseResult &row : expected)
         text += arranged(*parseResultsLine(QString::fromUtf8(resultsLine(row)).chopped(2)),
                          u"da rivedere"_s);
+    // Another copy's file after it, with its own header: read by that one.
+    expected << result(u"Anna"_s, at(4), 306, 0, 60);
     QTemporaryDir folder;
     QVERIFY(QDir().mkpath(resultsFolder(folder.path())));
-    QVERIFY(writeFile(resultsFolder(folder.path()) + u"/lab.csv"_s, text.toUtf8()));
+    QVERIFY(writeFile(resultsFolder(folder.path()) + u"/lab.csv"_s,
+                      text.toUtf8() + resultsHeader() + resultsLine(expected.back())));
     const ClassResults read = readResults(folder.path());
     QCOMPARE(read.details, QStringList());
     QCOMPARE(read.rows.all(), expected);
