@@ -3,14 +3,15 @@
 #include "app/main_menu.h"
 
 #include "app/main_menu_layout.h"
+#include "app/teacher_door.h"
 #include "catalogue/collections.h"
 #include "catalogue/teacher_stories.h"
 #include "classroom/class_folder.h"
 #include "classroom/class_list.h"
 #include "classroom/results_recorder.h"
 #include "exercise/collection_window.h"
-#include "exercise/results_window.h"
 #include "exercise/teacher_stories_window.h"
+#include "teacher/results_window.h"
 #include "toolkit/appearance.h"
 #include "toolkit/button.h"
 
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -49,6 +51,8 @@ MainMenu::MainMenu(const classroom::ClassAtStart &classAtStart,
     : toolkit::DesignedWindow(
         mainMenuLayout(classAtStart.pupils, classAtStart.folderUnreachable, builtIn), parent),
       pupils(classAtStart.pupils),
+      teacherCode(classAtStart.teacherCode),
+      folderUnreachable(classAtStart.folderUnreachable),
       reading(std::move(reading)),
       risultati([] { return new exercise::ResultsWindow; })
 {
@@ -125,8 +129,10 @@ void MainMenu::findControls()
         return std::any_of(layout().controls.begin(), layout().controls.end(),
                            [&name](const auto &row) { return row.name == name; });
     };
-    if (designed(u"cmdInsegnante"_s))
+    if (designed(u"cmdInsegnante"_s)) {
         cmdInsegnante = control<Button>(u"cmdInsegnante"_s);
+        cmdInsegnante->setFocusPolicy(Qt::NoFocus); // off the children's keyboard path
+    }
     if (designed(u"lbCartellaClasse"_s))
         lbCartellaClasse = control<QLabel>(u"lbCartellaClasse"_s);
     if (pupils.isEmpty())
@@ -146,8 +152,13 @@ void MainMenu::createConnections()
         connect(button, &QPushButton::clicked, this,
                 [this, name = button->objectName()] { showCollection(name); });
     connect(esco, &QPushButton::clicked, this, &MainMenu::esco_Click);
-    if (cmdInsegnante)
+    if (cmdInsegnante) {
         connect(cmdInsegnante, &QPushButton::clicked, this, &MainMenu::cmdInsegnante_Click);
+        connect(new QShortcut(teacherDoorKeys, this), &QShortcut::activated, this, [this] {
+            if (cmdInsegnante->isVisible())
+                cmdInsegnante_Click();
+        });
+    }
     if (pupils.isEmpty())
         return;
     connect(alunno, &QButtonGroup::idClicked, this, &MainMenu::alunno_Click);
@@ -177,6 +188,8 @@ void MainMenu::classFolderAnswered(const classroom::ClassAtStart &fresh)
             emit classChanged(fresh);
         return;
     }
+    teacherCode = fresh.teacherCode;
+    folderUnreachable = fresh.folderUnreachable;
     if (lbCartellaClasse)
         lbCartellaClasse->setVisible(fresh.folderUnreachable);
     if (cmdInsegnante && pupils.isEmpty())
@@ -241,7 +254,8 @@ void MainMenu::cmdCambiaNome_Click()
 
 void MainMenu::cmdInsegnante_Click()
 {
-    risultati.show();
+    if (teacherMayEnter(this, teacherCode, folderUnreachable))
+        risultati.show();
 }
 
 void MainMenu::showPupilInTitle(const Collection &collection) const

@@ -148,6 +148,9 @@ private:
     std::map<QString, std::unique_ptr<Collection>> collections;
     const QStringList pupils;
     QString chosenPupil;
+    // As the start read them, or a later read of the same class.
+    classroom::TeacherCode teacherCode;
+    bool folderUnreachable = false;
     std::unique_ptr<classroom::ClassFolderReading> reading; // until the class folder answers
     // With a class list only.
     std::unique_ptr<classroom::ResultsRecorder> recorder;

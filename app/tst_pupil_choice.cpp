@@ -4,12 +4,16 @@
 // and no change at all on screen without a class.
 #include "app/main_menu.h"
 #include "app/main_menu_layout.h"
+#include "app/teacher_door.h"
 #include "classroom/class_folder.h"
 #include "classroom/class_list_cache.h"
+#include "classroom/teacher_code.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/message_recorder.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/temporary_settings.h"
 #include "tests/support/widget_controls.h"
+#include "toolkit/code_question.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +46,9 @@ private slots:
     void keyboardChoosesAName();
     void sixtyNamesFitTheWindow();
     void teacherOpensResults();
+    void teacherCodeGuardsTheResults_data();
+    void teacherCodeGuardsTheResults();
+    void unreadableCodeKeepsTheResultsClosed();
     void unreachableFolder_data();
     void unreachableFolder();
 
@@ -194,19 +201,22 @@ void TestPupilChoice::sixtyNamesFitTheWindow()
     QVERIFY(menu.rect().contains(panel->geometry()));
 }
 
-// "Per l'insegnante" lies in a corner above the panels, so the teacher
-// reaches it with the keyboard before any name is chosen.
+// "Per l'insegnante" lies in a corner above the panels, off the children's
+// keyboard path: Tab passes it by, and the teacher's keys open it before
+// any name is chosen.
 void TestPupilChoice::teacherOpensResults()
 {
     writeClassList("Anna\nBea\n");
     MainMenu menu;
     QVERIFY(showActive(&menu));
     QCOMPARE(focusedName(), u"Command4"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(focusedName(), u"cmdInsegnante"_s);
+    for (int press = 0; press < 12; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(focusedName() != u"cmdInsegnante"_s);
+    }
     QVERIFY(control(&menu, u"cmdInsegnante"_s)->isVisible());
     QCOMPARE(control<QPushButton>(&menu, u"cmdInsegnante"_s)->text(), u"Per l'insegnante"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keySequence(&menu, app::teacherDoorKeys);
     QWidget *results = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->objectName() == u"Risultati"_s && window->isVisible())
@@ -226,6 +236,81 @@ void TestPupilChoice::teacherOpensResults()
     for (QWidget *window : QApplication::topLevelWidgets())
         shown += window->objectName() == u"Risultati"_s && window->isVisible();
     QCOMPARE(shown, 1);
+}
+
+// With a teacher's code in the class folder, only the code opens the
+// results, on every computer of the class and also while the folder cannot
+// be reached (from the copy kept at the last read).
+void TestPupilChoice::teacherCodeGuardsTheResults_data()
+{
+    QTest::addColumn<bool>("folderReachable");
+    QTest::newRow("the class folder answers") << true;
+    QTest::newRow("the class folder cannot be reached") << false;
+}
+
+void TestPupilChoice::teacherCodeGuardsTheResults()
+{
+    QFETCH(bool, folderReachable);
+    writeClassList("Anna\nBea\n");
+    QVERIFY(classroom::writeTeacherCode(classroom::classFolder(), u"girasole"_s));
+    const QString folder = classroom::classFolder();
+    const QString aside = home->filePath(u"altrove"_s);
+    if (!folderReachable) {
+        {
+            MainMenu reading;
+        } // the start that kept the copies
+        QVERIFY(QDir().rename(folder, aside));
+    }
+    MainMenu menu;
+    QVERIFY(showActive(&menu));
+    MessageRecorder recorder;
+    std::optional<QString> typed;
+    QStringList asked;
+    toolkit::setCodeResponder([&](const QString &question) {
+        asked << question;
+        return typed;
+    });
+    auto resultsShown = [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == u"Risultati"_s && window->isVisible())
+                return true;
+        return false;
+    };
+
+    QVERIFY(click(&menu, u"cmdInsegnante"_s)); // "Annulla"
+    QCOMPARE(asked, QStringList{u"Scrivi il codice dell'insegnante:"_s});
+    QVERIFY(recorder.messages.isEmpty());
+    typed = u"Girasole"_s;
+    QTest::keySequence(&menu, app::teacherDoorKeys);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(recorder.messages, QStringList{u"Il codice non è giusto."_s});
+    QVERIFY(!resultsShown());
+    typed = u"girasole"_s;
+    QVERIFY(click(&menu, u"cmdInsegnante"_s));
+    QVERIFY(resultsShown());
+    toolkit::setCodeResponder(nullptr);
+    if (!folderReachable)
+        QVERIFY(QDir().rename(aside, folder));
+}
+
+// A code file that is no code keeps the results closed and says what to do.
+void TestPupilChoice::unreadableCodeKeepsTheResultsClosed()
+{
+    writeClassList("Anna\nBea\n");
+    QVERIFY(writeFile(classroom::teacherCodePath(classroom::classFolder()), "girasole\r\n"));
+    MainMenu menu;
+    QVERIFY(showActive(&menu));
+    MessageRecorder recorder;
+    toolkit::setCodeResponder([](const QString &) -> std::optional<QString> {
+        QTest::qFail("no code is asked", __FILE__, __LINE__);
+        return std::nullopt;
+    });
+    QVERIFY(click(&menu, u"cmdInsegnante"_s));
+    toolkit::setCodeResponder(nullptr);
+    QCOMPARE(recorder.messages.size(), 1);
+    QVERIFY(recorder.messages[0].contains(u"«codice-insegnante.txt»"_s));
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(window->objectName() != u"Risultati"_s || !window->isVisible());
 }
 
 void TestPupilChoice::unreachableFolder_data()

@@ -6,12 +6,12 @@
 // computer's queue) when the process is gone.
 #include "app/application_identity.h"
 #include "catalogue/collections.h"
-#include "catalogue/story_text.h"
 #include "classroom/class_folder.h"
 #include "classroom/exercise_result.h"
 #include "classroom/results_recorder.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temporary_home.h"
+#include "text/text_file.h"
 
 #include <QDir>
 #include <QProcess>
@@ -107,7 +107,7 @@ void TestSessionEnd::halfTypedStoryIsRecorded()
     QCOMPARE(
         fields.mid(3, 8),
         (QStringList{u"Anna"_s, u"BRUMANDI"_s, u"1"_s, classroom::resultsTitle(story), u"copia"_s,
-                     QString::number(catalogue::characterCount(story.copyText)), u"5"_s, u"0"_s}));
+                     QString::number(text::characterCount(story.copyText)), u"5"_s, u"0"_s}));
     QCOMPARE(fields.at(12), u"no"_s);
 }
 

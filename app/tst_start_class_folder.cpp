@@ -7,6 +7,7 @@
 #include "app/running_menu.h"
 #include "classroom/class_folder.h"
 #include "classroom/class_list_cache.h"
+#include "tests/support/faulty_share.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/temporary_settings.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,56 +40,6 @@ QStringList pupilButtons(const QWidget *menu)
         names << button->text();
     return names;
 }
-
-bool mounted(const QString &mountPoint)
-{
-    return readFile(u"/proc/self/mounts"_s).contains(" " + QFile::encodeName(mountPoint) + " ");
-}
-
-// The hanging share: a FUSE file system over a folder of the test's own.
-class HangingShare {
-public:
-    HangingShare() = default;
-    ~HangingShare()
-    {
-        // Its requests end with an error once the file system's process is
-        // gone; the lazy unmount then takes the mount away.
-        daemon.kill();
-        daemon.waitForFinished(30000);
-        QProcess::execute(u"fusermount"_s, {u"-u"_s, u"-z"_s, mountPoint()});
-    }
-
-    // Empty when it is mounted; otherwise why not.
-    QString mount()
-    {
-        if (!QFileInfo::exists(u"/dev/fuse"_s))
-            return u"/dev/fuse is missing"_s;
-        if (QProcess::execute(python, {u"-c"_s, u"import fusepy"_s}) != 0)
-            return u"Debian's python3-fusepy is not installed"_s;
-        if (!QDir().mkpath(folder()) || !QDir().mkpath(mountPoint()))
-            return u"no room for the folders"_s;
-        daemon.setProcessChannelMode(QProcess::ForwardedChannels);
-        daemon.start(
-            python,
-            {QStringLiteral(HANGING_FOLDER), folder(), mountPoint(), base.filePath(u"release"_s)});
-        if (!daemon.waitForStarted(30000))
-            return daemon.errorString();
-        // Not a timed check: a FUSE mount that takes longer is not there.
-        for (int tries = 0; tries < 300 && !mounted(mountPoint()); ++tries)
-            if (daemon.waitForFinished(100))
-                return u"FUSE cannot mount here (exit code %1)"_s.arg(daemon.exitCode());
-        return mounted(mountPoint()) ? QString() : u"the FUSE mount never appeared"_s;
-    }
-    void answer() { writeFile(base.filePath(u"release"_s), "1"); }
-
-    QString folder() const { return base.filePath(u"server"_s); }
-    QString mountPoint() const { return base.filePath(u"share"_s); }
-
-private:
-    const QString python = u"/usr/bin/python3"_s; // Debian's, with Debian's fusepy
-    QTemporaryDir base;
-    QProcess daemon;
-};
 
 } // namespace
 
@@ -151,10 +101,10 @@ void TestStartClassFolder::shareThatHangsThenAnswers_data()
 void TestStartClassFolder::shareThatHangsThenAnswers()
 {
     QFETCH(QStringList, names);
-    HangingShare share;
-    if (const QString failure = share.mount(); !failure.isEmpty())
+    testsupport::FaultyShare share;
+    if (const QString failure = share.mount(u"hang-all"_s); !failure.isEmpty())
         QSKIP(qPrintable(u"No hanging share to test with: "_s + failure));
-    QVERIFY(writeFile(classroom::classListPath(share.folder()), names.join(u'\n').toUtf8()));
+    QVERIFY(writeFile(classroom::classListPath(share.backing()), names.join(u'\n').toUtf8()));
     classroom::setClassFolder(share.mountPoint());
     // The names as the last start read them.
     QVERIFY(classroom::keepClassList(classroom::classListCachePath(share.mountPoint()),
@@ -171,7 +121,7 @@ void TestStartClassFolder::shareThatHangsThenAnswers()
 
     // The share answers before anyone chose a name: the menu takes its list,
     // and the notice goes.
-    share.answer();
+    share.setMode(u"normal"_s);
     QTRY_COMPARE_WITH_TIMEOUT(
         classroom::cachedClassList(classroom::classListCachePath(share.mountPoint())), names,
         60000);

@@ -2,10 +2,8 @@
 
 #include "catalogue/story_text.h"
 
-#include "catalogue/windows_1252.h"
-
-#include <QStringConverter>
-#include <QStringDecoder>
+#include "text/text_file.h"
+#include "text/windows_1252.h"
 
 #include <algorithm>
 #include <optional>
@@ -15,6 +13,9 @@ using namespace Qt::StringLiterals;
 namespace catalogue {
 
 namespace {
+
+using text::forEachCharacter;
+using text::isLineBreak;
 
 // Marks a word processor puts in that a child cannot type on an Italian
 // keyboard, each range with what the keyboard has in its place.
@@ -63,72 +64,7 @@ std::optional<QStringView> keyboardReplacement(char32_t character)
     return std::nullopt;
 }
 
-// Vertical tab and form feed are line breaks of old editors and of text
-// copied from PDFs and Word, not signs of a binary file.
-bool isLineBreak(char32_t c)
-{
-    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x2028 || c == 0x2029;
-}
-
-bool isControl(char16_t c)
-{
-    const bool textBreak = c == u'\t' || isLineBreak(c);
-    return (c < 0x20 && !textBreak) || (c >= 0x7F && c <= 0x9F);
-}
-
-// Walks the text one character at a time, surrogate pairs joined.
-template <typename Visit> void forEachCharacter(QStringView text, Visit visit)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t character = text[i].unicode();
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            character = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
-        visit(character);
-    }
-}
-
 } // namespace
-
-QString decodeTextFile(QByteArrayView bytes)
-{
-    // A byte-order mark names the encoding; the decoder drops the mark.
-    if (const auto marked = QStringConverter::encodingForData(bytes))
-        return QStringDecoder(*marked).decode(bytes);
-    // Stateless: a sequence cut off at the end is an error, not a pending
-    // character, so a Windows-1252 text ending in "à" is not taken for UTF-8.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return fromWindows1252(bytes);
-}
-
-bool mixesEncodings(QByteArrayView bytes)
-{
-    if (QStringConverter::encodingForData(bytes))
-        return false;
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    // Decoding happens when the result becomes a string.
-    if (const QString decoded = utf8.decode(bytes); !utf8.hasError())
-        return false;
-    // The Latin letters with accents are 0xC3 and one byte of 0x80 to 0xBF in
-    // UTF-8; in Windows-1252 that pair reads "Ã" and a sign no Italian word
-    // puts after it.
-    for (qsizetype at = 0; at + 1 < bytes.size(); ++at) {
-        const auto lead = uchar(bytes[at]);
-        const auto next = uchar(bytes[at + 1]);
-        if (lead == 0xC3 && next >= 0x80 && next <= 0xBF)
-            return true;
-    }
-    return false;
-}
-
-bool isPlainText(QStringView text)
-{
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); });
-}
 
 QString keyboardText(QStringView text)
 {
@@ -175,13 +111,6 @@ QString singleLine(QStringView text)
     return text.toString().simplified();
 }
 
-qsizetype characterCount(QStringView text)
-{
-    qsizetype count = 0;
-    forEachCharacter(text, [&count](char32_t) { ++count; });
-    return count;
-}
-
 QList<CharacterPlace> charactersOutsideWindows1252(QStringView text)
 {
     const QString composed = text.toString().normalized(QString::NormalizationForm_C);
@@ -201,7 +130,7 @@ QList<CharacterPlace> charactersOutsideWindows1252(QStringView text)
         }
         afterCarriageReturn = false;
         ++column;
-        if (!inWindows1252(character) && !keyboardReplacement(character))
+        if (!text::inWindows1252(character) && !keyboardReplacement(character))
             places.append({character, line, column});
     });
     return places;

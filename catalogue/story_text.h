@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// From the bytes of a teacher's text file to a story text a child can copy.
+// From the text of a teacher's file (text/text_file.h) to a story text a
+// child can copy.
 //
-// decodeTextFile     bytes -> text: UTF-8 or UTF-16 with a byte-order mark,
-//                    UTF-8 without one, else Windows-1252.
-// mixesEncodings     UTF-8 letters inside a file that is not UTF-8.
-// isPlainText        false for control characters a text file never holds
-//                    (NUL and the like): the file is something else.
 // keyboardText       typographic marks as the keyboard types them (’ -> ',
 //                    “ -> ", … -> ...), letter ligatures as their letters,
 //                    odd spaces as spaces, line separators as line breaks,
@@ -18,21 +14,11 @@
 // printLines         one line of text broken at spaces into printed lines.
 #pragma once
 
-#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
 
 namespace catalogue {
-
-QString decodeTextFile(QByteArrayView bytes);
-
-// True for a file that is not valid UTF-8 yet holds UTF-8 accented letters
-// (a text pasted into a Windows-1252 file): read either way, some of its
-// letters come out wrong ("Ã¨" for "è").
-bool mixesEncodings(QByteArrayView bytes);
-
-bool isPlainText(QStringView text);
 
 QString keyboardText(QStringView text);
 
@@ -47,9 +33,6 @@ struct TitledText {
 TitledText splitTitle(QStringView text);
 
 QString singleLine(QStringView text);
-
-// Characters counted as a reader counts them: a surrogate pair is one.
-qsizetype characterCount(QStringView text);
 
 struct CharacterPlace {
     char32_t character = 0;

@@ -4,6 +4,7 @@
 
 #include "catalogue/collections.h"
 #include "catalogue/story_text.h"
+#include "text/text_file.h"
 
 #include <QCollator>
 #include <QDir>
@@ -95,21 +96,21 @@ std::variant<TitledText, LeftOutFile> readCopyText(const QFileInfo &entry)
     if (bytes.size() > largestFileRead)
         return leftOut(entry, LeftOutReason::TooLong);
 
-    if (mixesEncodings(bytes))
+    if (text::mixesEncodings(bytes))
         return leftOut(entry, LeftOutReason::MixedEncoding);
-    const QString decoded = decodeTextFile(bytes);
-    if (!isPlainText(decoded))
+    const QString decoded = text::decodeTextFile(bytes);
+    if (!text::isPlainText(decoded))
         return leftOut(entry, LeftOutReason::NotText);
     TitledText titled = splitTitle(keyboardText(decoded));
     const QString copyText = singleLine(titled.body);
     if (copyText.isEmpty())
         return leftOut(entry, LeftOutReason::Empty);
-    const qsizetype length = characterCount(copyText);
+    const qsizetype length = text::characterCount(copyText);
     if (length < shortestTeacherStory)
         return leftOut(entry, LeftOutReason::TooShort, length);
     if (length > longestTeacherStory) {
         LeftOutFile file = leftOut(entry, LeftOutReason::TooLong, length);
-        file.editorCharacters = characterCount(
+        file.editorCharacters = text::characterCount(
             singleLine(splitTitle(decoded.normalized(QString::NormalizationForm_C)).body));
         return file;
     }

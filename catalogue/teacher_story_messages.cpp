@@ -3,7 +3,7 @@
 // message that lists them, and the help shown when there is no story.
 #include "catalogue/teacher_stories.h"
 
-#include "toolkit/quoted_text.h"
+#include "text/quoted_text.h"
 
 #include <QDir>
 
@@ -20,7 +20,7 @@ constexpr int longestLeftOutList = 20;
 
 QString nativeFolder(const TeacherStories &stories)
 {
-    return toolkit::quotedPath(stories.folderPath);
+    return text::quotedPath(stories.folderPath);
 }
 
 QString characters(qsizetype count)
@@ -58,8 +58,8 @@ QString characterLook(char32_t character)
     }
     if (QChar::decompositionTag(character) == QChar::Compat
         && QChar::decomposition(character).size() > 1)
-        return u"la legatura %1 (%2)"_s.arg(toolkit::quoted(text), unicodeNumber(character));
-    return u"%1 (%2)"_s.arg(toolkit::quoted(text), unicodeNumber(character));
+        return u"la legatura %1 (%2)"_s.arg(text::quoted(text), unicodeNumber(character));
+    return u"%1 (%2)"_s.arg(text::quoted(text), unicodeNumber(character));
 }
 
 QString placeText(const CharacterPlace &place)
@@ -85,7 +85,7 @@ QString outsideCharsetReason(const LeftOutFile &file)
         return u"contiene un carattere che non si può usare, %1: sostituiscilo con %2 oppure "
                u"cancellalo"_s.arg(placeText(places.front()),
                                    letter.isEmpty() ? u"un carattere della tastiera"_s
-                                                    : toolkit::quoted(letter));
+                                                    : text::quoted(letter));
     }
     QStringList listed;
     for (qsizetype i = 0; i < std::min(places.size(), qsizetype(longestCharacterList)); ++i)
@@ -156,7 +156,7 @@ QString howToAddStories(const TeacherStories &stories)
 
 QString leftOutLine(const LeftOutFile &file)
 {
-    return toolkit::quoted(file.fileName) + u": "_s + reasonText(file) + u'.';
+    return text::quoted(file.fileName) + u": "_s + reasonText(file) + u'.';
 }
 
 QString leftOutSummary(const TeacherStories &stories)

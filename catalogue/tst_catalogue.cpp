@@ -2,10 +2,9 @@
 // Every stated property of the forty stories, checked one row per story so
 // that a wrong length, a stray accent or a missing indent names its story.
 #include "catalogue/collections.h"
-#include "catalogue/windows_1252.h"
+#include "text/windows_1252.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QTest>
 
 #include <optional>
@@ -203,7 +202,6 @@ private slots:
     void fileVersion();
     void encodesToWindows1252_data() { addStoryRows(); }
     void encodesToWindows1252();
-    void windows1252AgreesWithTheSystem();
     void storiesPresent_data();
     void storiesPresent();
 
@@ -432,29 +430,10 @@ void TestCatalogue::encodesToWindows1252()
     const Story &story = collection(windowName).story(number);
     for (const QString &text : {story.buttonCaption, story.copyText, story.printVersion,
                                 story.collectionVersion, story.fileVersion}) {
-        const QByteArray bytes = toWindows1252(text);
+        const QByteArray bytes = text::toWindows1252(text);
         QCOMPARE(bytes.size(), text.size());
-        QCOMPARE(fromWindows1252(bytes), text);
+        QCOMPARE(text::fromWindows1252(bytes), text);
     }
-}
-
-// Our table against the system's converter (iconv on Linux), byte by byte
-// both ways; Windows has no converter of its own to compare with.
-void TestCatalogue::windows1252AgreesWithTheSystem()
-{
-    QStringDecoder systemDecoder("windows-1252");
-    if (!systemDecoder.isValid())
-        QSKIP("this system has no Windows-1252 converter of its own");
-    for (int byte = 0; byte < 256; ++byte) {
-        const QByteArray bytes(1, char(byte));
-        const QString systemText = systemDecoder.decode(bytes);
-        QCOMPARE(fromWindows1252(bytes), systemText);
-        QVERIFY(inWindows1252(systemText[0].unicode()));
-        QCOMPARE(toWindows1252(systemText), bytes);
-    }
-    QCOMPARE(toWindows1252(u"a€ĉ😀b"_s), QByteArray("a\x80??b"));
-    QVERIFY(!inWindows1252(0xFFFD));
-    QVERIFY(!inWindows1252(0x0080));
 }
 
 void TestCatalogue::storiesPresent_data()

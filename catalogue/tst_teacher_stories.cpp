@@ -5,9 +5,9 @@
 #include "catalogue/collections.h"
 #include "catalogue/story_text.h"
 #include "catalogue/teacher_stories.h"
-#include "catalogue/windows_1252.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temporary_home.h"
+#include "text/windows_1252.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -37,9 +37,9 @@ QByteArray utf8(const QString &text)
 
 QByteArray windows1252(const QString &text)
 {
-    if (!std::ranges::all_of(text.toUcs4(), inWindows1252))
+    if (!std::ranges::all_of(text.toUcs4(), text::inWindows1252))
         qFatal("test text outside Windows-1252");
-    return toWindows1252(text);
+    return text::toWindows1252(text);
 }
 
 QByteArray utf16WithMark(const QString &text)

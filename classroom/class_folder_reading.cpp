@@ -15,12 +15,25 @@
 #include <optional>
 #include <thread>
 
+using namespace Qt::StringLiterals;
+
 namespace classroom {
+
+namespace {
+
+// Beside the class list's copy.
+QString teacherCodeCopyPath(const QString &cachePath)
+{
+    return cachePath.chopped(QFileInfo(cachePath).suffix().size() + 1) + u"-codice.txt"_s;
+}
+
+} // namespace
 
 ClassAtStart classAtStartUnanswered(const QString &cachePath, bool chosenFolder)
 {
     const QStringList kept = cachedClassList(cachePath);
-    return {kept, chosenFolder || !kept.isEmpty()};
+    return {kept, chosenFolder || !kept.isEmpty(),
+            readTeacherCodeFile(teacherCodeCopyPath(cachePath))};
 }
 
 ClassAtStart readClassAtStart(const QString &classFolderPath, const QString &cachePath,
@@ -38,7 +51,8 @@ ClassAtStart readClassAtStart(const QString &classFolderPath, const QString &cac
     // A list that cannot be read now tells nothing new: the copy stays.
     if (!list.unreadable)
         keepClassList(cachePath, list.names);
-    return {list.names, false};
+    keepTeacherCodeCopy(classFolderPath, teacherCodeCopyPath(cachePath));
+    return {list.names, false, readTeacherCode(classFolderPath)};
 }
 
 // Between the reading thread and the object: the object may go before the

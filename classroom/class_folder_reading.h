@@ -4,15 +4,18 @@
 // never the window, which goes on with the class list kept from the last
 // read (class_list_cache.h) until the folder answers.
 //
-// ClassAtStart         the names to choose from, and whether a class folder
-//                      that should be there cannot be reached
+// ClassAtStart         the names to choose from, whether a class folder
+//                      that should be there cannot be reached, and the
+//                      teacher's code
 // readClassAtStart     the whole read, on the calling thread: the fresh list
-//                      (kept as the copy for next time), or the kept copy
-//                      when the folder is missing
+//                      and code (kept as the copies for next time), or the
+//                      kept copies when the folder is missing
 // ClassFolderReading   runs readClassAtStart on a thread of its own; waitFor
 //                      gives its result within a deadline, or the kept copy
 //                      past it, and `arrived` brings a later result
 #pragma once
+
+#include "classroom/teacher_code.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -30,6 +33,9 @@ struct ClassAtStart {
     // folder was chosen in the settings), and the folder is missing, empty,
     // or has not answered: results wait on this computer.
     bool folderUnreachable = false;
+    // What opens the teacher's window, from the kept copy while the folder
+    // cannot be reached.
+    TeacherCode teacherCode;
 
     friend bool operator==(const ClassAtStart &, const ClassAtStart &) = default;
 };

@@ -2,11 +2,10 @@
 
 #include "classroom/class_list.h"
 
-#include "catalogue/story_text.h"
 #include "classroom/open_regular_file.h"
+#include "text/text_file.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -43,13 +42,17 @@ ClassList readClassList(const QString &classListPath)
         return refused(u"Non riesco a leggere l'elenco degli alunni."_s);
     if (bytes.size() > largestListFile)
         return refused(u"L'elenco degli alunni è troppo grande: non è un elenco di nomi."_s);
-    const QString text = catalogue::decodeTextFile(bytes);
-    if (!catalogue::isPlainText(text))
+    const QString text = text::decodeTextFile(bytes);
+    if (!text::isPlainText(text))
         return refused(u"L'elenco degli alunni non è un file di testo."_s);
 
-    static const QRegularExpression lineBreak(u"\r\n|\r|\n"_s);
+    // Split by hand: this runs on a reading thread of its own, and a
+    // QRegularExpression used there crashes the thread's end on Windows
+    // (the engine's stack of that thread is freed twice).
+    QString lines = text;
+    lines.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
     int line = 0;
-    for (const QString &written : text.split(lineBreak)) {
+    for (const QString &written : lines.split(u'\n')) {
         ++line;
         const QString name = written.simplified();
         if (name.isEmpty())

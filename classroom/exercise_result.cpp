@@ -4,6 +4,9 @@
 
 #include "classroom/results_columns.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace classroom {
@@ -29,6 +32,14 @@ QByteArray csvLine(const QStringList &fields)
 }
 
 } // namespace
+
+QList<ExerciseResult> finishedRows(const QList<ExerciseResult> &rows)
+{
+    QList<ExerciseResult> finished;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(finished),
+                 [](const ExerciseResult &row) { return row.finished; });
+    return finished;
+}
 
 QString copyExercise()
 {

@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,10 @@ struct ExerciseResult {
 
     bool operator==(const ExerciseResult &) const = default;
 };
+
+// The finished exercises among a child's rows (StoredRows::of), in their
+// order: what the chart draws.
+QList<ExerciseResult> finishedRows(const QList<ExerciseResult> &rows);
 
 // What the model box showed while the child typed.
 QString copyExercise(); // "copia"

@@ -2,7 +2,7 @@
 
 #include "classroom/results_line.h"
 
-#include "catalogue/windows_1252.h"
+#include "text/windows_1252.h"
 
 #include <QStringDecoder>
 
@@ -42,7 +42,7 @@ QString decodeLine(QByteArrayView bytes)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError())
-        text = catalogue::fromWindows1252(bytes);
+        text = text::fromWindows1252(bytes);
     text.remove(QChar(0xFEFF));
     return text;
 }

@@ -3,13 +3,13 @@
 // computer's results file name, and the class list read from real files in
 // a temporary home with settings of its own.
 #include "catalogue/teacher_stories.h"
-#include "catalogue/windows_1252.h"
 #include "classroom/class_folder.h"
 #include "classroom/class_list.h"
 #include "classroom/class_list_cache.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/temporary_settings.h"
+#include "text/windows_1252.h"
 
 #include <QDir>
 #include <QSettings>
@@ -161,7 +161,7 @@ void TestClassFolder::classList_data()
     QTest::newRow("UTF-8, in file order")
         << QByteArray("Zoe\r\n  Marco  Rossi \r\n\r\nNiccol\xC3\xB2\n")
         << QStringList{u"Zoe"_s, u"Marco Rossi"_s, u"Niccolò"_s} << QStringList();
-    QTest::newRow("Windows-1252") << catalogue::toWindows1252(u"Niccolò\r\nAndrea\r\n"_s)
+    QTest::newRow("Windows-1252") << text::toWindows1252(u"Niccolò\r\nAndrea\r\n"_s)
                                   << QStringList{u"Niccolò"_s, u"Andrea"_s} << QStringList();
     QTest::newRow("UTF-16 with its mark") << QByteArray(utf16.encode(u"Zoë\r\nLuca\r\n"_s))
                                           << QStringList{u"Zoë"_s, u"Luca"_s} << QStringList();

@@ -3,13 +3,14 @@
 // made for real: named pipes and a link to a device in a file's place, a
 // full disk (a small tmpfs), a file-size limit (a program run under
 // setrlimit), a class share that hangs, loses its writes or cannot append
-// (faulty_share.py, a FUSE file system), and a data folder that even root
+// (tests/support/faulty_share.py, a FUSE file system), and a data folder that even root
 // cannot write (chattr +i). Each test counts the rows written and the rows
 // read back, and says both.
 #include "classroom/class_folder.h"
 #include "classroom/exercise_result.h"
 #include "classroom/results_file.h"
 #include "classroom/results_recorder.h"
+#include "tests/support/faulty_share.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/process_run.h"
 #include "tests/support/sample_result.h"
@@ -99,55 +100,6 @@ struct SmallDisk {
         while (file.write(block) == block.size()) { }
         return true;
     }
-};
-
-// The class share as faulty_share.py shows it: `backing` holds its files,
-// `mounted` is where the program sees them, setMode() changes the fault.
-struct FaultyShare {
-    QTemporaryDir backing;
-    QTemporaryDir mountPoint;
-    QTemporaryDir control;
-    QProcess server;
-    bool ready = false;
-
-    FaultyShare()
-    {
-        setMode(u"normal"_s);
-        server.start(
-            u"/usr/bin/python3"_s,
-            {QString::fromUtf8(FAULTY_SHARE), backing.path(), mountPoint.path(), modeFile()});
-        while (server.waitForReadyRead(30000)) {
-            buffer += server.readAll();
-            if (buffer.contains("ready\n")) {
-                ready = true;
-                break;
-            }
-        }
-        if (!ready)
-            qWarning("the FUSE file system did not start: %s",
-                     (buffer + server.readAllStandardError()).constData());
-    }
-    ~FaultyShare()
-    {
-        setMode(u"normal"_s);
-        if (ready)
-            run(u"umount"_s, {u"-l"_s, mountPoint.path()});
-        if (!server.waitForFinished(30000))
-            server.kill();
-        server.waitForFinished();
-    }
-    QString modeFile() const { return control.filePath(u"mode"_s); }
-    void setMode(const QString &mode) const { writeFile(modeFile(), mode.toUtf8() + '\n'); }
-    QString mounted() const { return mountPoint.path(); }
-    // Whether it said `word` since it started.
-    bool said(const QByteArray &word)
-    {
-        buffer += server.readAll();
-        return buffer.contains(word + '\n');
-    }
-
-private:
-    QByteArray buffer;
 };
 
 // Why a test that mounts a file system cannot run here; empty when it can.
@@ -326,8 +278,9 @@ void TestResultsFaults::hungShareKeepsEveryRowInTheQueue()
     if (const QString reason = cannotMountFuse(); !reason.isEmpty())
         QSKIP(qPrintable(reason));
     FaultyShare share;
-    QVERIFY(share.ready);
-    makeClass(share.backing.path());
+    if (const QString failure = share.mount(); !failure.isEmpty())
+        QFAIL(qPrintable(failure));
+    makeClass(share.backing());
     QTemporaryDir data;
     const QString queue = data.filePath(u"risultati-in-attesa.csv"_s);
     constexpr int count = 30;
@@ -335,7 +288,7 @@ void TestResultsFaults::hungShareKeepsEveryRowInTheQueue()
     share.setMode(u"hang"_s);
     QElapsedTimer leaving;
     {
-        ResultsRecorder recorder(share.mounted(), fileName, queue);
+        ResultsRecorder recorder(share.mountPoint(), fileName, queue);
         recorder.record(sampleResult(u"Anna"_s, 1));
         QTRY_VERIFY_WITH_TIMEOUT(share.said("held"), 30000);
         for (int number = 2; number <= count; ++number)
@@ -351,7 +304,7 @@ void TestResultsFaults::hungShareKeepsEveryRowInTheQueue()
 
     // The share answers again: the thread that was held delivers them all.
     share.setMode(u"normal"_s);
-    const QString results = resultsPath(share.backing.path());
+    const QString results = resultsPath(share.backing());
     QTRY_COMPARE_WITH_TIMEOUT(readFile(results), resultsHeader() + rows(1, count), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(queue), 30000);
 }
@@ -369,19 +322,20 @@ void TestResultsFaults::rowsStayQueuedUntilTheShareHasThem()
     if (const QString reason = cannotMountFuse(); !reason.isEmpty())
         QSKIP(qPrintable(reason));
     FaultyShare share;
-    QVERIFY(share.ready);
-    makeClass(share.backing.path());
-    QVERIFY(appendResultLines(share.backing.path(), fileName, row(0)));
+    if (const QString failure = share.mount(); !failure.isEmpty())
+        QFAIL(qPrintable(failure));
+    makeClass(share.backing());
+    QVERIFY(appendResultLines(share.backing(), fileName, row(0)));
     QTemporaryDir data;
     const QString queue = data.filePath(u"risultati-in-attesa.csv"_s);
 
-    ResultsRecorder recorder(share.mounted(), fileName, queue);
+    ResultsRecorder recorder(share.mountPoint(), fileName, queue);
     share.setMode(fault);
     for (int number = 1; number <= 3; ++number) {
         recorder.record(sampleResult(u"Anna"_s, number));
         QVERIFY(recorder.waitForDelivery(10s));
     }
-    const QString results = resultsPath(share.backing.path());
+    const QString results = resultsPath(share.backing());
     qInfo("share %s: 3 rows recorded, %lld in the results file, %lld in the queue",
           qPrintable(fault), qlonglong(lineCount(readFile(results)) - 2),
           qlonglong(lineCount(readFile(queue))));
@@ -399,14 +353,15 @@ void TestResultsFaults::shareThatCannotAppendGetsNothingHalfMade()
     if (const QString reason = cannotMountFuse(); !reason.isEmpty())
         QSKIP(qPrintable(reason));
     FaultyShare share;
-    QVERIFY(share.ready);
-    makeClass(share.backing.path());
+    if (const QString failure = share.mount(); !failure.isEmpty())
+        QFAIL(qPrintable(failure));
+    makeClass(share.backing());
     QTemporaryDir data;
     const QString queue = data.filePath(u"risultati-in-attesa.csv"_s);
 
     share.setMode(u"no-append"_s);
     {
-        ResultsRecorder recorder(share.mounted(), fileName, queue);
+        ResultsRecorder recorder(share.mountPoint(), fileName, queue);
         // A new file is written whole, without appending; the next row needs
         // an append and waits.
         for (int number = 1; number <= 2; ++number) {
@@ -414,7 +369,7 @@ void TestResultsFaults::shareThatCannotAppendGetsNothingHalfMade()
             QVERIFY(recorder.waitForDelivery(10s));
         }
     }
-    const QDir results(resultsFolder(share.backing.path()));
+    const QDir results(resultsFolder(share.backing()));
     QCOMPARE(
         results.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         QStringList{fileName}); // no lock, no half-made file

@@ -1,28 +1,32 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every folder includes only itself and the folders below it:
-# app on exercise, exercise on output, classroom, catalogue and toolkit,
-# output and classroom on catalogue, the others standing alone (but for the
-# toolkit's quoting of names and paths, which needs Qt Core only and which the
-# catalogue and the outputs share), and exercise/core on nothing but Qt Core
-# (and the catalogue's Windows-1252 table, Qt Core only, for the Alt codes).
-# Includes are written from
-# the project root ("toolkit/layout.h"), so the path says the folder. A test
-# (tst_*) may also include the shared test support and Qt Test; tests/support
-# and bench may include everything and are not checked.
+#   app                       on exercise and teacher, and all below them
+#   exercise, teacher         on output, classroom, catalogue, toolkit, text
+#   classroom                 on catalogue, text
+#   output, catalogue         on text
+#   exercise/core, text       on nothing but Qt Core
+#   toolkit                   on nothing of the project
+# Includes are written from the project root ("toolkit/layout.h"), so the
+# path says the folder. A test (tst_*) may also include the shared test
+# support and Qt Test; tests/support and bench may include everything and
+# are not checked.
 #   cmake -D SOURCE_DIR=... -D QT_CORE=<QtCore headers> -D QT_TEST=<QtTest headers>
 #         [-D "EXPECTED=file -> include|..."] -P CheckIncludeLayers.cmake
 # EXPECTED: the crossings a planted tree must show; empty for the real tree.
-set(may_include_app app exercise output classroom catalogue toolkit)
-set(may_include_exercise exercise output classroom catalogue toolkit)
-set(shared_quoting toolkit/quoted_text.h)
-set(may_include_classroom classroom catalogue)
-set(may_include_exercise/core exercise/core catalogue/windows_1252.h)
-set(may_include_output output catalogue ${shared_quoting})
-set(may_include_catalogue catalogue ${shared_quoting})
+cmake_minimum_required(VERSION 3.25)
+set(may_include_app app exercise teacher output classroom catalogue toolkit text)
+set(may_include_exercise exercise output classroom catalogue toolkit text)
+set(may_include_teacher teacher output classroom catalogue toolkit text)
+set(may_include_classroom classroom catalogue text)
+set(may_include_output output text)
+set(may_include_catalogue catalogue text)
+set(may_include_exercise/core exercise/core text)
+set(may_include_text text)
 set(may_include_toolkit toolkit)
+set(qt_core_only exercise/core text)
 
 set(crossings)
-foreach(folder app exercise exercise/core output classroom catalogue toolkit)
+foreach(folder app exercise exercise/core teacher output classroom catalogue toolkit text)
     file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
         "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
     foreach(file IN LISTS files)
@@ -51,7 +55,7 @@ foreach(folder app exercise exercise/core output classroom catalogue toolkit)
                         set(allowed ON)
                     endif()
                 endforeach()
-            elseif(folder STREQUAL "exercise/core"
+            elseif(folder IN_LIST qt_core_only
                    AND line MATCHES "<(Qt[A-Za-z]+/)?(Q[A-Za-z]+|q[a-z_]+\\.h)>")
                 # A Qt header: from Qt Core, or Qt Test in a test.
                 set(module "${CMAKE_MATCH_1}")

@@ -141,9 +141,7 @@ class CollectionWindow : public toolkit::DesignedWindow {
     Q_OBJECT
 
 public:
-    // Where a printer document goes; tests record it instead.
-    using PrintRoute = std::function<output::PrintOutcome(
-        const QString &documentName, const std::function<void(output::Printer &)> &draw)>;
+    using PrintRoute = output::PrintRoute;
 
     CollectionWindow(const catalogue::StoryCollection &collection, StoryWindow &storyWindow,
                      PrintRoute printRoute = output::printDocument, QWidget *parent = nullptr);

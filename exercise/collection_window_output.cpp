@@ -6,9 +6,9 @@
 #include "exercise/core/story_forms.h"
 #include "output/story_file.h"
 #include "output/story_printouts.h"
+#include "text/quoted_text.h"
 #include "toolkit/button.h"
 #include "toolkit/message_box.h"
-#include "toolkit/quoted_text.h"
 #include "toolkit/text_box.h"
 
 #include <QLineEdit>
@@ -142,7 +142,7 @@ bool CollectionWindow::salva()
     else if (savedAt != record.fileName)
         // The box did not say where the file would go: the child is told.
         toolkit::showMessage(this,
-                             u"Il file è stato salvato in %1."_s.arg(toolkit::quotedPath(savedAt)));
+                             u"Il file è stato salvato in %1."_s.arg(text::quotedPath(savedAt)));
     return saved;
 }
 

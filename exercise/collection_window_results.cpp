@@ -4,7 +4,7 @@
 // and is told once: finished, or left with something typed in it.
 #include "exercise/collection_window.h"
 
-#include "catalogue/story_text.h"
+#include "text/text_file.h"
 #include "toolkit/text_box.h"
 
 #include <utility>
@@ -46,8 +46,8 @@ void CollectionWindow::exerciseEnds(bool finished)
     result.storyNumber = story.storyNumber;
     result.storyTitle = classroom::resultsTitle(story);
     result.exercise = exerciseName;
-    result.storyCharacters = int(catalogue::characterCount(record.modelText));
-    result.typedCharacters = int(catalogue::characterCount(typed));
+    result.storyCharacters = int(text::characterCount(record.modelText));
+    result.typedCharacters = int(text::characterCount(typed));
     // Counted from the story's start, as the child's own count and clock.
     result.errors = record.errorCount;
     result.seconds = record.minutes * 60 + record.seconds;

@@ -3,9 +3,9 @@
 #include "exercise/teacher_stories_window.h"
 
 #include "catalogue/collections.h"
+#include "text/quoted_text.h"
 #include "toolkit/button.h"
 #include "toolkit/message_box.h"
-#include "toolkit/quoted_text.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -122,13 +122,13 @@ void TeacherStoriesWindow::cmdcartella_Click()
 {
     if (!QDir().mkpath(folderPath)) {
         toolkit::showMessage(
-            this, u"Non si riesce a creare la cartella %1."_s.arg(toolkit::quotedPath(folderPath)));
+            this, u"Non si riesce a creare la cartella %1."_s.arg(text::quotedPath(folderPath)));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folderPath)))
         toolkit::showMessage(this,
                              u"Non si riesce ad aprire la cartella %1: cercala tra i "
-                             u"Documenti."_s.arg(toolkit::quotedPath(folderPath)));
+                             u"Documenti."_s.arg(text::quotedPath(folderPath)));
 }
 
 } // namespace exercise

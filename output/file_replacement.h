@@ -13,7 +13,7 @@
 #pragma once
 
 #include "output/file_target.h"
-#include "toolkit/quoted_text.h"
+#include "text/quoted_text.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -30,7 +30,7 @@ inline QString folderNotWritable(const QByteArray &folder)
 {
     using namespace Qt::StringLiterals;
     return u"nella cartella %1 non si possono scrivere file"_s.arg(
-        toolkit::quotedPath(QFile::decodeName(folder)));
+        text::quotedPath(QFile::decodeName(folder)));
 }
 
 } // namespace output

@@ -5,7 +5,7 @@
 // bit, so only the kind of file and its folder matter here.
 #include "output/file_target.h"
 
-#include "toolkit/quoted_text.h"
+#include "text/quoted_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,10 +33,9 @@ FileTarget findFileTarget(const QByteArray &path)
     } else {
         const QFileInfo folder(file.absolutePath());
         if (!folder.exists())
-            target.reason
-                = u"la cartella %1 non esiste"_s.arg(toolkit::quotedPath(folder.filePath()));
+            target.reason = u"la cartella %1 non esiste"_s.arg(text::quotedPath(folder.filePath()));
         else if (!folder.isDir())
-            target.reason = u"%1 non è una cartella"_s.arg(toolkit::quotedPath(folder.filePath()));
+            target.reason = u"%1 non è una cartella"_s.arg(text::quotedPath(folder.filePath()));
         else
             target.kind = FileTarget::Kind::NewFile;
     }

@@ -3,7 +3,7 @@
 #include "output/painter_printer.h"
 
 #include "output/print_font.h"
-#include "toolkit/quoted_text.h"
+#include "text/quoted_text.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -63,7 +63,7 @@ bool PainterPrinter::beginIfNeeded()
     if (!painter.begin(&device)) {
         const QString file = outputFileOf(device);
         error = file.isEmpty() ? u"la stampante non ha accettato il documento"_s
-                               : u"il file %1 non si può scrivere"_s.arg(toolkit::quotedPath(file));
+                               : u"il file %1 non si può scrivere"_s.arg(text::quotedPath(file));
         return false;
     }
     pages = 1;

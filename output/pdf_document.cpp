@@ -4,7 +4,7 @@
 
 #include "output/file_size_signal.h"
 #include "output/painter_printer.h"
-#include "toolkit/quoted_text.h"
+#include "text/quoted_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +49,7 @@ PdfOutcome writePdf(const QString &path, const QPageLayout &layout, const QStrin
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         QFile::remove(path);
-        return {false, u"il file %1 non si può creare"_s.arg(toolkit::quotedPath(path))};
+        return {false, u"il file %1 non si può creare"_s.arg(text::quotedPath(path))};
     }
     PdfOutcome outcome = drawInto(file, layout, title, draw);
     if (!outcome.error.isEmpty()) {
@@ -63,7 +63,7 @@ PdfOutcome writePdf(const QString &path, const QPageLayout &layout, const QStrin
     if (!file.commit() || written <= 0 || QFileInfo(path).size() != written) {
         QFile::remove(path);
         outcome.error = u"il file %1 non è stato scritto per intero (il disco "
-                        "potrebbe essere pieno)"_s.arg(toolkit::quotedPath(path));
+                        "potrebbe essere pieno)"_s.arg(text::quotedPath(path));
         return outcome;
     }
     outcome.written = true;

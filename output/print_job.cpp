@@ -7,7 +7,7 @@
 #include "output/print_job_follower.h"
 #include "output/recording_printer.h"
 #include "output/spooler.h"
-#include "toolkit/quoted_text.h"
+#include "text/quoted_text.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -105,13 +105,13 @@ PrintOutcome printToQueue(const std::shared_ptr<Spooler> &spooler, const PrintQu
     if (submitted->job == 0) {
         return {false,
                 failure(u"la stampante %1 non ha accettato il documento (%2)"_s.arg(
-                    toolkit::quotedPath(name), submitted->error))};
+                    text::quotedPath(name), submitted->error))};
     }
     PrintOutcome outcome;
     outcome.produced = true;
     if (queue.paused) {
         outcome.message = u"La stampante %1 è in pausa: il foglio uscirà quando la "
-                          "stampante verrà riattivata."_s.arg(toolkit::quotedPath(name));
+                          "stampante verrà riattivata."_s.arg(text::quotedPath(name));
     }
     if (submitted->job != jobWithoutNumber) {
         outcome.queued = std::make_shared<const QueuedPrintout>(
@@ -129,7 +129,7 @@ PrintOutcome printToPdfFile(const QString &documentName, const Draw &draw, const
         return {false, failure(u"non c'è una stampante e "_s + error)};
     return {true,
             u"Non c'è una stampante: la stampa è stata salvata nel file %1."_s.arg(
-                toolkit::quotedPath(path))};
+                text::quotedPath(path))};
 }
 
 } // namespace
@@ -139,13 +139,12 @@ QString saveInDocuments(const QString &documentName, const Draw &draw, const QDa
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        *error = u"la cartella %1 non si può creare"_s.arg(toolkit::quotedPath(folder));
+        *error = u"la cartella %1 non si può creare"_s.arg(text::quotedPath(folder));
         return {};
     }
     const QString path = reservePdfFile(folder, documentName, when);
     if (path.isEmpty()) {
-        *error
-            = u"nella cartella %1 non si può scrivere un file"_s.arg(toolkit::quotedPath(folder));
+        *error = u"nella cartella %1 non si può scrivere un file"_s.arg(text::quotedPath(folder));
         return {};
     }
     const PdfOutcome pdf = writePdf(path, defaultPageLayout(), documentName, draw);
@@ -175,7 +174,7 @@ PrintOutcome printDocumentTo(const std::shared_ptr<Spooler> &spooler, const QStr
         return printToQueue(spooler, **found, documentName, draw, when, following);
     if (queue.isEmpty())
         return printToPdfFile(documentName, draw, when);
-    return {false, failure(u"la stampante %1 non c'è"_s.arg(toolkit::quotedPath(queue)))};
+    return {false, failure(u"la stampante %1 non c'è"_s.arg(text::quotedPath(queue)))};
 }
 
 QString reservePdfFile(const QString &folder, const QString &documentName, const QDateTime &when)

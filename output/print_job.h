@@ -71,6 +71,10 @@ QPageLayout defaultPageLayout();
 // open is ended here.
 PrintOutcome printDocument(const QString &documentName, const std::function<void(Printer &)> &draw);
 
+// Where a window's printer documents go: printDocument, or a test's recorder.
+using PrintRoute = std::function<PrintOutcome(const QString &documentName,
+                                              const std::function<void(Printer &)> &draw)>;
+
 // Follows the job that a queue took, if any, while owner (the window that
 // printed) lives: when its sheet does not come out, tell gets the line for
 // the user (print_job_follower.h).

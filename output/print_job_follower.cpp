@@ -3,7 +3,7 @@
 #include "output/print_job_follower.h"
 
 #include "output/spooler.h"
-#include "toolkit/quoted_text.h"
+#include "text/quoted_text.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -148,8 +148,7 @@ QString notPrintedMessage(const QString &printerReason, const QString &savedPath
     if (savedPath.isEmpty())
         return text + u", e in Documenti non si è potuto salvare: %1."_s.arg(saveError);
     return text
-        + u". L'ho salvato in Documenti: %1."_s.arg(
-            toolkit::quoted(QFileInfo(savedPath).fileName()));
+        + u". L'ho salvato in Documenti: %1."_s.arg(text::quoted(QFileInfo(savedPath).fileName()));
 }
 
 } // namespace output

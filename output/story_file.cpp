@@ -2,11 +2,11 @@
 
 #include "output/story_file.h"
 
-#include "catalogue/windows_1252.h"
 #include "output/file_replacement.h"
 #include "output/file_target.h"
 #include "output/story_printouts.h"
-#include "toolkit/quoted_text.h"
+#include "text/quoted_text.h"
+#include "text/windows_1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,8 +43,8 @@ QString documentsFolder()
 bool fail(QString *errorMessage, const QString &typedPath, const QString &reason)
 {
     if (errorMessage) {
-        *errorMessage = u"Non ho potuto salvare il file %1: %2."_s.arg(
-            toolkit::quotedPath(typedPath), reason);
+        *errorMessage
+            = u"Non ho potuto salvare il file %1: %2."_s.arg(text::quotedPath(typedPath), reason);
     }
     return false;
 }
@@ -101,7 +101,7 @@ QByteArray storyFileContents(const QString &text, const QString &oneInThree,
     for (const QString &version : versions) {
         if (!contents.isEmpty())
             contents += lineEnd.repeated(emptyLinesBetweenVersions);
-        contents += catalogue::toWindows1252(version);
+        contents += text::toWindows1252(version);
         contents += lineEnd;
     }
     return contents;
@@ -175,7 +175,7 @@ bool saveStoryFile(const QString &typedPath, const QByteArray &contents, QString
     if (path != typedPath && !QDir().mkpath(documentsFolder())) {
         return fail(errorMessage, typedPath,
                     u"la cartella Documenti %1 non c'è e non si può creare"_s.arg(
-                        toolkit::quotedPath(documentsFolder())));
+                        text::quotedPath(documentsFolder())));
     }
 
     const QByteArray encoded = QFile::encodeName(path);

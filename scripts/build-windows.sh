@@ -9,7 +9,8 @@
 #  4. makes the installer build/windows/lettrive-<version>-setup.exe, the
 #     MSI lettrive-<version>.msi and a ZIP of the same files, then installs,
 #     starts, uses and uninstalls the setup in a fresh Wine prefix
-#     (scripts/windows/check-installer.sh).
+#     (scripts/windows/check-installer.sh), and the MSI in another
+#     (scripts/windows/check-msi.sh).
 # Run as root, like scripts/test.sh. LETTRIVE_CACHE_DIR moves the Qt cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,4 +62,7 @@ scripts/windows/make-installer.sh "$BUILD/build" "$QT" "$BUILD"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/build/CMakeCache.txt")
 scripts/windows/with-wine.sh "$BUILD/wine-installer" \
     scripts/windows/check-installer.sh "$BUILD/lettrive-$version-setup.exe"
+scripts/windows/with-wine.sh "$BUILD/wine-msi" \
+    scripts/windows/check-msi.sh "$BUILD/lettrive-$version.msi" "$BUILD/lettrive-$version" \
+    "$BUILD/lettrive.ico"
 echo "Windows build done in $((SECONDS - started)) s: $BUILD/lettrive-$version-setup.exe"

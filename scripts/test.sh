@@ -28,10 +28,19 @@ export LETTRIVE_PDF_QUEUE=${LETTRIVE_PDF_QUEUE:-PDF}
 scripts/start-print-spooler.sh
 export PRINTER=$LETTRIVE_PDF_QUEUE LETTRIVE_REQUIRE_SPOOLER=1
 
+# ccache keeps the compiled objects outside the clone, beside the Windows
+# build's, so that a new clone builds again in a minute; the clone's own
+# folder is left out of what it compares (debug information then names the
+# folder of the clone that filled the cache).
+scripts/install-dependencies.sh ccache
+export CCACHE_DIR=${LETTRIVE_CACHE_DIR:-/var/cache/lettrive}/ccache CCACHE_BASEDIR=$PWD \
+    CCACHE_NOHASHDIR=1
+
 run_suite() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja -DLETTRIVE_WERROR=ON "$@" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DLETTRIVE_WERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+        "$@" >/dev/null
     cmake --build "$dir" -j2
     ctest --test-dir "$dir" --output-on-failure -j2
 }

@@ -2,6 +2,7 @@
 
 #include "tests/support/screen_checks.h"
 #include "tests/support/widget_controls.h"
+#include "toolkit/code_question.h"
 #include "toolkit/designed_window.h"
 #include "toolkit/focus_ring.h"
 #include "toolkit/message_box.h"
@@ -13,8 +14,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -91,6 +94,8 @@ private slots:
     void questionIsAnsweredByKeyboard_data();
     void questionIsAnsweredByKeyboard();
     void questionShowsItsFocusedAnswer();
+    void codeIsAskedHidden_data();
+    void codeIsAskedHidden();
     void windowSlotLoadsOnceAndReloadsAfterUnload();
     void windowGoesWithItsSlot();
     void designedWindowFromItsLayout();
@@ -555,6 +560,38 @@ void TestToolkit::questionIsAnsweredByKeyboard()
 // The answer with the focus, as the question opens and after Tab: the thick
 // ring stands around it, and a screen reader asking the box for its focus is
 // told the answer's name.
+void TestToolkit::codeIsAskedHidden_data()
+{
+    QTest::addColumn<int>("endKey");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("Enter gives the code") << int(Qt::Key_Return) << true;
+    QTest::newRow("Esc gives nothing") << int(Qt::Key_Escape) << false;
+}
+
+void TestToolkit::codeIsAskedHidden()
+{
+    QFETCH(int, endKey);
+    QFETCH(bool, answered);
+    QWidget window;
+    window.setWindowTitle(u"Risultati"_s);
+    window.show();
+    QTimer::singleShot(200, &window, [&] {
+        auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->labelText(), u"Il codice dell'insegnante:"_s);
+        QCOMPARE(box->windowTitle(), u"Risultati"_s);
+        auto *line = box->findChild<QLineEdit *>();
+        QVERIFY(line);
+        QCOMPARE(line->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(QApplication::focusWidget(), u"tre 3A"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(endKey));
+    });
+    const std::optional<QString> code = askCode(&window, u"Il codice dell'insegnante:"_s);
+    QCOMPARE(code.has_value(), answered);
+    if (answered)
+        QCOMPARE(*code, u"tre 3A"_s);
+}
+
 void TestToolkit::questionShowsItsFocusedAnswer()
 {
     DesignedWindow window({{{u"page"_s, Kind::Label, u"pagina"_s, {0, 0, 6000, 4000}}}});

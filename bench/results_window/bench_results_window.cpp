@@ -11,7 +11,7 @@
 #include "bench/support/sample_class.h"
 #include "classroom/class_folder.h"
 #include "classroom/results_reader.h"
-#include "exercise/results_window.h"
+#include "teacher/results_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 // Usage: bench_teacher_stories [rounds]   (default 200)
 #include "bench/support/bench_support.h"
 #include "catalogue/teacher_stories.h"
-#include "catalogue/windows_1252.h"
+#include "text/windows_1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +36,7 @@ QByteArray fileBytes(int number)
     }
     if (number % 2)
         return text.toUtf8();
-    return catalogue::toWindows1252(text);
+    return text::toWindows1252(text);
 }
 
 qsizetype readWhole(const QString &folder)

@@ -2,7 +2,7 @@
 
 #include "exercise/core/typing_help.h"
 
-#include "catalogue/windows_1252.h"
+#include "text/windows_1252.h"
 
 #include <QStringList>
 
@@ -17,9 +17,9 @@ namespace {
 // never typed.
 int windowsAltCode(QChar c)
 {
-    if (c.unicode() < 0xA0 || !catalogue::inWindows1252(c.unicode()))
+    if (c.unicode() < 0xA0 || !text::inWindows1252(c.unicode()))
         return 0;
-    return uchar(catalogue::toWindows1252(QStringView(&c, 1)).front());
+    return uchar(text::toWindows1252(QStringView(&c, 1)).front());
 }
 
 // A key as a child finds it: the letters of the alphabet are printed in

@@ -7,9 +7,17 @@ drive_c=$WINEPREFIX/drive_c
 documents=$(find "$drive_c/users" -mindepth 1 -maxdepth 1 ! -name Public | head -n 1)/Documents
 main_title="^LETTRIVE DA LEGGERE E DA SCRIVERE( - Lettrive)?$"
 
-# Windows puts the program's name after a window's own title.
+# Windows puts the program's name after a window's own title. Searched again
+# until it shows, for up to two minutes: a search ends with an X error when a
+# window goes away under it, as Wine's short-lived ones do while a program
+# starts.
 find_window() {
-    timeout 120 xdotool search --sync --onlyvisible --name "$1" | head -n 1 || true
+    local found
+    for _ in $(seq 600); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -z "$found" ] || { echo "$found"; return; }
+        sleep 0.2
+    done
 }
 
 # Keys go to the window that has the focus, as a child's keys do: the window
@@ -71,12 +79,16 @@ machine_class_folder() {
 }
 
 # A teacher's story copied to the end on an Italian keyboard, by the keys
-# alone: "Avanti", "LE MIE STORIE" four buttons on, its first story.
+# alone: "Avanti", with a class list the first name that "Chi sei?" offers
+# (`pupil`, which the story's window then names in its title), "LE MIE
+# STORIE" four buttons on, its first story.
 story="La città è più bella."
 copy_teacher_story() {
     start_program
-    keys_to "$main_menu" key --delay 200 Return Tab Tab Tab Tab Return
-    story_window=$(find_window "^LE MIE STORIE( - Lettrive)?$")
+    local choice=()
+    [ -z "${pupil:-}" ] || choice=(Return)
+    keys_to "$main_menu" key --delay 200 Return "${choice[@]}" Tab Tab Tab Tab Return
+    story_window=$(find_window "^LE MIE STORIE${pupil:+ - $pupil}( - Lettrive)?$")
     [ -n "$story_window" ] || fail "the teacher's stories did not open"
     keys_to "$story_window" key Return
     xdotool type --delay 150 "$story"

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace testsupport {
 
-PrintRecorder::Route PrintRecorder::route()
+output::PrintRoute PrintRecorder::route()
 {
     return
         [this](const QString &documentName, const Draw &draw) { return print(documentName, draw); };

@@ -21,11 +21,9 @@ namespace testsupport {
 class PrintRecorder {
 public:
     using Draw = std::function<void(output::Printer &)>;
-    using Route
-        = std::function<output::PrintOutcome(const QString &documentName, const Draw &draw)>;
 
     // The route to hand to the window; the recorder must outlive the window.
-    Route route();
+    output::PrintRoute route();
 
     // From now on every document also becomes a PDF file in a temporary
     // folder; one that cannot be written is a failed printout.

@@ -24,27 +24,38 @@ void restore(const char *name, const QByteArray &value)
 }
 
 #ifdef Q_OS_WIN
-// Where Windows looks up the user's Documents folder, each time it is asked.
-// The entry is kept as it is written ("%USERPROFILE%\Documents", expanded
-// when read), so it is put back with its own type.
+// Where Windows looks up the user's folders, each time it is asked. An entry
+// is kept as it is written ("%USERPROFILE%\Documents", expanded when read),
+// so it is put back with its own type.
 const wchar_t *const shellFolders
     = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
-const wchar_t *const documentsEntry = L"Personal";
 
-std::wstring readDocumentsEntry()
+// Documents, and the program's data (the results queue, the kept class
+// list), which on Linux follow HOME.
+struct ShellFolder {
+    const wchar_t *entry;
+    QString inHome;
+};
+const ShellFolder movedFolders[] = {
+    {L"Personal", u"Documents"_s},
+    {L"AppData", u"AppData/Roaming"_s},
+    {L"Local AppData", u"AppData/Local"_s},
+};
+
+std::wstring readShellFolder(const wchar_t *entry)
 {
     wchar_t value[MAX_PATH * 2] = {};
     DWORD size = sizeof value;
-    if (RegGetValueW(HKEY_CURRENT_USER, shellFolders, documentsEntry,
+    if (RegGetValueW(HKEY_CURRENT_USER, shellFolders, entry,
                      RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, nullptr, value, &size)
         != ERROR_SUCCESS)
         return {};
     return value;
 }
 
-void writeDocumentsEntry(const std::wstring &value)
+void writeShellFolder(const wchar_t *entry, const std::wstring &value)
 {
-    RegSetKeyValueW(HKEY_CURRENT_USER, shellFolders, documentsEntry, REG_EXPAND_SZ, value.c_str(),
+    RegSetKeyValueW(HKEY_CURRENT_USER, shellFolders, entry, REG_EXPAND_SZ, value.c_str(),
                     DWORD((value.size() + 1) * sizeof(wchar_t)));
 }
 #endif
@@ -53,13 +64,18 @@ void writeDocumentsEntry(const std::wstring &value)
 
 TemporaryHome::TemporaryHome()
     : savedHome(qgetenv("HOME")),
-      savedConfigHome(qgetenv("XDG_CONFIG_HOME"))
+      savedConfigHome(qgetenv("XDG_CONFIG_HOME")),
+      savedDataHome(qgetenv("XDG_DATA_HOME"))
 {
     qputenv("HOME", QFile::encodeName(folder.path()));
     qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
 #ifdef Q_OS_WIN
-    savedDocuments = readDocumentsEntry();
-    writeDocumentsEntry(QDir::toNativeSeparators(documents()).toStdWString());
+    for (const ShellFolder &moved : movedFolders) {
+        savedShellFolders.push_back(readShellFolder(moved.entry));
+        writeShellFolder(moved.entry,
+                         QDir::toNativeSeparators(filePath(moved.inHome)).toStdWString());
+    }
 #endif
 }
 
@@ -67,9 +83,12 @@ TemporaryHome::~TemporaryHome()
 {
     restore("HOME", savedHome);
     restore("XDG_CONFIG_HOME", savedConfigHome);
+    restore("XDG_DATA_HOME", savedDataHome);
 #ifdef Q_OS_WIN
-    if (!savedDocuments.empty())
-        writeDocumentsEntry(savedDocuments);
+    for (std::size_t i = 0; i < savedShellFolders.size(); ++i) {
+        if (!savedShellFolders[i].empty())
+            writeShellFolder(movedFolders[i].entry, savedShellFolders[i]);
+    }
 #endif
 }
 

@@ -3,11 +3,15 @@
 // lives, and the user's Documents folder inside it; the old ones come back
 // when it ends.
 //
-// On Linux HOME points at it and XDG_CONFIG_HOME is unset, so Documents is
-// <home>/Documents unless a user-dirs.dirs written into the home's .config
-// says otherwise. On Windows the user's shell folder setting for Documents
-// points at <home>/Documents instead: that setting belongs to the user, not
-// the process, so tests that use it must not run side by side.
+// The program's data folder (the results queue, the kept class list) moves
+// with it, so that nothing one test leaves there reaches the next.
+//
+// On Linux HOME points at it and XDG_CONFIG_HOME and XDG_DATA_HOME are
+// unset, so Documents is <home>/Documents unless a user-dirs.dirs written
+// into the home's .config says otherwise. On Windows the user's shell folder
+// settings for Documents and the application data point into the home
+// instead: they belong to the user, not the process, so tests that use
+// them must not run side by side.
 #pragma once
 
 #include <QByteArray>
@@ -15,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -37,8 +42,9 @@ private:
     QTemporaryDir folder;
     QByteArray savedHome;
     QByteArray savedConfigHome;
+    QByteArray savedDataHome;
 #ifdef Q_OS_WIN
-    std::wstring savedDocuments;
+    std::vector<std::wstring> savedShellFolders;
 #endif
 };
 

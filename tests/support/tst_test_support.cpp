@@ -143,7 +143,7 @@ void TestTestSupport::printRecorderWritesDownAndOut()
         printer.EndDoc();
     };
     PrintRecorder recorder;
-    const PrintRecorder::Route route = recorder.route();
+    const output::PrintRoute route = recorder.route();
     QVERIFY(route(u"Saluto"_s, greeting).produced);
     QCOMPARE(recorder.documentNames, QStringList{u"Saluto"_s});
     QCOMPARE(

@@ -4,6 +4,8 @@
 #include "catalogue/collections.h"
 #include "exercise/collection_window.h"
 #include "exercise/core/masking.h"
+#include "teacher/results_window.h"
 #include "tests/support/sample_stories.h"
+#include "text/quoted_text.h"
 
 #include <QWidget>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Crossing: a test's moc file outside a test.
+// Crossings: a test's moc file outside a test, and the text helpers, which
+// the toolkit does not stand on.
 #pragma once
 
 #include "button.moc"
+#include "text/quoted_text.h"
 #include "toolkit/label.h"
 
 #include <QPushButton>

@@ -4,7 +4,7 @@
 
 #include "output/file_size_signal.h"
 #include "output/story_file.h"
-#include "toolkit/quoted_text.h"
+#include "text/quoted_text.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercise/printed_table.h"
+#include "output/printed_table.h"
 
 #include "output/print_font.h"
 #include "output/print_job.h"
@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace exercise {
+namespace output {
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr double measuringDpi = 1200;
 
 QFont tableFont(bool bold)
 {
-    QFont font = output::printFont(tableTextPoints);
+    QFont font = printFont(tableTextPoints);
     font.setBold(bold);
     return font;
 }
@@ -55,7 +55,7 @@ public:
             layout.setTextOption(option);
             layout.beginLayout();
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(widthCm / output::cmPerInch * measuringDpi);
+                line.setLineWidth(widthCm / cmPerInch * measuringDpi);
                 lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
             }
             layout.endLayout();
@@ -68,14 +68,14 @@ private:
     {
         static const QImage image = [] {
             QImage image(1, 1, QImage::Format_Mono);
-            const int dotsPerMetre = int(std::lround(measuringDpi / output::cmPerInch * 100));
+            const int dotsPerMetre = int(std::lround(measuringDpi / cmPerInch * 100));
             image.setDotsPerMeterX(dotsPerMetre);
             image.setDotsPerMeterY(dotsPerMetre);
             return image;
         }();
         return &image;
     }
-    static double cm(double px) { return px / measuringDpi * output::cmPerInch; }
+    static double cm(double px) { return px / measuringDpi * cmPerInch; }
 
     QFont font;
     QFontMetricsF metrics;
@@ -145,15 +145,15 @@ struct PlannedRow {
 
 double printableWidth()
 {
-    return output::defaultPageLayout().paintRect(QPageLayout::Millimeter).width() / 10;
+    return defaultPageLayout().paintRect(QPageLayout::Millimeter).width() / 10;
 }
 
-void printRow(output::Printer &printer, const PlannedRow &row, const QList<double> &shares)
+void printRow(Printer &printer, const PlannedRow &row, const QList<double> &shares)
 {
     const double plannedWidth = printableWidth();
     printer.PaintPicture(
         row.heightCm, [row, shares, plannedWidth](QPainter &painter, const QRectF &area) {
-            const double dotsPerCm = painter.device()->logicalDpiX() / output::cmPerInch;
+            const double dotsPerCm = painter.device()->logicalDpiX() / cmPerInch;
             QFont font = tableFont(row.header);
             const double scale = std::min(1.0, area.width() / (plannedWidth * dotsPerCm));
             font.setPointSizeF(font.pointSizeF() * scale);
@@ -176,7 +176,7 @@ void printRow(output::Printer &printer, const PlannedRow &row, const QList<doubl
 
 } // namespace
 
-void printTable(output::Printer &printer, const Table &table)
+void printTable(Printer &printer, const Table &table)
 {
     const Measure regular(false);
     const Measure bold(true);
@@ -207,4 +207,4 @@ void printTable(output::Printer &printer, const Table &table)
         printRow(printer, plan(cells, false), shares);
 }
 
-} // namespace exercise
+} // namespace output

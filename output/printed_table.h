@@ -6,15 +6,23 @@
 // cell is ever cut short.
 #pragma once
 
-#include "exercise/results_tables.h"
 #include "output/printer.h"
 
-namespace exercise {
+#include <QList>
+#include <QStringList>
+
+namespace output {
+
+// Column titles and each row's cells.
+struct Table {
+    QStringList header;
+    QList<QStringList> rows;
+};
 
 constexpr double tableTextPoints = 10;
 
 // Rows are laid out for the worksheets' page; on a narrower one the text of
 // the table gets smaller rather than cut.
-void printTable(output::Printer &printer, const Table &table);
+void printTable(Printer &printer, const Table &table);
 
-} // namespace exercise
+} // namespace output

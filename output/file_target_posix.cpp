@@ -2,7 +2,7 @@
 
 #include "output/file_target.h"
 
-#include "toolkit/quoted_text.h"
+#include "text/quoted_text.h"
 
 #include <QFile>
 
@@ -21,7 +21,7 @@ constexpr int maximumLinks = 40;
 
 QString quoted(const QByteArray &path)
 {
-    return toolkit::quotedPath(QFile::decodeName(path));
+    return text::quotedPath(QFile::decodeName(path));
 }
 
 FileTarget unreachable(const QString &reason)

@@ -50,9 +50,7 @@ class ResultsWindow : public toolkit::DesignedWindow {
     Q_OBJECT
 
 public:
-    // Where a printer document goes; tests record it instead.
-    using PrintRoute = std::function<output::PrintOutcome(
-        const QString &documentName, const std::function<void(output::Printer &)> &draw)>;
+    using PrintRoute = output::PrintRoute;
     // Shows the folder in the file manager; false when it could not.
     using FolderOpener = std::function<bool(const QString &folderPath)>;
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "catalogue/windows_1252.h"
+#include "text/windows_1252.h"
 
 #include <QList>
 
@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-namespace catalogue {
+namespace text {
 
 namespace {
 
@@ -66,4 +66,4 @@ QString fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
-} // namespace catalogue
+} // namespace text

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercise/results_window.h"
+#include "teacher/results_window.h"
 
 #include "classroom/class_folder.h"
 #include "classroom/class_list.h"
 #include "classroom/results_recorder.h"
-#include "exercise/results_chart.h"
-#include "exercise/results_printout.h"
-#include "exercise/results_tables.h"
+#include "teacher/results_chart.h"
+#include "teacher/results_printout.h"
+#include "teacher/results_tables.h"
+#include "text/quoted_text.h"
 #include "toolkit/appearance.h"
 #include "toolkit/button.h"
 #include "toolkit/folder_dialog.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
-#include "toolkit/quoted_text.h"
 #include "toolkit/window_slot.h"
 
 #include <QDesktopServices>
@@ -258,10 +258,7 @@ void ResultsWindow::mostraAlunno()
     lbAlunnoScelto->setCaption(u"Gli esercizi di %1"_s.arg(pupil));
     fillTable(tabellaAlunno, pupilTable(own));
     tabellaAlunno->scrollToBottom(); // the latest first in sight
-    QList<classroom::ExerciseResult> finished;
-    std::copy_if(own.begin(), own.end(), std::back_inserter(finished),
-                 [](const auto &row) { return row.finished; });
-    graficoAlunno->setExercises(finished);
+    graficoAlunno->setExercises(classroom::finishedRows(own));
 }
 
 void ResultsWindow::cmdAvvisi_Click()
@@ -280,10 +277,10 @@ void ResultsWindow::cmdCambia_Click()
     classFolderPath = classroom::classFolder();
     leggiRisultati();
     // The menu read its class list when the program started.
-    toolkit::showMessage(this,
-                         u"Da ora la cartella della classe è %1. I bambini la useranno "
-                         u"dalla prossima volta che si apre il programma."_s.arg(
-                             toolkit::quotedPath(classFolderPath)));
+    toolkit::showMessage(
+        this,
+        u"Da ora la cartella della classe è %1. I bambini la useranno "
+        u"dalla prossima volta che si apre il programma."_s.arg(text::quotedPath(classFolderPath)));
 }
 
 void ResultsWindow::cmdApri_Click()
@@ -291,7 +288,7 @@ void ResultsWindow::cmdApri_Click()
     if (!openFolder(classFolderPath))
         toolkit::showMessage(
             this,
-            u"Non si riesce ad aprire la cartella %1."_s.arg(toolkit::quotedPath(classFolderPath)));
+            u"Non si riesce ad aprire la cartella %1."_s.arg(text::quotedPath(classFolderPath)));
 }
 
 void ResultsWindow::cmdStampa_Click()

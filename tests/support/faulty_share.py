@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A class share for the results tests: a FUSE file system that shows the
-# folder <backing> at <mountpoint> and fails as network shares fail. The
-# first line of the file <mode> (outside the mount, read at every request)
-# says how:
+# A class share for the tests: a FUSE file system that shows the folder
+# <backing> at <mountpoint> and fails as network shares fail. The first line
+# of the file <mode> (outside the mount, read at every request) says how:
 #   normal      passes every request on
-#   hang        holds every write until the mode changes, as a share whose
-#               server stopped answering; prints "held" when it holds one
+#   hang-all    holds every request but a look at the mount point itself
+#               until the mode changes, as a share whose server stopped
+#               answering while the folder still seems to be there
+#   hang        holds every write until the mode changes; prints "held" when
+#               it holds one
 #   lose        takes writes and stores nothing, as a server that died with
 #               the rows in its client's cache
 #   fail-flush  the same, and closing or syncing the file fails, as sshfs
@@ -34,14 +36,24 @@ class FaultyShare(Operations):
         except OSError:
             return 'normal'
 
-    def real(self, path):
+    def hold_while(self, mode):
+        while self.mode() == mode:
+            time.sleep(0.05)
+
+    def real(self, path, hold=True):
+        if hold:
+            self.hold_while('hang-all')
         return os.path.join(self.backing, path.lstrip('/'))
 
     def init(self, path):
         print('ready', flush=True)
 
     def getattr(self, path, fh=None):
-        st = os.lstat(self.real(path))
+        # The mount point answers, so that the folder seems to be there.
+        try:
+            st = os.lstat(self.real(path, hold=path != '/'))
+        except OSError as error:
+            raise FuseOSError(error.errno)
         return {key: getattr(st, key) for key in (
             'st_mode', 'st_nlink', 'st_uid', 'st_gid', 'st_size',
             'st_atime', 'st_mtime', 'st_ctime')}
@@ -98,14 +110,14 @@ class FaultyShare(Operations):
         return 0
 
     def read(self, path, size, offset, fi):
+        self.hold_while('hang-all')
         return os.pread(fi.fh, size, offset)
 
     def write(self, path, data, offset, fi):
         mode = self.mode()
         if mode == 'hang':
             print('held', flush=True)
-            while self.mode() == 'hang':
-                time.sleep(0.05)
+            self.hold_while('hang')
             mode = self.mode()
         if mode in ('lose', 'fail-flush'):
             return len(data)

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercise/results_printout.h"
+#include "teacher/results_printout.h"
 
-#include "exercise/printed_table.h"
-#include "exercise/results_chart.h"
-#include "exercise/results_tables.h"
 #include "output/print_font.h"
+#include "output/printed_table.h"
+#include "teacher/results_chart.h"
+#include "teacher/results_tables.h"
 
 #include <QDate>
 #include <QPainter>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +16,7 @@ namespace exercise {
 
 namespace {
 
-constexpr double textPoints = tableTextPoints;
+constexpr double textPoints = output::tableTextPoints;
 constexpr double chartHeight = 8; // cm
 
 } // namespace
@@ -36,18 +34,17 @@ void printResults(output::Printer &printer, const ResultsPrintout &printout)
     printer.FontSize(textPoints);
     printer.Print(u"Stampati il %1"_s.arg(QDate::currentDate().toString(u"dd/MM/yyyy"_s)));
     printer.Print();
-    printTable(printer, classTable(printout.summaries));
+    output::printTable(printer, classTable(printout.summaries));
 
     if (!printout.pupil.isEmpty()) {
         printer.Print();
         printer.FontSize(14);
         printer.Print(u"Gli esercizi di %1"_s.arg(printout.pupil));
         printer.FontSize(textPoints);
-        printTable(printer, pupilTable(printout.pupilRows));
+        output::printTable(printer, pupilTable(printout.pupilRows));
         printer.Print();
-        QList<classroom::ExerciseResult> finished;
-        std::copy_if(printout.pupilRows.begin(), printout.pupilRows.end(),
-                     std::back_inserter(finished), [](const auto &row) { return row.finished; });
+        const QList<classroom::ExerciseResult> finished
+            = classroom::finishedRows(printout.pupilRows);
         printer.PaintPicture(chartHeight, [finished](QPainter &painter, const QRectF &area) {
             drawResultsChart(painter, area, finished, output::printFont(textPoints));
         });

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace catalogue {
+namespace text {
 
 // Whether the encoding holds the character.
 bool inWindows1252(char32_t character);
@@ -23,4 +23,4 @@ QByteArray toWindows1252(QStringView text);
 // text file holds.
 QString fromWindows1252(QByteArrayView bytes);
 
-} // namespace catalogue
+} // namespace text

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercise/results_chart.h"
+#include "teacher/results_chart.h"
 
 #include "classroom/results_reader.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercise/results_tables.h"
+#include "teacher/results_tables.h"
 
 #include <QLocale>
 

@@ -7,16 +7,13 @@
 #pragma once
 
 #include "classroom/results_reader.h"
+#include "output/printed_table.h"
 
 #include <QList>
-#include <QStringList>
 
 namespace exercise {
 
-struct Table {
-    QStringList header;
-    QList<QStringList> rows;
-};
+using output::Table;
 
 Table classTable(const QList<classroom::PupilSummary> &summaries);
 Table pupilTable(const QList<classroom::ExerciseResult> &rows);

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A name, a letter or a path as the messages show it to the user: between
-// guillemets, a path in the system's own form. Qt Core only, so that the
-// catalogue and the outputs, which stand beside the toolkit, may use it too.
+// guillemets, a path in the system's own form.
 #pragma once
 
 #include <QDir>
 #include <QString>
 
-namespace toolkit {
+namespace text {
 
 inline QString quoted(const QString &text)
 {
@@ -20,4 +19,4 @@ inline QString quotedPath(const QString &path)
     return quoted(QDir::toNativeSeparators(path));
 }
 
-} // namespace toolkit
+} // namespace text
