@@ -46,9 +46,10 @@ MainMenu::MainMenu(std::unique_ptr<classroom::ClassFolderReading> &&reading, QWi
 }
 
 MainMenu::MainMenu(const classroom::ClassAtStart &classAtStart,
-                   std::unique_ptr<classroom::ClassFolderReading> &&reading, QWidget *parent)
-    : toolkit::DesignedWindow(mainMenuLayout(classAtStart.pupils, classAtStart.folderUnreachable),
-                              parent),
+                   std::unique_ptr<classroom::ClassFolderReading> &&reading, QWidget *parent,
+                   const QStringList &builtIn)
+    : toolkit::DesignedWindow(
+        mainMenuLayout(classAtStart.pupils, classAtStart.folderUnreachable, builtIn), parent),
       pupils(classAtStart.pupils),
       teacherCode(classAtStart.teacherCode),
       folderUnreachable(classAtStart.folderUnreachable),
@@ -71,7 +72,7 @@ MainMenu::MainMenu(const classroom::ClassAtStart &classAtStart,
     const QRect screenArea = screen()->availableGeometry();
     resize(designedSize().scaled(designedSize().boundedTo(screenArea.size()), Qt::KeepAspectRatio));
     move(screenArea.center() - rect().center());
-    for (const QString &windowName : catalogue::windowNames())
+    for (const QString &windowName : builtIn)
         collections.emplace(catalogue::menuButton(windowName).name,
                             std::make_unique<Collection>(
                                 windowName, catalogue::collection(windowName).windowCaption,
@@ -115,11 +116,10 @@ void MainMenu::findControls()
     using toolkit::Button;
     creditTitle = control<QLabel>(u"creditTitle"_s);
     creditNote = control<QLabel>(u"creditNote"_s);
-    cmdPinocchio = control<Button>(u"cmdPinocchio"_s);
-    Command2 = control<Button>(u"Command2"_s);
-    Command1 = control<Button>(u"Command1"_s);
-    Command3 = control<Button>(u"Command3"_s);
-    cmdMieStorie = control<Button>(u"cmdMieStorie"_s);
+    // In the design's order, which is the menu's.
+    for (const toolkit::ControlDesign &design : layout().controls)
+        if (collections.contains(design.name))
+            collectionButtons << control<Button>(design.name);
     esco = control<Button>(u"esco"_s);
     Frame1 = control<QFrame>(u"Frame1"_s);
     lbscopo = control<QLabel>(u"lbscopo"_s);
@@ -148,11 +148,9 @@ void MainMenu::findControls()
 void MainMenu::createConnections()
 {
     connect(Command4, &QPushButton::clicked, this, &MainMenu::Command4_Click);
-    connect(cmdPinocchio, &QPushButton::clicked, this, &MainMenu::cmdPinocchio_Click);
-    connect(Command2, &QPushButton::clicked, this, &MainMenu::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &MainMenu::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &MainMenu::Command3_Click);
-    connect(cmdMieStorie, &QPushButton::clicked, this, &MainMenu::cmdMieStorie_Click);
+    for (toolkit::Button *button : std::as_const(collectionButtons))
+        connect(button, &QPushButton::clicked, this,
+                [this, name = button->objectName()] { showCollection(name); });
     connect(esco, &QPushButton::clicked, this, &MainMenu::esco_Click);
     if (cmdInsegnante) {
         connect(cmdInsegnante, &QPushButton::clicked, this, &MainMenu::cmdInsegnante_Click);
@@ -211,8 +209,9 @@ void MainMenu::endSession()
 // reader's actions may reach them.
 void MainMenu::setMenuCovered(bool covered)
 {
-    for (QWidget *button : {cmdPinocchio, Command2, Command1, Command3, cmdMieStorie, esco})
+    for (QWidget *button : std::as_const(collectionButtons))
         button->setEnabled(!covered);
+    esco->setEnabled(!covered);
     if (cmdCambiaNome)
         cmdCambiaNome->setEnabled(!covered);
 }
@@ -225,7 +224,7 @@ void MainMenu::Command4_Click()
         return;
     }
     setMenuCovered(false);
-    cmdPinocchio->setFocus();
+    collectionButtons.front()->setFocus();
 }
 
 void MainMenu::showPupilChoice()
@@ -245,7 +244,7 @@ void MainMenu::alunno_Click(int index)
     setMenuCovered(false);
     for (const auto &[buttonName, collection] : collections)
         showPupilInTitle(*collection);
-    cmdPinocchio->setFocus();
+    collectionButtons.front()->setFocus();
 }
 
 void MainMenu::cmdCambiaNome_Click()
@@ -267,27 +266,27 @@ void MainMenu::showPupilInTitle(const Collection &collection) const
 
 void MainMenu::cmdPinocchio_Click()
 {
-    showCollectionOf(cmdPinocchio);
+    showCollection(u"cmdPinocchio"_s);
 }
 
 void MainMenu::Command2_Click()
 {
-    showCollectionOf(Command2);
+    showCollection(u"Command2"_s);
 }
 
 void MainMenu::Command1_Click()
 {
-    showCollectionOf(Command1);
+    showCollection(u"Command1"_s);
 }
 
 void MainMenu::Command3_Click()
 {
-    showCollectionOf(Command3);
+    showCollection(u"Command3"_s);
 }
 
 void MainMenu::cmdMieStorie_Click()
 {
-    showCollectionOf(cmdMieStorie);
+    showCollection(u"cmdMieStorie"_s);
 }
 
 void MainMenu::esco_Click()
@@ -306,9 +305,9 @@ void MainMenu::recordExercisesOf(exercise::CollectionWindow *window)
     });
 }
 
-void MainMenu::showCollectionOf(const toolkit::Button *menuButton)
+void MainMenu::showCollection(const QString &buttonName)
 {
-    Collection &collection = *collections.at(menuButton->objectName());
+    Collection &collection = *collections.at(buttonName);
     collection.slot.show();
     showPupilInTitle(collection);
 }

@@ -4,11 +4,13 @@
 // button opens each story collection window and "Esco" ends the program.
 //
 //   Command4_Click        "Avanti": takes the panel away
-//   cmdPinocchio_Click, Command2_Click, Command1_Click, Command3_Click
-//                         show the collection window that the catalogue
-//                         gives the button (its `menuButton`)
-//   cmdMieStorie_Click    shows "LE MIE STORIE", the teacher's own stories,
-//                         read from their folder each time the window loads
+//   showCollection        a collection's button: shows its window. The
+//                         buttons come from the catalogue, one for each of
+//                         its collections and one for "LE MIE STORIE", the
+//                         teacher's own stories, read from their folder each
+//                         time the window loads
+//   cmdPinocchio_Click, Command2_Click, Command1_Click, Command3_Click,
+//   cmdMieStorie_Click    the design's names for those clicks
 //   esco_Click            ends the program at once
 //
 // The menu keeps each collection window's record, so a window closed with
@@ -38,6 +40,7 @@
 //                         exercise left half typed is recorded unfinished
 #pragma once
 
+#include "catalogue/collections.h"
 #include "classroom/class_folder_reading.h"
 #include "exercise/core/story_window.h"
 #include "toolkit/designed_window.h"
@@ -80,8 +83,10 @@ public:
     // classFolderWait.
     explicit MainMenu(QWidget *parent = nullptr);
     // With the class as it was found; a later read comes from `reading`.
+    // `builtIn`: the catalogue's collections the menu offers, by window name.
     MainMenu(const classroom::ClassAtStart &classAtStart,
-             std::unique_ptr<classroom::ClassFolderReading> &&reading, QWidget *parent = nullptr);
+             std::unique_ptr<classroom::ClassFolderReading> &&reading, QWidget *parent = nullptr,
+             const QStringList &builtIn = catalogue::windowNames());
     // The collection windows close first, so that an exercise they leave
     // unfinished is recorded.
     ~MainMenu() override;
@@ -98,6 +103,12 @@ public:
     // "Avanti" has taken the introduction away.
     bool introductionPassed() const;
     void Command4_Click();
+    void showCollection(const QString &buttonName);
+    void cmdPinocchio_Click();
+    void Command2_Click();
+    void Command1_Click();
+    void Command3_Click();
+    void cmdMieStorie_Click();
 
     void endSession();
 
@@ -128,16 +139,10 @@ private:
     void recordExercisesOf(exercise::CollectionWindow *window);
     void classFolderAnswered(const classroom::ClassAtStart &fresh);
 
-    void cmdPinocchio_Click();
-    void Command2_Click();
-    void Command1_Click();
-    void Command3_Click();
-    void cmdMieStorie_Click();
     void esco_Click();
     void alunno_Click(int index);
     void cmdCambiaNome_Click();
     void cmdInsegnante_Click();
-    void showCollectionOf(const toolkit::Button *menuButton);
 
     // By the name of the collection's menu button.
     std::map<QString, std::unique_ptr<Collection>> collections;
@@ -153,11 +158,8 @@ private:
 
     QLabel *creditTitle = nullptr;
     QLabel *creditNote = nullptr;
-    toolkit::Button *cmdPinocchio = nullptr;
-    toolkit::Button *Command2 = nullptr;
-    toolkit::Button *Command1 = nullptr;
-    toolkit::Button *Command3 = nullptr;
-    toolkit::Button *cmdMieStorie = nullptr;
+    // The collections' buttons in the menu's order (cmdPinocchio, Command2 ...).
+    QList<toolkit::Button *> collectionButtons;
     toolkit::Button *esco = nullptr;
     QFrame *Frame1 = nullptr;
     QLabel *lbscopo = nullptr;

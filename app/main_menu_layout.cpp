@@ -86,6 +86,51 @@ void addPupilChoice(std::vector<toolkit::ControlDesign> &controls, const QString
     }
 }
 
+// Where each collection's button stands on the menu, by its window's name.
+struct CollectionButtonDesign {
+    QStringView windowName;
+    QRect place;
+    toolkit::Look look;
+};
+
+const CollectionButtonDesign collectionButtonDesigns[] = {
+    {catalogue::pinocchioWindow,
+     {840, 2880, 2295, 735},
+     {13.5, Weight::Regular, QColor(255, 192, 128)}},
+    {catalogue::childrenWindow,
+     {840, 3600, 2295, 735},
+     {13.5, Weight::Regular, QColor(255, 255, 192)}},
+    {catalogue::tigerWindow,
+     {840, 4320, 2295, 735},
+     {13.5, Weight::Regular, QColor(255, 224, 192)}},
+    {catalogue::wishWindow, {3960, 2880, 2295, 735}, {13.5, Weight::Bold, QColor(255, 255, 192)}},
+    {catalogue::teacherWindow,
+     {3960, 3600, 2295, 735},
+     {13.5, Weight::Regular, QColor(192, 255, 192)}},
+};
+
+// One button per collection, the teacher's last, in reading order: down the
+// first column, then the next (the Tab key follows this order).
+std::vector<toolkit::ControlDesign> collectionButtons(const QStringList &builtIn)
+{
+    std::vector<toolkit::ControlDesign> buttons;
+    auto add = [&buttons](const QString &windowName, const catalogue::MenuButton &button) {
+        const auto design = std::ranges::find(collectionButtonDesigns, QStringView(windowName),
+                                              &CollectionButtonDesign::windowName);
+        Q_ASSERT_X(design != std::end(collectionButtonDesigns), "collectionButtons",
+                   "a collection without its place on the menu");
+        buttons.push_back(
+            {button.name, Kind::Button, button.caption, design->place, design->look, true});
+    };
+    for (const QString &windowName : builtIn)
+        add(windowName, catalogue::menuButton(windowName));
+    add(catalogue::teacherCollection().windowName, catalogue::teacherCollection().menuButton);
+    std::ranges::stable_sort(buttons, {}, [](const toolkit::ControlDesign &button) {
+        return std::pair(button.place.left(), button.place.top());
+    });
+    return buttons;
+}
+
 } // namespace
 
 QString pupilButtonName(qsizetype index)
@@ -93,27 +138,18 @@ QString pupilButtonName(qsizetype index)
     return u"alunno%1"_s.arg(index + 1);
 }
 
-toolkit::Layout mainMenuLayout(const QStringList &pupils, bool folderUnreachable)
+toolkit::Layout mainMenuLayout(const QStringList &pupils, bool folderUnreachable,
+                               const QStringList &builtIn)
 {
     const bool shown = true;
     const QString panel = u"Frame1"_s;
     using L = toolkit::Look;
-    // A collection's button takes its name and caption from the catalogue.
-    auto menuButton = [](const catalogue::MenuButton &button, QRect place, L look) {
-        return toolkit::ControlDesign{button.name, Kind::Button, button.caption,
-                                      place,       look,         shown};
-    };
     // The menu buttons come before the introduction panel, which lies above
     // them until "Avanti".
     // clang-format off
     toolkit::Layout layout{{
         {u"creditTitle"_s, Kind::Label, u"LETTRIVE - leggere e scrivere"_s, {600, 360, 4215, 375}, L{12, Weight::Regular, std::nullopt, Qt::white}, shown},
         {u"creditNote"_s, Kind::Label, u"Un programma per imparare a copiare e a ricostruire i testi"_s, {5160, 360, 6375, 735}, L{12, Weight::Bold, QColor(255, 255, 192)}, shown},
-        menuButton(catalogue::menuButton(catalogue::pinocchioWindow), {840, 2880, 2295, 735}, L{13.5, Weight::Regular, QColor(255, 192, 128)}),
-        menuButton(catalogue::menuButton(catalogue::childrenWindow), {840, 3600, 2295, 735}, L{13.5, Weight::Regular, QColor(255, 255, 192)}),
-        menuButton(catalogue::menuButton(catalogue::tigerWindow), {840, 4320, 2295, 735}, L{13.5, Weight::Regular, QColor(255, 224, 192)}),
-        menuButton(catalogue::menuButton(catalogue::wishWindow), {3960, 2880, 2295, 735}, L{13.5, Weight::Bold, QColor(255, 255, 192)}),
-        menuButton(catalogue::teacherCollection().menuButton, {3960, 3600, 2295, 735}, L{13.5, Weight::Regular, QColor(192, 255, 192)}),
         {u"esco"_s, Kind::Button, u"Esco"_s, {7680, 2880, 2295, 615}, L{13.5, Weight::Bold, QColor(192, 192, 255)}, shown},
         {panel, Kind::Panel, QString(), {120, 1200, 11175, 6855}, L{12, Weight::Regular, QColor(255, 192, 192)}, shown, u"Presentazione"_s},
         {u"lbscopo"_s, Kind::Label, u"  IMPARARE L'USO DELLA                  TASTIERA                         -  RICOPIARE  TESTI               -  RICOSTRUIRE TESTI "_s,
@@ -122,6 +158,8 @@ toolkit::Layout mainMenuLayout(const QStringList &pupils, bool folderUnreachable
         {u"Command4"_s, Kind::Button, u"Avanti"_s, {4560, 4080, 2655, 1095}, L{18, Weight::Regular, QColor(128, 255, 128)}, shown, {}, panel},
     }};
     // clang-format on
+    const std::vector<toolkit::ControlDesign> buttons = collectionButtons(builtIn);
+    layout.controls.insert(layout.controls.begin() + 2, buttons.begin(), buttons.end());
     if (!pupils.isEmpty()) {
         // After "Esco": who is copying, and the way to another name.
         auto esco = std::find_if(layout.controls.begin(), layout.controls.end(),

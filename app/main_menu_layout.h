@@ -8,13 +8,17 @@
 // stands beside that button, which is there then even without names.
 #pragma once
 
+#include "catalogue/collections.h"
 #include "toolkit/layout.h"
 
 #include <QStringList>
 
 namespace app {
 
-toolkit::Layout mainMenuLayout(const QStringList &pupils = {}, bool folderUnreachable = false);
+// One button for each of the built-in collections named (the catalogue's
+// window names) and one for the teacher's.
+toolkit::Layout mainMenuLayout(const QStringList &pupils = {}, bool folderUnreachable = false,
+                               const QStringList &builtIn = catalogue::windowNames());
 
 // "alunno1", "alunno2" ...: the button of the child at that index (from 0).
 QString pupilButtonName(qsizetype index);

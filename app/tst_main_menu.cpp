@@ -51,6 +51,8 @@ private slots:
     void avantiUncoversTheMenu();
     void eachButtonOpensItsWindow_data();
     void eachButtonOpensItsWindow();
+    void buttonsComeFromTheCatalogue_data();
+    void buttonsComeFromTheCatalogue();
     void fourWindowsKeepSeparateStates();
     void closedWindowKeepsItsRecord();
     void closingTheLastWindowEndsTheProgram();
@@ -126,6 +128,47 @@ void TestMainMenu::eachButtonOpensItsWindow()
     QVERIFY(control(window, u"storia2"_s)->isVisible());
     QCOMPARE(caption(window, u"ora"_s), u"TEMPO:  Min.  0  sec.  1"_s);
     window->close();
+}
+
+// A collection is one entry of the catalogue: the menu makes one button for
+// each collection it is given, whatever their number, each opening its
+// window, and the Tab key goes through them in reading order.
+void TestMainMenu::buttonsComeFromTheCatalogue_data()
+{
+    QTest::addColumn<QStringList>("builtIn");
+    QTest::addColumn<QStringList>("buttons"); // in Tab order, "Esco" last
+
+    QTest::newRow("the catalogue") << catalogue::windowNames() << menuButtons;
+    QTest::newRow("two, named in another order")
+        << QStringList{u"voglio"_s, u"Form2"_s}
+        << QStringList{u"cmdPinocchio"_s, u"Command3"_s, u"cmdMieStorie"_s, u"esco"_s};
+    QTest::newRow("one") << QStringList{u"brumandi"_s}
+                         << QStringList{u"Command1"_s, u"cmdMieStorie"_s, u"esco"_s};
+}
+
+void TestMainMenu::buttonsComeFromTheCatalogue()
+{
+    QFETCH(QStringList, builtIn);
+    QFETCH(QStringList, buttons);
+    MainMenu menu(classroom::ClassAtStart{}, nullptr, nullptr, builtIn);
+    menu.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    click(&menu, u"Command4"_s);
+    QStringList tabOrder{QApplication::focusWidget()->objectName()};
+    while (tabOrder.back() != u"esco"_s && tabOrder.size() <= menuButtons.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabOrder << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(tabOrder, buttons);
+    for (const QString &name : menuButtons)
+        QCOMPARE(menu.findChild<QPushButton *>(name) != nullptr, buttons.contains(name));
+
+    for (const QString &windowName : builtIn) {
+        click(&menu, catalogue::menuButton(windowName).name);
+        QWidget *window = menu.collectionWindow(windowName);
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->objectName(), windowName);
+    }
 }
 
 void TestMainMenu::fourWindowsKeepSeparateStates()

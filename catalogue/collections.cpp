@@ -4,7 +4,6 @@
 
 #include <QStringView>
 
-#include <algorithm>
 #include <optional>
 
 #include <stdexcept>
@@ -89,15 +88,12 @@ StoryCollection build(const CollectionHeading &heading)
 
 } // namespace
 
-const std::array<QString, 4> &windowNames()
+const QStringList &windowNames()
 {
-    static const std::array<QString, 4> names = [] {
-        static_assert(std::size(headings) == 4);
-        std::array<QString, 4> fromHeadings;
-        std::ranges::transform(headings, fromHeadings.begin(),
-                               [](const CollectionHeading &heading) {
-                                   return QString::fromUtf16(heading.windowName);
-                               });
+    static const QStringList names = [] {
+        QStringList fromHeadings;
+        for (const CollectionHeading &heading : headings)
+            fromHeadings << QString::fromUtf16(heading.windowName);
         return fromHeadings;
     }();
     return names;
@@ -126,7 +122,7 @@ std::size_t headingIndex(QStringView windowName)
 
 const StoryCollection &collection(QStringView windowName)
 {
-    static std::array<std::optional<StoryCollection>, 4> built;
+    static std::array<std::optional<StoryCollection>, std::size(headings)> built;
     const std::size_t index = headingIndex(windowName);
     if (!built[index])
         built[index] = build(headings[index]);

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The four collections and the lookups the windows make into them.
+// The built-in collections and the lookups the windows make into them. A
+// collection is its story table and one entry in collections.cpp; everything
+// that counts or lists collections takes them from windowNames().
 #pragma once
 
 #include "catalogue/story.h"
+
+#include <QStringList>
 
 #include <array>
 
@@ -20,8 +24,8 @@ inline constexpr char16_t tigerWindow[] = u"brumandi";
 inline constexpr char16_t childrenWindow[] = u"TESTIBAMBINI";
 inline constexpr char16_t wishWindow[] = u"voglio";
 
-// The four names above, in the catalogue's order.
-const std::array<QString, 4> &windowNames();
+// The built-in collections' window names, in the catalogue's order.
+const QStringList &windowNames();
 
 // The collection shown in the window of that name; built on first use.
 const StoryCollection &collection(QStringView windowName);

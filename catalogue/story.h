@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The built-in content: four story collections of ten stories each.
+// The built-in content: story collections of ten stories each.
 //
 // StoryText  one story as it is written in the data files: its button caption
 //            and its texts, each a compile-time literal.

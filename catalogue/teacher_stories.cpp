@@ -154,7 +154,7 @@ QString teacherStoriesFolder()
 const StoryCollection &teacherCollection()
 {
     static const StoryCollection heading{
-        u"miestorie"_s,
+        QString::fromUtf16(teacherWindow),
         u"LE MIE STORIE"_s,
         {u"cmdMieStorie"_s, u"LE MIE STORIE"_s},
         u"c:\\MIE_storia"_s,

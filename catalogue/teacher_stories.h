@@ -80,6 +80,9 @@ struct TeacherStories {
 // "<Documents>/Le mie storie" ("Documenti" on an Italian desktop).
 QString teacherStoriesFolder();
 
+// The name of the teacher's collection window.
+inline constexpr char16_t teacherWindow[] = u"miestorie";
+
 const StoryCollection &teacherCollection();
 
 TeacherStories loadTeacherStories(const QString &folderPath = teacherStoriesFolder());

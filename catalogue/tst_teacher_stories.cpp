@@ -740,10 +740,8 @@ void TestTeacherStories::heading()
     QCOMPARE(heading.collectionHeader, u"LE MIE STORIE"_s);
     for (const Story &story : heading.stories)
         QCOMPARE(int(story.storyNumber), 0);
-    // The built-in collections stay four, and none of them is this one.
-    QCOMPARE(int(windowNames().size()), 4);
-    QVERIFY(std::find(windowNames().begin(), windowNames().end(), heading.windowName)
-            == windowNames().end());
+    // None of the built-in collections is this one.
+    QVERIFY(!windowNames().contains(heading.windowName));
 }
 
 QTEST_GUILESS_MAIN(TestTeacherStories)

@@ -2,6 +2,8 @@
 
 #include "classroom/exercise_result.h"
 
+#include "classroom/results_columns.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -68,48 +70,20 @@ QString resultsTitle(const catalogue::Story &story)
     return u"%1 (%2)"_s.arg(story.title, story.sourceFile);
 }
 
-const QStringList &resultsColumns()
-{
-    static const QStringList columns{
-        u"data"_s,
-        u"ora"_s,
-        u"computer"_s,
-        u"alunno"_s,
-        u"raccolta"_s,
-        u"storia"_s,
-        u"titolo"_s,
-        u"esercizio"_s,
-        u"caratteri della storia"_s,
-        u"caratteri scritti"_s,
-        u"errori"_s,
-        u"secondi"_s,
-        u"finita"_s,
-    };
-    return columns;
-}
-
 QByteArray resultsHeader()
 {
-    return QByteArrayLiteral("\xEF\xBB\xBF") + csvLine(resultsColumns());
+    QStringList names;
+    for (const ResultsColumn &column : resultsColumns())
+        names << column.name.toString();
+    return QByteArrayLiteral("\xEF\xBB\xBF") + csvLine(names);
 }
 
 QByteArray resultsLine(const ExerciseResult &result)
 {
-    return csvLine({
-        result.ended.toString(u"yyyy-MM-dd"_s),
-        result.ended.toString(u"HH:mm"_s),
-        result.computer,
-        result.pupil,
-        result.collection,
-        QString::number(result.storyNumber),
-        result.storyTitle,
-        result.exercise,
-        QString::number(result.storyCharacters),
-        QString::number(result.typedCharacters),
-        QString::number(result.errors),
-        QString::number(result.seconds),
-        result.finished ? u"sì"_s : u"no"_s,
-    });
+    QStringList fields;
+    for (const ResultsColumn &column : resultsColumns())
+        fields << column.write(result);
+    return csvLine(fields);
 }
 
 } // namespace classroom

@@ -8,6 +8,7 @@
 //
 // resultsHeader  the byte-order mark and the header line
 // resultsLine    one exercise as one whole line, line end included
+// (the columns and their fields: results_columns.h)
 #pragma once
 
 #include "catalogue/story.h"
@@ -51,9 +52,6 @@ QString twoLettersExercise(const QString &first, const QString &second); // "sen
 // from ("San Martino (poesia.txt)"), or the file's name alone when that is
 // its title.
 QString resultsTitle(const catalogue::Story &story);
-
-// The column names, in order.
-const QStringList &resultsColumns();
 
 QByteArray resultsHeader();
 QByteArray resultsLine(const ExerciseResult &result);

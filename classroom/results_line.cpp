@@ -14,134 +14,6 @@ namespace classroom {
 
 namespace {
 
-enum Column {
-    Day,
-    Time,
-    Computer,
-    Pupil,
-    Collection,
-    Story,
-    Title,
-    Exercise,
-    StoryCharacters,
-    Typed,
-    Errors,
-    Seconds,
-    Finished
-};
-
-// Plain digits; nine at most always fit an int.
-std::optional<int> digits(QStringView field)
-{
-    if (field.isEmpty() || field.size() > 9)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar digit : field) {
-        if (digit < u'0' || digit > u'9')
-            return std::nullopt;
-        value = value * 10 + (digit.unicode() - u'0');
-    }
-    return value;
-}
-
-bool allZeros(QStringView field)
-{
-    return !field.isEmpty()
-        && std::all_of(field.begin(), field.end(), [](QChar c) { return c == u'0'; });
-}
-
-// Digits in groups of three after the first, as "1.306".
-std::optional<int> groupedDigits(QStringView field)
-{
-    if (!field.contains(u'.'))
-        return digits(field);
-    const QList<QStringView> groups = field.split(u'.');
-    if (groups.size() == 1)
-        return digits(field);
-    QString joined;
-    for (qsizetype group = 0; group < groups.size(); ++group) {
-        if (groups[group].size() > 3 || groups[group].isEmpty()
-            || (group > 0 && groups[group].size() != 3))
-            return std::nullopt;
-        joined += groups[group];
-    }
-    return digits(joined);
-}
-
-// A count as the program writes it ("306") or a spreadsheet saves it back:
-// a decimal comma or point with zeros after it ("306,00", "306.0"), the
-// Italian thousands point ("1.306").
-std::optional<int> count(QStringView field)
-{
-    field = field.trimmed();
-    const qsizetype comma = field.indexOf(u',');
-    if (comma >= 0)
-        return allZeros(field.sliced(comma + 1)) ? groupedDigits(field.first(comma)) : std::nullopt;
-    if (const auto grouped = groupedDigits(field))
-        return grouped;
-    const qsizetype point = field.indexOf(u'.');
-    if (point >= 0 && allZeros(field.sliced(point + 1)))
-        return digits(field.first(point));
-    return std::nullopt;
-}
-
-// "2026-03-09", or as a spreadsheet shows an Italian day: "9/3/2026", "09/03/26".
-QDate day(QStringView field)
-{
-    field = field.trimmed();
-    if (field.size() == 10 && field[4] == u'-' && field[7] == u'-') {
-        const auto year = digits(field.first(4));
-        const auto month = digits(field.sliced(5, 2));
-        const auto date = digits(field.sliced(8, 2));
-        return year && month && date ? QDate(*year, *month, *date) : QDate();
-    }
-    for (const QChar separator : {u'/', u'.', u'-'}) {
-        const QList<QStringView> parts = field.split(separator);
-        if (parts.size() != 3 || parts[0].size() > 2 || parts[1].size() > 2
-            || (parts[2].size() != 2 && parts[2].size() != 4))
-            continue;
-        const auto date = digits(parts[0]);
-        const auto month = digits(parts[1]);
-        const auto year = digits(parts[2]);
-        if (date && month && year)
-            return QDate(parts[2].size() == 2 ? 2000 + *year : *year, *month, *date);
-    }
-    return {};
-}
-
-// "08:05", "8:05" or "08:05:00" (the seconds are never written: dropped).
-QTime clock(QStringView field)
-{
-    field = field.trimmed();
-    if (field.size() == 5 && field[2] == u':') { // as the program writes it
-        const auto hour = digits(field.first(2));
-        const auto minute = digits(field.sliced(3));
-        return hour && minute ? QTime(*hour, *minute) : QTime();
-    }
-    for (const QChar separator : {u':', u'.'}) {
-        const QList<QStringView> parts = field.split(separator);
-        if ((parts.size() != 2 && parts.size() != 3) || parts[0].size() > 2 || parts[1].size() != 2
-            || (parts.size() == 3 && parts[2].size() != 2))
-            continue;
-        const auto hour = digits(parts[0]);
-        const auto minute = digits(parts[1]);
-        if (hour && minute && (parts.size() == 2 || digits(parts[2])))
-            return QTime(*hour, *minute);
-    }
-    return {};
-}
-
-std::optional<bool> finished(QStringView field)
-{
-    field = field.trimmed();
-    if (field.compare(u"sì", Qt::CaseInsensitive) == 0
-        || field.compare(u"si", Qt::CaseInsensitive) == 0)
-        return true;
-    if (field.compare(u"no", Qt::CaseInsensitive) == 0)
-        return false;
-    return std::nullopt;
-}
-
 // Most fields are one run: copied at their exact size.
 void appendRun(QString &field, QStringView run)
 {
@@ -151,12 +23,14 @@ void appendRun(QString &field, QStringView run)
         field += run;
 }
 
-// The fields without the empty ones a spreadsheet adds after the last column.
-QStringList withoutTrailingBlanks(QStringList fields)
+// How many fields the line has without the empty ones a spreadsheet adds
+// after the header's last column.
+qsizetype filledWidth(const QStringList &fields, qsizetype headerWidth)
 {
-    while (fields.size() > resultsColumns().size() && fields.back().trimmed().isEmpty())
-        fields.removeLast();
-    return fields;
+    qsizetype width = fields.size();
+    while (width > headerWidth && fields[width - 1].trimmed().isEmpty())
+        --width;
+    return width;
 }
 
 } // namespace
@@ -203,29 +77,20 @@ std::optional<QStringList> parseResultsLine(QStringView line, QChar separator)
     return fields;
 }
 
-bool isHeader(const QStringList &fields)
-{
-    const QStringList named = withoutTrailingBlanks(fields);
-    if (named.size() != resultsColumns().size())
-        return false;
-    for (qsizetype column = 0; column < named.size(); ++column)
-        if (named[column].trimmed().compare(resultsColumns()[column], Qt::CaseInsensitive) != 0)
-            return false;
-    return true;
-}
-
 bool isBlank(const QStringList &fields)
 {
     return std::all_of(fields.begin(), fields.end(),
                        [](const QString &field) { return field.trimmed().isEmpty(); });
 }
 
-std::optional<QChar> headerSeparator(QStringView line)
+std::optional<HeaderLine> headerLine(QStringView line)
 {
     for (const QChar separator : {u';', u',', u'\t'}) {
         const auto fields = parseResultsLine(line, separator);
-        if (fields && isHeader(*fields))
-            return separator;
+        if (!fields)
+            continue;
+        if (auto columns = ResultsHeader::of(*fields))
+            return HeaderLine{separator, *std::move(columns)};
     }
     return std::nullopt;
 }
@@ -246,44 +111,35 @@ QDateTime RowReader::localTime(QDate date, QTime time)
     return *offset ? QDateTime(date, time, Qt::OffsetFromUTC, **offset) : QDateTime(date, time);
 }
 
-std::variant<ExerciseResult, QString> RowReader::read(const QStringList &allFields)
+std::variant<ExerciseResult, QString> RowReader::read(const QStringList &fields,
+                                                      const ResultsHeader &header)
 {
-    const QStringList fields = withoutTrailingBlanks(allFields);
-    if (fields.size() != resultsColumns().size())
-        return u"ha %1 colonne invece di %2"_s.arg(fields.size()).arg(resultsColumns().size());
-    const QDate date = day(fields[Day]);
-    if (!date.isValid())
-        return u"la data «%1» non si legge"_s.arg(fields[Day]);
-    const QTime time = clock(fields[Time]);
-    if (!time.isValid())
-        return u"l'ora «%1» non si legge"_s.arg(fields[Time]);
-    const QDateTime ended = localTime(date, time);
-    if (!ended.isValid())
-        return u"le %1 del %2 non ci sono state: gli orologi sono passati all'ora legale"_s.arg(
-            fields[Time], fields[Day]);
-    if (fields[Pupil].trimmed().isEmpty())
-        return u"manca il nome dell'alunno"_s;
-    int numbers[5] = {};
-    const Column numbered[5] = {Story, StoryCharacters, Typed, Errors, Seconds};
-    for (int at = 0; at < 5; ++at) {
-        const auto value = count(fields[numbered[at]]);
-        if (!value)
-            return u"nella colonna «%1», «%2» non è un numero intero"_s.arg(
-                resultsColumns()[numbered[at]], fields[numbered[at]]);
-        numbers[at] = *value;
+    const QList<ResultsColumn> &columns = resultsColumns();
+    const qsizetype width = filledWidth(fields, header.size());
+    bool complete = width <= header.size();
+    for (qsizetype column = 0; complete && column < columns.size(); ++column)
+        complete = !columns[column].required || header.at(column) < width;
+    if (!complete)
+        return u"ha %1 colonne invece di %2"_s.arg(width).arg(header.size());
+    RowBeingRead read;
+    for (qsizetype column = 0; column < columns.size(); ++column) {
+        const qsizetype at = header.at(column);
+        if (at < 0 || at >= width)
+            continue; // a later column than the file's: the row keeps its default
+        if (auto problem = columns[column].read(fields[at], read))
+            return *std::move(problem);
     }
-    const auto done = finished(fields[Finished]);
-    if (!done)
-        return u"nella colonna «finita», «%1» non è né «sì» né «no»"_s.arg(fields[Finished]);
-    return ExerciseResult{ended,      fields[Computer], fields[Pupil],    fields[Collection],
-                          numbers[0], fields[Title],    fields[Exercise], numbers[1],
-                          numbers[2], numbers[3],       numbers[4],       *done};
+    read.row.ended = localTime(read.day, read.time);
+    if (!read.row.ended.isValid())
+        return u"le %1 del %2 non ci sono state: gli orologi sono passati all'ora legale"_s.arg(
+            read.time.toString(u"HH:mm"_s), read.day.toString(u"dd/MM/yyyy"_s));
+    return std::move(read.row);
 }
 
 std::optional<ExerciseResult> resultFromFields(const QStringList &fields)
 {
     RowReader reader;
-    auto row = reader.read(fields);
+    auto row = reader.read(fields, ResultsHeader::written());
     if (auto *result = std::get_if<ExerciseResult>(&row))
         return std::move(*result);
     return std::nullopt;

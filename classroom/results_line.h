@@ -6,12 +6,15 @@
 // "08:05:00", "306,00").
 //
 // decodeLine         UTF-8, else Windows-1252; byte-order marks dropped
-// headerSeparator    the separator of a header line, or nothing: no header
+// headerLine         the separator and the columns of a header line, or
+//                    nothing: no header
 // parseResultsLine   the fields of one line (RFC 4180 quotes)
-// RowReader          a row from its fields, or why they are none, in Italian
+// RowReader          a row from its fields under a header, or why they are
+//                    none, in Italian
 #pragma once
 
 #include "classroom/exercise_result.h"
+#include "classroom/results_columns.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
@@ -26,20 +29,24 @@ namespace classroom {
 
 QString decodeLine(QByteArrayView bytes);
 
-std::optional<QChar> headerSeparator(QStringView line);
+struct HeaderLine {
+    QChar separator;
+    ResultsHeader columns;
+};
+std::optional<HeaderLine> headerLine(QStringView line);
 
 // The fields of one line, or nothing when its quotes are not closed.
 std::optional<QStringList> parseResultsLine(QStringView line, QChar separator = u';');
 
-// Whether the fields are a header (another copy's, inside a file) or hold
-// nothing at all (a spreadsheet's empty line): neither is a fault.
-bool isHeader(const QStringList &fields);
+// Whether the fields hold nothing at all: a spreadsheet's empty line, no fault.
 bool isBlank(const QStringList &fields);
 
 class RowReader {
 public:
-    // The row, or why the fields are none.
-    std::variant<ExerciseResult, QString> read(const QStringList &fields);
+    // The row, or why the fields are none. A line may lack the header's
+    // last columns when the table says a file may lack them.
+    std::variant<ExerciseResult, QString> read(const QStringList &fields,
+                                               const ResultsHeader &header);
 
 private:
     QDateTime localTime(QDate date, QTime time);
@@ -50,7 +57,8 @@ private:
     QHash<qint64, std::optional<int>> offsets;
 };
 
-// The row of a line's fields, or nothing when they are not a row.
+// The row of a line's fields in the program's own order, or nothing when
+// they are not a row.
 std::optional<ExerciseResult> resultFromFields(const QStringList &fields);
 
 } // namespace classroom

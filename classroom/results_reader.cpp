@@ -68,27 +68,28 @@ FileReading readResultsFile(const QFileInfo &entry, int fileNumber, StoredRows &
     if (!file.open(QIODevice::ReadOnly))
         return refuse(u"«%1» non si può aprire: non l'ho letto."_s.arg(name));
     LineReader lines(file, longestResultsLine);
-    const auto separator = lines.next() && !lines.tooLong()
-        ? headerSeparator(decodeLine(lines.line()))
-        : std::nullopt;
-    if (!separator)
+    auto header
+        = lines.next() && !lines.tooLong() ? headerLine(decodeLine(lines.line())) : std::nullopt;
+    if (!header)
         return refuse(u"«%1» non è un file di risultati: non l'ho letto."_s.arg(name));
 
     qsizetype unread = 0;
     while (lines.next()) {
         const auto fields = lines.tooLong()
             ? std::nullopt
-            : parseResultsLine(decodeLine(lines.line()), *separator);
+            : parseResultsLine(decodeLine(lines.line()), header->separator);
         QString problem;
         if (lines.tooLong())
             problem = u"la riga è troppo lunga"_s;
         else if (!fields)
             problem = u"le virgolette non si chiudono"_s;
-        else if (isBlank(*fields) || isHeader(*fields)) // a spreadsheet's or another copy's
+        else if (isBlank(*fields)) // a spreadsheet's
             continue;
-        else if (auto row = rowReader.read(*fields);
+        else if (auto row = rowReader.read(*fields, header->columns);
                  auto *result = std::get_if<ExerciseResult>(&row))
             rows.add(*result, fileNumber);
+        else if (auto columns = ResultsHeader::of(*fields))
+            header->columns = *std::move(columns); // another copy's file goes on
         else
             problem = std::get<QString>(row);
         if (problem.isEmpty())

@@ -35,6 +35,12 @@ QDateTime at(int day, int hour = 9)
     return QDateTime(QDate(2026, 3, day), QTime(hour, 0));
 }
 
+// The column names of the header the program writes.
+QStringList writtenColumns()
+{
+    return *parseResultsLine(decodeLine(resultsHeader()).chopped(2));
+}
+
 } // namespace
 
 class TestResultsReader : public QObject {
@@ -49,6 +55,8 @@ private slots:
     void copiesCountOnce();
     void spreadsheetForms_data();
     void spreadsheetForms();
+    void columnsByName_data();
+    void columnsByName();
     void unreadableLinesNamed();
     void rowsWaitingHere();
     void titleSaysTheStory();
@@ -251,6 +259,55 @@ void TestResultsReader::spreadsheetForms()
     };
     const ClassResults read = readResults(folder.path());
     QCOMPARE(read.notices, QStringList());
+    QCOMPARE(read.rows.all(), expected);
+}
+
+// Columns are found by their header names: a file with a column this copy
+// of the program does not know, or whose columns a spreadsheet moved, reads
+// to the same rows, and a later column never makes an older file unreadable.
+void TestResultsReader::columnsByName_data()
+{
+    QTest::addColumn<QList<int>>("order"); // the written columns by number, -1 another column
+
+    QList<int> written;
+    for (int column = 0; column < writtenColumns().size(); ++column)
+        written << column;
+    const QList<int> reversed(written.crbegin(), written.crend());
+    QList<int> inTheMiddle = written;
+    inTheMiddle.insert(4, -1);
+
+    QTest::newRow("as written") << written;
+    QTest::newRow("another column at the end") << (written + QList<int>{-1});
+    QTest::newRow("another column in the middle") << inTheMiddle;
+    QTest::newRow("in reverse order") << reversed;
+    QTest::newRow("reversed, with two more") << (QList<int>{-1} + reversed + QList<int>{-1});
+}
+
+void TestResultsReader::columnsByName()
+{
+    QFETCH(QList<int>, order);
+    QList<ExerciseResult> expected{
+        result(u"Niccolò"_s, at(2), 306, 3, 125),
+        result(u"Bea"_s, at(3), 40, 0, 30, false),
+    };
+    auto arranged = [&order](const QStringList &fields, const QString &other) {
+        QStringList line;
+        for (const int column : order)
+            line << (column < 0 ? other : fields[column]);
+        return line.join(u';') + u"\r\n"_s;
+    };
+    QString text = arranged(writtenColumns(), u"nota"_s);
+    for (const ExerciseResult &row : expected)
+        text += arranged(*parseResultsLine(QString::fromUtf8(resultsLine(row)).chopped(2)),
+                         u"da rivedere"_s);
+    // Another copy's file after it, with its own header: read by that one.
+    expected << result(u"Anna"_s, at(4), 306, 0, 60);
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(resultsFolder(folder.path())));
+    QVERIFY(writeFile(resultsFolder(folder.path()) + u"/lab.csv"_s,
+                      text.toUtf8() + resultsHeader() + resultsLine(expected.back())));
+    const ClassResults read = readResults(folder.path());
+    QCOMPARE(read.details, QStringList());
     QCOMPARE(read.rows.all(), expected);
 }
 

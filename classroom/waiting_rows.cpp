@@ -21,19 +21,23 @@ WaitingRows waitingRows(const QString &queuePath)
         return waiting;
     LineReader lines(queue, longestResultsLine);
     RowReader rowReader;
+    ResultsHeader header = ResultsHeader::written(); // until a header line says otherwise
     while (lines.next()) {
         if (lines.line().trimmed().isEmpty() && !lines.tooLong())
             continue;
-        const auto fields = parseResultsLine(decodeLine(lines.line()));
-        if (fields && isHeader(*fields))
-            continue;
+        if (const auto fields = parseResultsLine(decodeLine(lines.line()))) {
+            const auto row = rowReader.read(*fields, header);
+            const auto *result = std::get_if<ExerciseResult>(&row);
+            if (result && (!waiting.oldest.isValid() || result->ended < waiting.oldest)) {
+                waiting.oldest = result->ended;
+            } else if (!result) {
+                if (auto columns = ResultsHeader::of(*fields)) {
+                    header = *std::move(columns);
+                    continue;
+                }
+            }
+        }
         ++waiting.count;
-        if (!fields)
-            continue;
-        const auto row = rowReader.read(*fields);
-        if (const auto *result = std::get_if<ExerciseResult>(&row);
-            result && (!waiting.oldest.isValid() || result->ended < waiting.oldest))
-            waiting.oldest = result->ended;
     }
     return waiting;
 }

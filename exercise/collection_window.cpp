@@ -107,9 +107,8 @@ void CollectionWindow::createConnections()
     storia2->setKeyPressHook([this](QChar character) { return storia2_KeyPress(character); });
     connect(Timer1, &QTimer::timeout, this, &CollectionWindow::Timer1_Timer);
     // Formatting only: the marks change neither text, so they run no check.
+    // The typing box's marks follow its check, which calls them (storia2_Change).
     connect(txtTesto, &toolkit::TextBox::changed, this, &CollectionWindow::markKeylessCharacters);
-    connect(storia2, &toolkit::TextBox::changed, this, &CollectionWindow::markNextCharacter);
-    connect(storia2, &toolkit::TextBox::changed, this, &CollectionWindow::showKeyHint);
     // A new width or font moves the characters under the mark.
     connect(txtTesto->document()->documentLayout(),
             &QAbstractTextDocumentLayout::documentSizeChanged, this,

@@ -60,10 +60,51 @@
 // "Ricomincio", "Copio un altro pezzo", a masking button or the window's
 // closing ("Esco", the title bar, the end of the program).
 //
+// Screen states, and what each shows (a dash: as the step before left it):
+//
+//   control                        story menu    story start    finished     back (ricomincio)
+//                                  (at load)     (partenza,     (storia2_    from either
+//                                                partenza2)     Change)
+//   the ten story buttons          shown         hidden         -            shown (those the
+//                                                                            collection has)
+//   stampare, stampmaius           shown         hidden         -            shown
+//   esco                           shown         -              -            -
+//   ora                            shown         -, clock at 0  -            -
+//   ricopio                        hidden        shown          -            hidden
+//   txtTesto                       hidden        shown, locked  -            hidden, emptied
+//   storia2                        hidden        emptied, shown locked       hidden, text kept
+//                                                unlocked,
+//                                                focused
+//   lunghezzaTesto                 shown, " "    the counter    "F I N E "   hidden
+//                                                (if storia2
+//                                                had text)
+//   cambio, vocalino, senzavocali,
+//   cmdDueLettere                  hidden        shown          -            hidden
+//   Frame1, lbtolte                hidden        -              -            hidden
+//   giustolab                      hidden        -              shown        hidden
+//   erroreParolalab                hidden        -              hidden       hidden
+//   errorinumero                   hidden        hidden, empty  -            hidden, empty
+//   erroricopia, altrotesto,
+//   CmdstampaUNA, CmdFile          hidden        -              shown        hidden
+//   TxtNomeFile                    hidden        -              shown,       hidden,
+//                                                               fileName     fileName
+//   cmdFileStampa                  hidden        -              -            hidden
+//   keyHint                        while the model has a character that takes more keys
+//
+// Within a state: every change of storia2 hides giustolab and erroreParolalab
+// and shows one of them again as it matches or not; erroricopia gives way to
+// errorinumero; printing the story hides CmdstampaUNA; CmdFile shows
+// cmdFileStampa in its place and the file's saving hides it with TxtNomeFile;
+// cmdDueLettere shows Frame1 and the second letter hides it with the finished
+// state's output buttons; the masking buttons show lbtolte (two letters) or
+// hide it (vowels) and open storia2 again, emptied.
+//
 // Beyond those, the window helps with the typing: the model box marks the
 // next character to copy and the characters that take more than one key (or
 // Shift with it) on the keyboard in use, and the label `keyHint` says how to
-// type the nearest of the latter still to come.
+// type the nearest of the latter still to come. The copy check calls them at
+// its end, the mark first, so both see its verdict (collaborators are called,
+// not connected, so their order is the one written there).
 #pragma once
 
 #include "exercise/core/copy_check.h"

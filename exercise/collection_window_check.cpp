@@ -48,6 +48,11 @@ void CollectionWindow::storia2_Change()
     lastChangeWrong = outcome.errorCounted;
     if (outcome.finished)
         finishExercise();
+    // Last, once this change's verdict is known: the mark takes its colour
+    // from it. A nested run (erroreParola clearing the box) has marked its
+    // own change already; this run marks again with its own verdict.
+    markNextCharacter();
+    showKeyHint();
 }
 
 void CollectionWindow::giusto()

@@ -3,6 +3,7 @@
 #include "exercise/collection_window_layout.h"
 
 #include "catalogue/collections.h"
+#include "catalogue/teacher_stories.h"
 #include "exercise/core/letter_picker.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ const WindowVariant variants[] = {
     {catalogue::tigerWindow, 0, 100, {120, 940, 8400, 2895}, 12, u" "},
     {catalogue::childrenWindow, 0, 100, {120, 940, 8400, 2895}, 12, u" "},
     {catalogue::wishWindow, 0, 100, {120, 940, 8400, 2895}, 13.5, u""},
-    {u"miestorie", 0, 100, {120, 940, 8400, 2895}, 13.5, u" ", true},
+    {catalogue::teacherWindow, 0, 100, {120, 940, 8400, 2895}, 13.5, u" ", true},
 };
 
 const QColor pink(255, 192, 192);
