@@ -37,8 +37,10 @@ QString copyText(int storyNumber)
 QStringList comparedColumns(const QString &line)
 {
     QStringList fields = line.split(u';');
-    if (fields.size() != 13)
+    // No error in these exercises: none by kind or by letter.
+    if (fields.size() != 15 || !fields[13].isEmpty() || !fields[14].isEmpty())
         return {line};
+    fields.resize(13);
     fields.removeAt(11); // secondi
     return fields.mid(3);
 }

@@ -100,7 +100,7 @@ void TestSessionEnd::halfTypedStoryIsRecorded()
     const QStringList rows = recordedRows();
     QCOMPARE(rows.size(), 1);
     const QStringList fields = rows.first().split(u';');
-    QCOMPARE(fields.size(), 13);
+    QCOMPARE(fields.size(), 15);
     const catalogue::Story &story = catalogue::collection(u"brumandi"_s).story(1);
     // Pupil, collection, story, title, exercise, characters of the story and
     // typed, errors; then whether it was finished.

@@ -70,6 +70,14 @@ QString resultsTitle(const catalogue::Story &story)
     return u"%1 (%2)"_s.arg(story.title, story.sourceFile);
 }
 
+QString countsText(const QList<std::pair<QString, int>> &counts)
+{
+    QStringList parts;
+    for (const auto &[name, count] : counts)
+        parts << name + u' ' + QString::number(count);
+    return parts.join(u", "_s);
+}
+
 QByteArray resultsHeader()
 {
     QStringList names;

@@ -34,6 +34,11 @@ struct ExerciseResult {
     int errors = 0;
     int seconds = 0; // from the story's start to the exercise's end
     bool finished = false;
+    // The errors by kind and by letter, as a teacher reads them:
+    // "accento 2, maiuscola 1", "è→e 2, b→d 1" (countsText). Empty in rows
+    // of files written before they were kept.
+    QString errorKinds;
+    QString wrongLetters;
 
     bool operator==(const ExerciseResult &) const = default;
 };
@@ -52,6 +57,9 @@ QString twoLettersExercise(const QString &first, const QString &second); // "sen
 // from ("San Martino (poesia.txt)"), or the file's name alone when that is
 // its title.
 QString resultsTitle(const catalogue::Story &story);
+
+// "accento 2, maiuscola 1": each name with its count, in the order given.
+QString countsText(const QList<std::pair<QString, int>> &counts);
 
 QByteArray resultsHeader();
 QByteArray resultsLine(const ExerciseResult &result);

@@ -204,6 +204,8 @@ const QList<ResultsColumn> &resultsColumns()
              into.row.finished = *done;
              return std::nullopt;
          }},
+        {u"tipi di errore", writeText<&R::errorKinds>, readText<&R::errorKinds>, false},
+        {u"lettere sbagliate", writeText<&R::wrongLetters>, readText<&R::wrongLetters>, false},
     };
     return columns;
 }
@@ -215,6 +217,14 @@ ResultsHeader ResultsHeader::written()
     for (qsizetype column = 0; column < header.columnCount; ++column)
         header.positions << column;
     return header;
+}
+
+bool ResultsHeader::leadsWritten() const
+{
+    for (qsizetype column = 0; column < positions.size(); ++column)
+        if (positions[column] != (column < columnCount ? column : -1))
+            return false;
+    return true;
 }
 
 std::optional<ResultsHeader> ResultsHeader::of(const QStringList &fields)

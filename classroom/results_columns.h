@@ -57,6 +57,9 @@ public:
     qsizetype size() const { return columnCount; }
     // Where the table's column stands in a line, or -1 when the file lacks it.
     qsizetype at(qsizetype column) const { return positions[column]; }
+    // The program's own first columns, in its order: the header of a file
+    // an earlier version made, to which this one appends its longer lines.
+    bool leadsWritten() const;
 
     bool operator==(const ResultsHeader &) const = default;
 

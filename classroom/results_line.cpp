@@ -112,9 +112,14 @@ QDateTime RowReader::localTime(QDate date, QTime time)
 }
 
 std::variant<ExerciseResult, QString> RowReader::read(const QStringList &fields,
-                                                      const ResultsHeader &header)
+                                                      const ResultsHeader &fileHeader)
 {
     const QList<ResultsColumn> &columns = resultsColumns();
+    // A line this version added to an earlier version's file has the
+    // later columns after the file's own.
+    static const ResultsHeader written = ResultsHeader::written();
+    const ResultsHeader &header
+        = fields.size() > fileHeader.size() && fileHeader.leadsWritten() ? written : fileHeader;
     const qsizetype width = filledWidth(fields, header.size());
     bool complete = width <= header.size();
     for (qsizetype column = 0; complete && column < columns.size(); ++column)

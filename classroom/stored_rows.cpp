@@ -33,11 +33,12 @@ void StoredRows::add(const ExerciseResult &result, int file)
         rowsPerFile.resize(file + 1);
     if (rowsPerFile[file]++ == 0)
         firstRowOfFile.insert(file, quint32(rows.size()));
-    rows.push_back(Row{
-        result.ended.toMSecsSinceEpoch(), result.ended.offsetFromUtc(), textNumber(result.computer),
-        textNumber(result.pupil), textNumber(result.collection), textNumber(result.storyTitle),
-        textNumber(result.exercise), result.storyNumber, result.storyCharacters,
-        result.typedCharacters, result.errors, result.seconds, file, result.finished});
+    rows.push_back(Row{result.ended.toMSecsSinceEpoch(), result.ended.offsetFromUtc(),
+                       textNumber(result.computer), textNumber(result.pupil),
+                       textNumber(result.collection), textNumber(result.storyTitle),
+                       textNumber(result.exercise), result.storyNumber, result.storyCharacters,
+                       result.typedCharacters, result.errors, result.seconds, file, result.finished,
+                       textNumber(result.errorKinds), textNumber(result.wrongLetters)});
 }
 
 void StoredRows::countRepeats(const std::vector<quint32> &copies, Repeats &repeats) const
@@ -116,7 +117,9 @@ ExerciseResult StoredRows::expand(const Row &row) const
         row.typedCharacters,
         row.errors,
         row.seconds,
-        row.finished};
+        row.finished,
+        texts[row.errorKinds],
+        texts[row.wrongLetters]};
 }
 
 QList<ExerciseResult> StoredRows::all() const

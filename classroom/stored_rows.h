@@ -53,6 +53,7 @@ private:
         qint32 story, storyCharacters, typedCharacters, errors, seconds;
         qint32 file;
         bool finished;
+        quint32 errorKinds, wrongLetters; // in `texts`
     };
 
     quint32 textNumber(const QString &text);

@@ -38,7 +38,7 @@ const QString fileName = u"lab-01.csv"_s;
 QList<int> rowNumbers(const QByteArray &bytes)
 {
     static const QRegularExpression wholeRow(
-        u"^[^;]*;[^;]*;lab;Anna;.*;copia;0;0;(\\d+);0;no\r$"_s);
+        u"^[^;]*;[^;]*;lab;Anna;.*;copia;0;0;(\\d+);0;no;;\r$"_s);
     QList<int> numbers;
     for (const QByteArray &line : bytes.split('\n')) {
         const auto match = wholeRow.match(QString::fromUtf8(line));
@@ -93,16 +93,19 @@ void TestResultsFile::oneRow_data()
     QTest::addColumn<QByteArray>("line");
 
     const QByteArray rest = ";PINOCCHIO;2;Pinocchio parla;";
-    QTest::newRow("plain, finished")
-        << u"Anna"_s << copyExercise() << true
-        << QByteArray("2026-03-09;08:05;lab-01;Anna" + rest + "copia;255;255;3;412;s\xC3\xAC\r\n");
+    // The errors by kind and by letter, as written below.
+    const QByteArray errors = ";accento 2, spazio 1;\xC3\xA8\xE2\x86\x92"
+                              "e 2, spazio\xE2\x86\x92niente 1\r\n";
+    QTest::newRow("plain, finished") << u"Anna"_s << copyExercise() << true
+                                     << QByteArray("2026-03-09;08:05;lab-01;Anna" + rest
+                                                   + "copia;255;255;3;412;s\xC3\xAC" + errors);
     QTest::newRow("not finished") << u"Niccolò"_s << oneVowelInThreeExercise() << false
                                   << QByteArray("2026-03-09;08:05;lab-01;Niccol\xC3\xB2" + rest
-                                                + "una vocale su tre;255;255;3;412;no\r\n");
+                                                + "una vocale su tre;255;255;3;412;no" + errors);
     QTest::newRow("semicolon and quotes")
         << u"Anna; \"la piccola\""_s << twoLettersExercise(u"R"_s, u"S"_s) << true
         << QByteArray("2026-03-09;08:05;lab-01;\"Anna; \"\"la piccola\"\"\"" + rest
-                      + "senza le lettere R e S;255;255;3;412;s\xC3\xAC\r\n");
+                      + "senza le lettere R e S;255;255;3;412;s\xC3\xAC" + errors);
 }
 
 void TestResultsFile::oneRow()
@@ -114,6 +117,8 @@ void TestResultsFile::oneRow()
     ExerciseResult result = sampleResult(pupil, 3);
     result.exercise = exercise;
     result.finished = finished;
+    result.errorKinds = u"accento 2, spazio 1"_s;
+    result.wrongLetters = u"è→e 2, spazio→niente 1"_s;
     QCOMPARE(resultsLine(result), line);
 }
 
@@ -138,11 +143,12 @@ void TestResultsFile::readBackByPython()
     QCOMPARE(rows[0].toVariant().toStringList(),
              (QStringList{u"data"_s, u"ora"_s, u"computer"_s, u"alunno"_s, u"raccolta"_s,
                           u"storia"_s, u"titolo"_s, u"esercizio"_s, u"caratteri della storia"_s,
-                          u"caratteri scritti"_s, u"errori"_s, u"secondi"_s, u"finita"_s}));
+                          u"caratteri scritti"_s, u"errori"_s, u"secondi"_s, u"finita"_s,
+                          u"tipi di errore"_s, u"lettere sbagliate"_s}));
     QCOMPARE(rows[1].toVariant().toStringList(),
              (QStringList{u"2026-03-09"_s, u"08:05"_s, u"lab-01"_s, u"Anna; \"la piccola\""_s,
                           u"PINOCCHIO"_s, u"2"_s, u"Pinocchio parla"_s, u"senza vocali"_s, u"255"_s,
-                          u"255"_s, u"0"_s, u"412"_s, u"sì"_s}));
+                          u"255"_s, u"0"_s, u"412"_s, u"sì"_s, QString(), QString()}));
     QCOMPARE(rows[2].toVariant().toStringList().at(3), u"Niccolò"_s);
     QCOMPARE(rows[2].toVariant().toStringList().at(7), u"senza le lettere A e È"_s);
     QCOMPARE(rows[2].toVariant().toStringList().at(12), u"no"_s);
@@ -252,7 +258,7 @@ void TestResultsFile::twoProgramsAppendAtOnce()
     QCOMPARE(rows.size(), 2 * rowsEach);
     static const QRegularExpression wholeRow(
         u"^\\d{4}-\\d\\d-\\d\\d;\\d\\d:\\d\\d;lab;(Anna|Bea);PINOCCHIO;\\d+;C'era una volta;copia;"
-        u"0;0;(\\d+);0;no\r$"_s);
+        u"0;0;(\\d+);0;no;;\r$"_s);
     QMap<QString, QList<int>> errorsByPupil;
     for (const QByteArray &row : rows) {
         const auto match = wholeRow.match(QString::fromUtf8(row));

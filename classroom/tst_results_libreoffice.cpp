@@ -30,26 +30,41 @@ void TestResultsLibreOffice::savedBackByCalc_data()
 {
     QTest::addColumn<QString>("exportOptions"); // separator, quote, character set, first line
     QTest::addColumn<QByteArray>("savedSeparator");
+    // What the wrong letters read as once saved: Windows-1252 has no arrow.
+    QTest::addColumn<QString>("savedLetters");
 
-    QTest::newRow("commas, Windows-1252") << u"44,34,1,1"_s << QByteArray(",");
-    QTest::newRow("tabs, UTF-8") << u"9,34,76,1"_s << QByteArray("\t");
+    QTest::newRow("commas, Windows-1252") << u"44,34,1,1"_s << QByteArray(",") << u"è?e 2, A?a 1"_s;
+    QTest::newRow("tabs, UTF-8") << u"9,34,76,1"_s << QByteArray("\t") << u"è→e 2, A→a 1"_s;
 }
 
 void TestResultsLibreOffice::savedBackByCalc()
 {
     QFETCH(QString, exportOptions);
     QFETCH(QByteArray, savedSeparator);
+    QFETCH(QString, savedLetters);
     const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
     if (soffice.isEmpty())
         QSKIP("LibreOffice Calc (soffice, Debian's libreoffice-calc-nogui) is not installed: "
               "scripts/install-dependencies.sh installs it");
 
-    const QList<ExerciseResult> rows{
+    QList<ExerciseResult> rows{
         {QDateTime(QDate(2026, 12, 13), QTime(17, 6)), u"PC-01"_s, u"Niccolò"_s, u"PINOCCHIO"_s, 1,
-         u"C'era una volta"_s, copyExercise(), 306, 306, 3, 125, true},
-        {QDateTime(QDate(2026, 12, 14), QTime(8, 5)), u"PC-01"_s, u"Bea; \"la piccola\""_s,
-         u"LE MIE STORIE"_s, 4, u"San Martino (san martino.txt)"_s, noVowelsExercise(), 1306, 40, 0,
-         30, false},
+         u"C'era una volta"_s, copyExercise(), 306, 306, 3, 125, true, u"accento 2, maiuscola 1"_s,
+         u"è→e 2, A→a 1"_s},
+        {QDateTime(QDate(2026, 12, 14), QTime(8, 5)),
+         u"PC-01"_s,
+         u"Bea; \"la piccola\""_s,
+         u"LE MIE STORIE"_s,
+         4,
+         u"San Martino (san martino.txt)"_s,
+         noVowelsExercise(),
+         1306,
+         40,
+         0,
+         30,
+         false,
+         {},
+         {}},
     };
     QTemporaryDir written;
     QByteArray lines;
@@ -82,6 +97,7 @@ void TestResultsLibreOffice::savedBackByCalc()
 
     const ClassResults read = readResults(saved.path());
     QCOMPARE(read.details, QStringList());
+    rows[0].wrongLetters = savedLetters;
     QCOMPARE(read.rows.all(), rows);
 }
 

@@ -73,7 +73,9 @@ void TestResultsOddEntries::oddEntriesRefusedAndNamed()
                              306,
                              3,
                              300,
-                             true};
+                             true,
+                             {},
+                             {}};
     QVERIFY(appendResultLines(folder.path(), u"lab.csv"_s, resultsLine(row)));
     const QString results = resultsFolder(folder.path());
     const QString pipe = folder.filePath(u"tubo"_s);

@@ -26,8 +26,20 @@ namespace {
 ExerciseResult result(const QString &pupil, const QDateTime &ended, int typed, int errors,
                       int seconds, bool finished = true, int story = 1)
 {
-    return {ended,          u"lab"_s, pupil, u"PINOCCHIO"_s, story,   u"C'era una volta"_s,
-            copyExercise(), 306,      typed, errors,         seconds, finished};
+    return {ended,
+            u"lab"_s,
+            pupil,
+            u"PINOCCHIO"_s,
+            story,
+            u"C'era una volta"_s,
+            copyExercise(),
+            306,
+            typed,
+            errors,
+            seconds,
+            finished,
+            {},
+            {}};
 }
 
 QDateTime at(int day, int hour = 9)
@@ -57,6 +69,7 @@ private slots:
     void spreadsheetForms();
     void columnsByName_data();
     void columnsByName();
+    void earlierFileTakesLaterRows();
     void unreadableLinesNamed();
     void rowsWaitingHere();
     void titleSaysTheStory();
@@ -311,6 +324,29 @@ void TestResultsReader::columnsByName()
     QCOMPARE(read.rows.all(), expected);
 }
 
+// A file made before the error columns, with rows added since by this
+// version: every row reads, the later ones with their errors.
+void TestResultsReader::earlierFileTakesLaterRows()
+{
+    QStringList earlierHeader = writtenColumns();
+    QCOMPARE(earlierHeader.takeLast(), u"lettere sbagliate"_s);
+    QCOMPARE(earlierHeader.takeLast(), u"tipi di errore"_s);
+    const ExerciseResult earlier = result(u"Anna"_s, at(2), 306, 3, 125);
+    ExerciseResult later = result(u"Bea"_s, at(3), 306, 2, 100);
+    later.errorKinds = u"accento 1, maiuscola 1"_s;
+    later.wrongLetters = u"è→e 1, A→a 1"_s;
+    const QString earlierLine = QString::fromUtf8(resultsLine(earlier)).chopped(4) + u"\r\n"_s;
+    QVERIFY(earlierLine.endsWith(u"sì\r\n"_s)); // the two empty error fields left out
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(resultsFolder(folder.path())));
+    QVERIFY(writeFile(resultsFolder(folder.path()) + u"/lab.csv"_s,
+                      "\xEF\xBB\xBF" + earlierHeader.join(u';').toUtf8() + "\r\n"
+                          + earlierLine.toUtf8() + resultsLine(later)));
+    const ClassResults read = readResults(folder.path());
+    QCOMPARE(read.details, QStringList());
+    QCOMPARE(read.rows.all(), (QList<ExerciseResult>{earlier, later}));
+}
+
 // Every line not read is named in the details with its number and why.
 void TestResultsReader::unreadableLinesNamed()
 {
@@ -333,7 +369,7 @@ void TestResultsReader::unreadableLinesNamed()
              (QStringList{
                  u"«lab.csv»: 8 righe non sono leggibili e non contano."_s,
                  u"«lab.csv», riga 3: nella colonna «storia», «uno» non è un numero intero."_s,
-                 u"«lab.csv», riga 4: ha 5 colonne invece di 13."_s,
+                 u"«lab.csv», riga 4: ha 5 colonne invece di 15."_s,
                  u"«lab.csv», riga 6: le virgolette non si chiudono."_s,
                  u"«lab.csv», riga 7: la data «31/02/2026» non si legge."_s,
                  u"«lab.csv», riga 8: l'ora «25:00» non si legge."_s,

@@ -54,7 +54,9 @@ ExerciseResult result(const QString &pupil, int day, int typed, int errors, int 
             typed,
             errors,
             seconds,
-            finished};
+            finished,
+            {},
+            {}};
 }
 
 // The cells of a table control, row by row, joined by "|".
