@@ -9,6 +9,7 @@
 #include "classroom/exercise_result.h"
 #include "classroom/results_recorder.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/message_recorder.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/temporary_settings.h"
 #include "tests/support/widget_controls.h"
@@ -56,6 +57,7 @@ private slots:
     void cleanup();
     void eachEndedExerciseIsOneRow();
     void nothingIsWrittenWithoutAClass();
+    void errorsByKindAndLetter();
     void rowsWaitWhileTheFolderIsMissing();
 
 private:
@@ -183,6 +185,34 @@ void TestExerciseResults::eachEndedExerciseIsOneRow()
     QCOMPARE(rows, expected);
     for (const QString &line : std::as_const(lines))
         QCOMPARE(line.section(u';', 2, 2), classroom::computerName());
+}
+
+// Each error the child made is in the row, by its kind and by its letter.
+void TestExerciseResults::errorsByKindAndLetter()
+{
+    QVERIFY(writeFile(classroom::classListPath(classroom::classFolder()), "Anna\r\n"));
+    {
+        MessageRecorder recorder; // "A T T E N Z I O N E"
+        MainMenu menu;
+        QVERIFY(showActive(&menu));
+        QVERIFY(click(&menu, u"Command4"_s));
+        QVERIFY(click(&menu, u"alunno1"_s));
+        QWidget *window = openTigers(menu);
+        QVERIFY(window);
+        QVERIFY(click(window, u"Command1"_s)); // "- Sandokan, - gli chiese: …"
+        auto *box = control<toolkit::TextBox>(window, u"storia2"_s);
+        type(window, u"- s"_s); // a small letter for the capital
+        QTest::keyClick(box, Qt::Key_Backspace);
+        type(window, u"Sanx"_s); // the key beside d
+        QTest::keyClick(box, Qt::Key_Backspace);
+        type(window, u"dokan"_s);
+        QCOMPARE(recorder.messages.size(), 2);
+    }
+    const QStringList lines = QString::fromUtf8(readFile(resultsPath())).split(u"\r\n"_s);
+    QCOMPARE(lines.size(), 3); // the header, the row, nothing after its end
+    const QStringList fields = lines[1].split(u';');
+    QCOMPARE(fields.value(10), u"2"_s);
+    QCOMPARE(fields.mid(13), (QStringList{u"maiuscola 1, tasto vicino 1"_s, u"S→s 1, d→x 1"_s}));
 }
 
 void TestExerciseResults::nothingIsWrittenWithoutAClass()

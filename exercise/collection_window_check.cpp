@@ -5,6 +5,8 @@
 
 #include "exercise/core/captions.h"
 #include "exercise/core/copy_check.h"
+#include "exercise/core/copy_errors.h"
+#include "exercise/keymap/keyboard_in_use.h"
 #include "toolkit/button.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
@@ -37,6 +39,8 @@ void CollectionWindow::storia2_Change()
     record.expectedPrefix = outcome.expectedPrefix;
     if (outcome.errorCounted) {
         countOneMore(record.errorCount);
+        const CopyError error = copyErrorOf(record.modelText, storia2->text());
+        record.errorTally.add(error, kindOf(error, keyboardInUse()));
         toolkit::showMessage(this, u" A T T E N Z I O N E "_s, {storia2, keyHint});
         storia2->setFocus();
         // May run this check again, nested; this run keeps its own outcome.

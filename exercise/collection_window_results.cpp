@@ -52,6 +52,8 @@ void CollectionWindow::exerciseEnds(bool finished)
     result.errors = record.errorCount;
     result.seconds = record.minutes * 60 + record.seconds;
     result.finished = finished;
+    result.errorKinds = classroom::countsText(record.errorTally.kindCounts());
+    result.wrongLetters = classroom::countsText(record.errorTally.letterCounts());
     report(result);
 }
 

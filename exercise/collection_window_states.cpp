@@ -71,6 +71,7 @@ void CollectionWindow::partenza()
     stampmaius->hide();
     stampare->hide();
     record.errorCount = 0;
+    record.errorTally = {};
     for (QWidget *button : storiesOneToThree())
         button->hide();
     ricopio->show();

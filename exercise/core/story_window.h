@@ -4,6 +4,8 @@
 // closed and is found as it was when the window is shown again.
 #pragma once
 
+#include "exercise/core/copy_errors.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -25,6 +27,7 @@ struct StoryWindow {
     QString modelText; // the full copy text, unmasked
     QString expectedPrefix; // the story's beginning as long as the typed text
     qint16 errorCount = 0;
+    ErrorTally errorTally; // the same errors by kind and by letter
     qint16 seconds = 0;
     qint16 minutes = 0;
     QString fileName; // where the text file goes; the path box shows it
