@@ -21,17 +21,12 @@ inline classroom::ExerciseResult sampleRow(int computer, int row)
 {
     using namespace Qt::StringLiterals;
     return {QDateTime(QDate(2026, 1, 7).addDays(row / 20), QTime(8, 0).addSecs(row * 60)),
-            u"lab-%1"_s.arg(computer),
-            u"Alunno %1"_s.arg((computer * 7 + row) % classSize + 1),
-            u"PINOCCHIO"_s,
-            row % 10 + 1,
-            u"Il grillo parlante"_s,
-            classroom::copyExercise(),
-            280,
-            row % 3 ? 280 : 140,
-            row % 7,
-            200 + row % 300,
-            row % 3 != 0};
+            u"lab-%1"_s.arg(computer), u"Alunno %1"_s.arg((computer * 7 + row) % classSize + 1),
+            u"PINOCCHIO"_s, row % 10 + 1, u"Il grillo parlante"_s, classroom::copyExercise(), 280,
+            row % 3 ? 280 : 140, row % 7, 200 + row % 300, row % 3 != 0,
+            // As many errors by kind and by letter as the row counts.
+            row % 7 ? u"accento %1"_s.arg(row % 7) : QString(),
+            row % 7 ? u"è→e %1"_s.arg(row % 7) : QString()};
 }
 
 inline QStringList sampleClass()
