@@ -86,7 +86,15 @@ story="La città è più bella."
 copy_teacher_story() {
     start_program
     local choice=()
-    [ -z "${pupil:-}" ] || choice=(Return)
+    if [ -n "${pupil:-}" ]; then
+        choice=(Return)
+        # The menu waits at most a second for the class folder, then shows
+        # and is built again with the names when the folder answers: on a
+        # new prefix's first start under Wine that takes longer, so the keys
+        # wait for it and go to the menu then shown.
+        sleep 8
+        main_menu=$(find_window "$main_title")
+    fi
     keys_to "$main_menu" key --delay 200 Return "${choice[@]}" Tab Tab Tab Tab Return
     story_window=$(find_window "^LE MIE STORIE${pupil:+ - $pupil}( - Lettrive)?$")
     [ -n "$story_window" ] || fail "the teacher's stories did not open"
