@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <atomic>
 
@@ -61,6 +62,12 @@ Creation createWhole(const QString &path, const QByteArray &bytes)
         break;
     }
     return Creation::Failed;
+}
+
+bool replaceWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 QByteArray readRegularFile(const QString &path, qint64 offset)

@@ -8,6 +8,7 @@
 //                  append at the same time; a write cut short (a full disk,
 //                  a file-size limit) is cut back off the file
 // createWhole      a new file that appears with all its bytes or not at all
+// replaceWhole     a file's bytes replaced all at once, or left as they were
 // readRegularFile  a file's bytes from an offset, when it is a regular file
 #pragma once
 
@@ -37,6 +38,9 @@ enum class Creation { Created, AlreadyThere, Failed };
 // written is left with nothing. AlreadyThere when another program made
 // the file first.
 Creation createWhole(const QString &path, const QByteArray &bytes);
+
+// False when the file was left as it was.
+bool replaceWhole(const QString &path, const QByteArray &bytes);
 
 // Empty when the file is missing, cannot be read or is not a regular file.
 QByteArray readRegularFile(const QString &path, qint64 offset = 0);

@@ -2,13 +2,13 @@
 
 #include "classroom/class_list_cache.h"
 
+#include "classroom/append_whole.h"
 #include "classroom/class_list.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -40,9 +40,7 @@ bool keepClassList(const QString &cachePath, const QStringList &names)
     if (!QDir().mkpath(QFileInfo(cachePath).path()))
         return false;
     // Written as a class list is, so that it is read back the same way.
-    QSaveFile copy(cachePath);
-    const QByteArray bytes = names.join(u"\r\n"_s).toUtf8() + "\r\n";
-    return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
+    return replaceWhole(cachePath, names.join(u"\r\n"_s).toUtf8() + "\r\n");
 }
 
 QStringList cachedClassList(const QString &cachePath)

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -36,11 +35,17 @@ bool appendToQueue(const QString &queuePath, const QByteArray &lines)
         && appendWhole(queuePath, lines, AppendTo::Local);
 }
 
-QByteArray readQueue(const QString &queuePath)
+std::optional<QByteArray> readQueue(const QString &queuePath)
 {
     FileLock lock(lockPath(queuePath));
-    if (lock.tryLock(queueLockWait) != FileLock::Outcome::Locked)
-        return {};
+    switch (lock.tryLock(queueLockWait)) {
+    case FileLock::Outcome::Busy:
+        return std::nullopt;
+    case FileLock::Outcome::Impossible:
+        return QByteArray(); // a folder where no lock can be made holds no queue
+    case FileLock::Outcome::Locked:
+        break;
+    }
     return readRegularFile(queuePath);
 }
 
@@ -55,8 +60,7 @@ bool dropFromQueue(const QString &queuePath, qsizetype delivered)
     const QByteArray rest = waiting.mid(delivered);
     if (rest.isEmpty())
         return QFile::remove(queuePath);
-    QSaveFile queue(queuePath);
-    return queue.open(QIODevice::WriteOnly) && queue.write(rest) == rest.size() && queue.commit();
+    return replaceWhole(queuePath, rest);
 }
 
 bool queueHoldsNoRows(const QString &queuePath)

@@ -5,7 +5,8 @@
 // share it; a short lock guards each change, held only for the local file.
 //
 // appendToQueue    adds lines at the end
-// readQueue        the rows waiting
+// readQueue        the rows waiting, or nothing when another copy held the
+//                  queue for all the wait
 // dropFromQueue    takes delivered rows off the front
 // queueHoldsNoRows nothing waits: no queue, an empty one, or something that
 //                  is no file and so can hold no rows
@@ -14,12 +15,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace classroom {
 
 // False when the queue cannot be written now; nothing is added then.
 bool appendToQueue(const QString &queuePath, const QByteArray &lines);
 
-QByteArray readQueue(const QString &queuePath);
+std::optional<QByteArray> readQueue(const QString &queuePath);
 
 // Takes the first `delivered` bytes off; rows added meanwhile stay. False
 // when the queue could not be changed: the rows are still in it.

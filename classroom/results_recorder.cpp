@@ -69,31 +69,38 @@ struct ResultsRecorder::Shared {
             const quint64 covered = recorded;
             queueUnqueued();
             guard.unlock();
-            deliver();
+            const bool tried = deliver();
             guard.lock();
+            if (!tried && !stopping)
+                continue; // the queue was busy: its rows are not delivered yet
             delivered = covered;
             changed.notify_all();
         }
     }
 
-    // Outside the mutex: the class folder may take long or hang.
-    void deliver()
+    // Outside the mutex: the class folder may take long or hang. False when
+    // the queue could not be read because another copy held it all the
+    // while; the delivery is then tried again.
+    bool deliver()
     {
         FileLock delivering(queuePath + u".delivering.lock"_s);
         const FileLock::Outcome locked = delivering.tryLock(deliveryLockWait);
         if (locked == FileLock::Outcome::Busy)
-            return; // another copy delivers the queue
+            return true; // another copy delivers the queue
         if (locked == FileLock::Outcome::Locked) {
-            const QByteArray waiting = readQueue(queuePath);
+            const std::optional<QByteArray> waiting = readQueue(queuePath);
+            if (!waiting)
+                return false;
             // Rows taken off only once written: a row that went but could
             // not be taken off goes twice, and the reader counts it once.
-            if (!waiting.isEmpty()
-                && !(appendResultLines(classFolderPath, resultsFileName, waiting)
-                     && dropFromQueue(queuePath, waiting.size())))
-                return;
+            if (!waiting->isEmpty()
+                && !(appendResultLines(classFolderPath, resultsFileName, *waiting)
+                     && dropFromQueue(queuePath, waiting->size())))
+                return true;
         }
         // A folder where no lock can be made holds no queue either.
         deliverUnqueued();
+        return true;
     }
 
     // Rows that the queue could not take, straight to the class folder,

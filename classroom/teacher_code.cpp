@@ -10,7 +10,6 @@
 #include <QList>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -92,8 +91,7 @@ bool keepTeacherCodeCopy(const QString &classFolderPath, const QString &copyPath
         = file.isFile() && file.size() <= longestFile ? readRegularFile(original) : QByteArray("?");
     if (!QDir().mkpath(QFileInfo(copyPath).path()))
         return false;
-    QSaveFile copy(copyPath);
-    return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
+    return replaceWhole(copyPath, bytes);
 }
 
 bool teacherCodeMatches(const TeacherCode &stored, const QString &code)
@@ -116,8 +114,7 @@ bool writeTeacherCode(const QString &classFolderPath, const QString &code)
     const QByteArray key = pbkdf2Sha256(code.toUtf8(), salt, newRounds, keyLength);
     const QByteArray line = scheme + ' ' + QByteArray::number(newRounds) + ' ' + salt.toBase64()
         + ' ' + key.toBase64() + "\r\n";
-    QSaveFile file(teacherCodePath(classFolderPath));
-    return file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.commit();
+    return replaceWhole(teacherCodePath(classFolderPath), line);
 }
 
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int rounds, int length)

@@ -5,6 +5,7 @@
 // programs appending to one file at once.
 #include "classroom/class_folder.h"
 #include "classroom/exercise_result.h"
+#include "classroom/file_lock.h"
 #include "classroom/results_file.h"
 #include "classroom/results_recorder.h"
 #include "tests/support/file_contents.h"
@@ -22,7 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <numeric>
+#include <thread>
 
 using namespace classroom;
 using namespace testsupport;
@@ -78,6 +81,7 @@ private slots:
     void lineCutShortByACrash();
     void nothingWithoutTheClass();
     void rowsWaitWhileTheFolderCannotBeWritten();
+    void rowsLeftByAnEarlierRunGoFirst_data();
     void rowsLeftByAnEarlierRunGoFirst();
     void twoProgramsAppendAtOnce();
     void staleLockHoldsNothingBack_data();
@@ -215,15 +219,28 @@ void TestResultsFile::rowsWaitWhileTheFolderCannotBeWritten()
     QVERIFY(!QFile::exists(queue));
 }
 
+void TestResultsFile::rowsLeftByAnEarlierRunGoFirst_data()
+{
+    QTest::addColumn<std::chrono::milliseconds>("queueBusyFor");
+    QTest::newRow("queue free") << 0ms;
+    // Longer than a change of the queue waits for another's.
+    QTest::newRow("queue busy at start") << 1500ms;
+}
+
 void TestResultsFile::rowsLeftByAnEarlierRunGoFirst()
 {
+    QFETCH(std::chrono::milliseconds, queueBusyFor);
     ClassFolder folder;
     QTemporaryDir data;
     const QString queue = data.filePath(u"risultati-in-attesa.csv"_s);
     const QByteArray waiting = lines({sampleResult(u"Anna"_s, 1), sampleResult(u"Bea"_s, 2)});
     QVERIFY(writeFile(queue, waiting));
     {
+        auto queueChange = std::make_unique<FileLock>(queue + u".lock"_s);
+        QCOMPARE(queueChange->tryLock(0ms), FileLock::Outcome::Locked);
         ResultsRecorder recorder(folder.path(), fileName, queue);
+        std::this_thread::sleep_for(queueBusyFor);
+        queueChange.reset();
         QVERIFY(recorder.waitForDelivery(5s));
     }
     QCOMPARE(folder.results(), resultsHeader() + waiting);
