@@ -68,6 +68,14 @@ int replaceCost(const Word &right, const Word &written)
     return 1 + int((2 * missingOrExtraCost - 2) * distance / longer);
 }
 
+// first + second == both, without building the joined text: this runs for
+// every pair of words of a dictation.
+bool runsOn(QStringView first, QStringView second, QStringView both)
+{
+    return first.size() + second.size() == both.size() && both.startsWith(first)
+        && both.endsWith(second);
+}
+
 // Two words that read as one when their letters run on. A mark standing
 // alone joins the word beside it: "casa ," for "casa,", "disse:" for
 // "disse: -", one mistake of punctuation.
@@ -75,8 +83,8 @@ bool joinable(const Word &first, const Word &second, const Word &both)
 {
     if (both.letters.isEmpty())
         return false;
-    return first.letters + second.letters == both.letters
-        || first.singleLetters + second.singleLetters == both.singleLetters;
+    return runsOn(first.letters, second.letters, both.letters)
+        || runsOn(first.singleLetters, second.singleLetters, both.singleLetters);
 }
 
 // How the lining up reached a cell of its table.

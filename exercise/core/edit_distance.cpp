@@ -2,7 +2,7 @@
 
 #include "exercise/core/edit_distance.h"
 
-#include <QList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -11,8 +11,9 @@ namespace exercise {
 int editDistance(QStringView from, QStringView to)
 {
     // One row of the table at a time: the distances from each beginning of
-    // `from` to the beginning of `to` seen so far.
-    QList<int> row(from.size() + 1);
+    // `from` to the beginning of `to` seen so far. A word's row fits on the
+    // stack: this runs for every pair of words of a dictation.
+    QVarLengthArray<int, 32> row(from.size() + 1);
     for (qsizetype i = 0; i < row.size(); ++i)
         row[i] = int(i);
     for (qsizetype j = 1; j <= to.size(); ++j) {
@@ -24,7 +25,7 @@ int editDistance(QStringView from, QStringView to)
             row[i] = std::min({replaced, row[i - 1] + 1, row[i] + 1});
         }
     }
-    return row.last();
+    return row.back();
 }
 
 } // namespace exercise
