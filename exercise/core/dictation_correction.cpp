@@ -11,10 +11,13 @@ namespace exercise {
 
 namespace {
 
-// The costs of lining up: a word left out or added costs as much as the most
-// different pair of words, so that a word written wrong stays one mistake.
-constexpr int missingOrExtraCost = 20;
-constexpr int splitOrJoinedCost = 2;
+// The costs of lining up: the fewest mistakes first, as a teacher counts
+// them; of ways with as many, the one whose paired words are most alike. A
+// word left out and one added weigh as much as the most different pair, so
+// that a word swapped with the next is one left out and one added.
+constexpr qint64 perMistake = qint64(1) << 20;
+constexpr qint64 missingOrExtraCost = perMistake + 20;
+constexpr qint64 splitOrJoinedCost = perMistake + 2;
 
 struct Word {
     QString text; // as written
@@ -57,15 +60,15 @@ QList<Word> wordsOf(QStringView text)
     return words;
 }
 
-// 0 for the same word; otherwise from 1 for words apart only in case, up to
-// one less than leaving one out and adding the other.
-int replaceCost(const Word &right, const Word &written)
+// 0 for the same word; otherwise one mistake, and from 1 for words apart
+// only in case up to 39 for words with nothing alike.
+qint64 replaceCost(const Word &right, const Word &written)
 {
     if (right.spelling == written.spelling)
         return 0;
     const qsizetype longer = std::max(right.lower.size(), written.lower.size());
     const int distance = editDistance(right.lower, written.lower);
-    return 1 + int((2 * missingOrExtraCost - 2) * distance / longer);
+    return perMistake + 1 + 38 * distance / longer;
 }
 
 // first + second == both, without building the joined text: this runs for
@@ -107,20 +110,21 @@ DictationCorrection correctDictation(QStringView story, QStringView written)
     const qsizetype columns = typed.size() + 1;
     // cost[i * columns + j]: the cheapest way to line up the story's first i
     // words with the child's first j words, and its last step.
-    QList<int> cost(rows * columns);
+    QList<qint64> cost(rows * columns);
     QList<Step> step(rows * columns, Step::Start);
     for (qsizetype i = 0; i < rows; ++i) {
         for (qsizetype j = 0; j < columns; ++j) {
             if (i == 0 && j == 0)
                 continue;
-            int best = 0;
-            const auto consider = [&](Step candidate, qsizetype fromI, qsizetype fromJ, int price) {
-                const int total = cost[fromI * columns + fromJ] + price;
-                if (step[i * columns + j] == Step::Start || total < best) {
-                    best = total;
-                    step[i * columns + j] = candidate;
-                }
-            };
+            qint64 best = 0;
+            const auto consider
+                = [&](Step candidate, qsizetype fromI, qsizetype fromJ, qint64 price) {
+                      const qint64 total = cost[fromI * columns + fromJ] + price;
+                      if (step[i * columns + j] == Step::Start || total < best) {
+                          best = total;
+                          step[i * columns + j] = candidate;
+                      }
+                  };
             // In this order, so that of equal ways the first is kept.
             if (i > 0 && j > 0)
                 consider(Step::Replace, i - 1, j - 1, replaceCost(right[i - 1], typed[j - 1]));

@@ -197,12 +197,13 @@ DictationErrorKind dictationErrorKind(QStringView rightWord, QStringView written
 {
     const QString right = dictationSpelling(rightWord).simplified();
     const QString written = dictationSpelling(writtenWord).simplified();
-    if (written.isEmpty())
+    // Nothing or marks alone on one side: a word left out or added, unless
+    // there are only marks on both.
+    if (!hasLetters(written))
         return hasLetters(right) ? DictationErrorKind::MissingWord
                                  : DictationErrorKind::Punctuation;
-    if (right.isEmpty())
-        return hasLetters(written) ? DictationErrorKind::ExtraWord
-                                   : DictationErrorKind::Punctuation;
+    if (!hasLetters(right))
+        return DictationErrorKind::ExtraWord;
 
     if (wordCount(right) != wordCount(written)) {
         // "casa ,": only a mark stood apart.

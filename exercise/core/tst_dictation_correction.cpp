@@ -3,7 +3,10 @@
 #include "exercise/core/dictation_correction.h"
 #include "exercise/core/edit_distance.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using exercise::MarkedWord;
@@ -17,7 +20,8 @@ private slots:
     void editDistance();
     void correction_data();
     void correction();
-    void marksOfAPair();
+    void markedWordsKeepBothTexts();
+    void everyWordOnceInOrder();
 };
 
 void TestDictationCorrection::editDistance_data()
@@ -95,6 +99,14 @@ void TestDictationCorrection::correction_data()
         << u"Il cane corre veloce nel prato verde."_s << u"Il cane core nel prato verde."_s
         << u"Il cane [core→corre (doppia)] [+veloce (parola mancante)] nel prato verde."_s << 2
         << u"1 doppia, 1 parola mancante"_s;
+    QTest::newRow("two words swapped")
+        << u"Il gatto nero dorme sul divano."_s << u"Il gatto dorme nero sul divano."_s
+        << u"Il gatto [-dorme (parola in più)] nero [+dorme (parola mancante)] sul divano."_s << 2
+        << u"1 parola mancante, 1 parola in più"_s;
+    QTest::newRow("nothing alike")
+        << u"Casa. Ha -"_s << u"e posto,"_s
+        << u"[+Casa. (parola mancante)] [e→Ha (lettera sbagliata)] [posto,→- (parola in più)]"_s
+        << 3 << u"1 lettera sbagliata, 1 parola mancante, 1 parola in più"_s;
     QTest::newRow("an extra word")
         << u"La mamma prepara la torta."_s << u"La mamma prepara molto la torta."_s
         << u"La mamma prepara [-molto (parola in più)] la torta."_s << 1 << u"1 parola in più"_s;
@@ -158,7 +170,7 @@ void TestDictationCorrection::correction()
 
 // The marked words carry the texts as written on each side, for the window
 // to show them.
-void TestDictationCorrection::marksOfAPair()
+void TestDictationCorrection::markedWordsKeepBothTexts()
 {
     using enum exercise::DictationErrorKind;
     const QList<MarkedWord> words
@@ -171,6 +183,46 @@ void TestDictationCorrection::marksOfAPair()
         {WordMark::Extra, QString(), u"no"_s, ExtraWord},
     };
     QCOMPARE(words, expected);
+}
+
+// Whatever the two texts, the marked words hold each word of the story and
+// each word the child wrote once, in their order.
+void TestDictationCorrection::everyWordOnceInOrder()
+{
+    const QStringList vocabulary{u"il"_s,     u"gatto"_s,  u"gato"_s,   u"l’albero"_s, u"lalbero"_s,
+                                 u"l"_s,      u"albero"_s, u"è"_s,      u"e"_s,        u"ha"_s,
+                                 u"a"_s,      u"-"_s,      u"posto,"_s, u"in"_s,       u"vece"_s,
+                                 u"invece"_s, u"Casa."_s,  u"casa"_s};
+    QRandomGenerator random(30);
+    const auto text = [&] {
+        QStringList words;
+        const int count = random.bounded(12);
+        for (int i = 0; i < count; ++i)
+            words.append(vocabulary[random.bounded(int(vocabulary.size()))]);
+        return words;
+    };
+    for (int round = 0; round < 500; ++round) {
+        const QStringList story = text();
+        const QStringList written = text();
+        const exercise::DictationCorrection correction
+            = exercise::correctDictation(story.join(u' '), written.join(u' '));
+        QStringList storyAgain;
+        QStringList writtenAgain;
+        int errors = 0;
+        for (const MarkedWord &word : correction.words) {
+            if (!word.right.isEmpty())
+                storyAgain.append(word.right);
+            if (!word.written.isEmpty())
+                writtenAgain.append(word.written);
+            QCOMPARE(word.mark == WordMark::Right, !word.kind.has_value());
+            errors += word.mark == WordMark::Right ? 0 : 1;
+        }
+        const QString pair = story.join(u' ') + u" / "_s + written.join(u' ');
+        QVERIFY2(storyAgain.join(u' ') == story.join(u' '), qPrintable(pair));
+        QVERIFY2(writtenAgain.join(u' ') == written.join(u' '), qPrintable(pair));
+        QCOMPARE(correction.errorCount(), errors);
+        QVERIFY2(errors <= std::max(story.size(), written.size()), qPrintable(pair));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDictationCorrection)

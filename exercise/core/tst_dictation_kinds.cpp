@@ -77,6 +77,7 @@ void TestDictationKinds::kindOfAPair_data()
     row(u"disse: -"_s, u"disse:"_s, Punctuation);
     row(u"nord-est"_s, u"nordest"_s, Punctuation);
     row(u"-"_s, QString(), Punctuation);
+    row(u"-"_s, u"."_s, Punctuation);
     row(QString(), u"!"_s, Punctuation);
     row(u"invece"_s, u"in vece"_s, SplitOrJoined);
     row(u"a posto"_s, u"aposto"_s, SplitOrJoined);
@@ -95,7 +96,9 @@ void TestDictationKinds::kindOfAPair_data()
     row(u"cielo"_s, u"celo"_s, MissingOrExtraLetter);
     row(u"fragola."_s, u"fragla"_s, MissingOrExtraLetter);
     row(u"nero"_s, QString(), MissingWord);
+    row(u"nero"_s, u"."_s, MissingWord);
     row(QString(), u"molto"_s, ExtraWord);
+    row(u"-"_s, u"posto"_s, ExtraWord);
 }
 
 void TestDictationKinds::kindOfAPair()
