@@ -2,7 +2,10 @@
 
 #include "exercise/core/dictation_phrases.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using exercise::DictationPhrase;
@@ -13,6 +16,7 @@ class TestDictationPhrases : public QObject {
 private slots:
     void phrasesOfAStory_data();
     void phrasesOfAStory();
+    void anyTextComesBackWhole();
 };
 
 void TestDictationPhrases::phrasesOfAStory_data()
@@ -122,6 +126,42 @@ void TestDictationPhrases::phrasesOfAStory()
     QCOMPARE(foundSpoken, spoken);
     // Nothing of the story is left out or cut inside a word.
     QCOMPARE(foundTexts.join(u' '), story.simplified());
+}
+
+// Whatever the text, its phrases give it back whole, each within
+// longestPhraseWords words.
+void TestDictationPhrases::anyTextComesBackWhole()
+{
+    const QStringList pieces{u"gatto"_s, u"l’albero"_s, u"il"_s,     u"e"_s,          u"casa,"_s,
+                             u"fine."_s, u"«Ciao"_s,    u"ciao»"_s,  u"\"Sì\""_s,     u"bene!"_s,
+                             u"no?"_s,   u"poi;"_s,     u"disse:"_s, u"Aspetta..."_s, u"-"_s,
+                             u"«"_s,     u"»"_s,        u"\""_s,     u"("_s,          u")"_s,
+                             u"…"_s,     u"nord-est"_s};
+    const QStringList spaces{u" "_s, u" "_s, u" "_s, u"  "_s, u"\n"_s, u" \n\n"_s};
+    QRandomGenerator random(30);
+    for (int round = 0; round < 500; ++round) {
+        QString story;
+        const int count = random.bounded(40);
+        for (int i = 0; i < count; ++i) {
+            story += spaces[random.bounded(int(spaces.size()))];
+            story += pieces[random.bounded(int(pieces.size()))];
+        }
+        QStringList texts;
+        for (const DictationPhrase &phrase : exercise::dictationPhrases(story)) {
+            texts.append(phrase.text);
+            QVERIFY2(!phrase.spoken.isEmpty(), qPrintable(story));
+            int words = 0;
+            for (const QString &piece : phrase.text.split(u' ')) {
+                if (piece == u"nord-est"_s)
+                    words += 2;
+                else if (std::any_of(piece.begin(), piece.end(),
+                                     [](QChar c) { return c.isLetter(); }))
+                    words += 1;
+            }
+            QVERIFY2(words <= exercise::longestPhraseWords, qPrintable(story));
+        }
+        QVERIFY2(texts.join(u' ') == story.simplified(), qPrintable(story));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDictationPhrases)
