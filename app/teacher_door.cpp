@@ -3,6 +3,7 @@
 #include "app/teacher_door.h"
 
 #include "classroom/class_folder.h"
+#include "classroom/result_within.h"
 #include "toolkit/code_question.h"
 #include "toolkit/message_box.h"
 
@@ -10,11 +11,24 @@ using namespace Qt::StringLiterals;
 
 namespace app {
 
+namespace {
+
+// How long a click waits for the class folder's code: a share that hangs
+// must not hold the window.
+constexpr std::chrono::milliseconds codeReadWait{1000};
+
+} // namespace
+
 bool teacherMayEnter(QWidget *parent, const classroom::TeacherCode &kept, bool folderUnreachable)
 {
     using State = classroom::TeacherCode::State;
+    // The class folder's own code, so that a code set on another computer
+    // counts here at once; the one kept when the folder does not answer.
+    const QString folder = classroom::classFolder();
     const classroom::TeacherCode code
-        = folderUnreachable ? kept : classroom::readTeacherCode(classroom::classFolder());
+        = folderUnreachable ? kept : classroom::resultWithin(codeReadWait, [folder] {
+                                         return classroom::readTeacherCode(folder);
+                                     }).value_or(kept);
     switch (code.state) {
     case State::None:
         return true;

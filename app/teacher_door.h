@@ -16,9 +16,9 @@ namespace app {
 inline const QKeySequence teacherDoorKeys{Qt::CTRL | Qt::SHIFT | Qt::Key_I};
 
 // True when the window may open: the class has no code, or the code was
-// typed. The class folder's code is read again while the folder answers (a
-// teacher may have set one since the start); `kept` stands for it while the
-// folder cannot be reached.
+// typed. The class folder's code is read again when the folder answers
+// within a second (a teacher may have set one since the start); `kept`
+// stands for it otherwise.
 bool teacherMayEnter(QWidget *parent, const classroom::TeacherCode &kept, bool folderUnreachable);
 
 } // namespace app

@@ -7,19 +7,26 @@
 #include "app/running_menu.h"
 #include "classroom/class_folder.h"
 #include "classroom/class_list_cache.h"
+#include "classroom/teacher_code.h"
 #include "tests/support/faulty_share.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/temporary_settings.h"
 #include "tests/support/widget_controls.h"
+#include "toolkit/code_question.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <future>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -53,6 +60,7 @@ private slots:
     void namedPipeAsClassList();
     void shareThatHangsThenAnswers_data();
     void shareThatHangsThenAnswers();
+    void teacherDoorWhileTheShareHangs();
 
 private:
     TemporarySettings settings;
@@ -132,6 +140,46 @@ void TestStartClassFolder::shareThatHangsThenAnswers()
     QTRY_VERIFY_WITH_TIMEOUT(noticeGone(), 60000);
     QCOMPARE(pupilButtons(&running.menu()), names);
     QVERIFY(control(&running.menu(), u"chiSei"_s)->isVisible());
+}
+
+void TestStartClassFolder::teacherDoorWhileTheShareHangs()
+{
+    testsupport::FaultyShare share;
+    if (const QString failure = share.mount(); !failure.isEmpty())
+        QSKIP(qPrintable(u"No hanging share to test with: "_s + failure));
+    QVERIFY(writeFile(classroom::classListPath(share.backing()), "Anna\nBea\n"));
+    QVERIFY(classroom::writeTeacherCode(share.backing(), u"4321"_s));
+    classroom::setClassFolder(share.mountPoint());
+    app::RunningMenu running;
+    QVERIFY(QTest::qWaitForWindowExposed(&running.menu()));
+    QVERIFY(click(&running.menu(), u"Command4"_s));
+    QCOMPARE(pupilButtons(&running.menu()), (QStringList{u"Anna"_s, u"Bea"_s}));
+
+    share.setMode(u"hang-all"_s);
+    QStringList asked;
+    toolkit::setCodeResponder([&asked](const QString &question) -> std::optional<QString> {
+        asked << question;
+        return std::nullopt; // "Annulla"
+    });
+    auto answerNoMore = qScopeGuard([] { toolkit::setCodeResponder(nullptr); });
+    // Should the click wait on the share, the share answers again after a
+    // while, so that the test ends and says so.
+    std::promise<void> clicked;
+    std::thread release([&share, done = clicked.get_future()] {
+        if (done.wait_for(std::chrono::seconds(20)) == std::future_status::timeout)
+            share.setMode(u"normal"_s);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const bool clickedIt = click(&running.menu(), u"cmdInsegnante"_s);
+    const qint64 took = clock.elapsed();
+    clicked.set_value();
+    release.join();
+    share.setMode(u"normal"_s);
+    QVERIFY(clickedIt);
+    QVERIFY2(took < 10000, qPrintable(u"the click waited %1 ms for the share"_s.arg(took)));
+    // The code read at the start still closes the results.
+    QCOMPARE(asked, QStringList{u"Scrivi il codice dell'insegnante:"_s});
 }
 
 QTEST_MAIN(TestStartClassFolder)

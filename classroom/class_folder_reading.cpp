@@ -51,8 +51,8 @@ ClassAtStart readClassAtStart(const QString &classFolderPath, const QString &cac
     // A list that cannot be read now tells nothing new: the copy stays.
     if (!list.unreadable)
         keepClassList(cachePath, list.names);
-    keepTeacherCodeCopy(classFolderPath, teacherCodeCopyPath(cachePath));
-    return {list.names, false, readTeacherCode(classFolderPath)};
+    return {list.names, false,
+            readAndKeepTeacherCode(classFolderPath, teacherCodeCopyPath(cachePath))};
 }
 
 // Between the reading thread and the object: the object may go before the

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +59,24 @@ TeacherCode parsed(const QByteArray &line)
     return {TeacherCode::State::Set, rounds, salt.decoded, key.decoded};
 }
 
+// The file's bytes as they decide the code: none when there is no file,
+// and what cannot be a code of ours (no regular file, too long) as "?",
+// which keeps the results closed.
+std::optional<QByteArray> codeFileBytes(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.isFile() || file.size() > longestFile)
+        return QByteArray("?");
+    return readRegularFile(path);
+}
+
+TeacherCode codeOf(const std::optional<QByteArray> &bytes)
+{
+    return bytes ? parsed(*bytes) : TeacherCode();
+}
+
 } // namespace
 
 QString teacherCodePath(const QString &classFolderPath)
@@ -72,26 +91,19 @@ TeacherCode readTeacherCode(const QString &classFolderPath)
 
 TeacherCode readTeacherCodeFile(const QString &path)
 {
-    const QFileInfo file(path);
-    if (!file.exists())
-        return {};
-    if (!file.isFile() || file.size() > longestFile)
-        return {TeacherCode::State::Unreadable, 0, {}, {}};
-    return parsed(readRegularFile(file.filePath()));
+    return codeOf(codeFileBytes(path));
 }
 
-bool keepTeacherCodeCopy(const QString &classFolderPath, const QString &copyPath)
+TeacherCode readAndKeepTeacherCode(const QString &classFolderPath, const QString &copyPath)
 {
-    const QString original = teacherCodePath(classFolderPath);
-    if (!QFileInfo::exists(original))
-        return !QFileInfo::exists(copyPath) || QFile::remove(copyPath);
-    const QFileInfo file(original);
-    // What cannot be a code is kept as it is: it keeps the results closed.
-    const QByteArray bytes
-        = file.isFile() && file.size() <= longestFile ? readRegularFile(original) : QByteArray("?");
-    if (!QDir().mkpath(QFileInfo(copyPath).path()))
-        return false;
-    return replaceWhole(copyPath, bytes);
+    const std::optional<QByteArray> bytes = codeFileBytes(teacherCodePath(classFolderPath));
+    if (!bytes) {
+        if (QFileInfo::exists(copyPath))
+            QFile::remove(copyPath);
+    } else if (QDir().mkpath(QFileInfo(copyPath).path())) {
+        replaceWhole(copyPath, *bytes);
+    }
+    return codeOf(bytes);
 }
 
 bool teacherCodeMatches(const TeacherCode &stored, const QString &code)

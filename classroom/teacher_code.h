@@ -37,9 +37,9 @@ TeacherCode readTeacherCode(const QString &classFolderPath);
 // The same from a copy of the file, kept for the days the class folder
 // cannot be reached (beside the class list's copy, class_list_cache.h).
 TeacherCode readTeacherCodeFile(const QString &path);
-// Replaces the copy at copyPath with the class folder's file, or removes
-// it when the folder has none.
-bool keepTeacherCodeCopy(const QString &classFolderPath, const QString &copyPath);
+// Reads the class folder's file once, and replaces the copy at copyPath
+// with it, or removes the copy when the folder has none.
+TeacherCode readAndKeepTeacherCode(const QString &classFolderPath, const QString &copyPath);
 
 // True only for a code that is set and that `code` is.
 bool teacherCodeMatches(const TeacherCode &stored, const QString &code);
