@@ -5,10 +5,17 @@
 #include "classroom/append_whole.h"
 #include "classroom/class_folder.h"
 #include "classroom/exercise_result.h"
+#include "classroom/open_regular_file.h"
+#include "classroom/results_columns.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace classroom {
 
@@ -16,6 +23,10 @@ namespace {
 
 // How long another copy's row may take to appear whole.
 constexpr int rowWriteWait = 50; // ms
+
+const QByteArray byteOrderMark = "\xEF\xBB\xBF";
+// Longer first lines are no header of ours.
+constexpr qint64 longestHeader = 4096;
 
 bool lastByteIsLineEnd(const QString &path)
 {
@@ -44,6 +55,39 @@ QByteArray lead(const QString &path)
     return endsWholeLine(path) ? QByteArray() : QByteArrayLiteral("\r\n");
 }
 
+// Rows go under a header of the program's own form: this version's, or an
+// earlier version's that this one's columns continue. A file whose header
+// cannot be read here is left to the write to fail on.
+bool takesOurRows(const QString &path)
+{
+    QFile file;
+    if (openRegularFile(file, path) != RegularFileOpening::Opened || file.size() == 0)
+        return true;
+    QByteArray first = file.readLine(longestHeader);
+    if (!first.startsWith(byteOrderMark))
+        return false;
+    while (first.endsWith('\n') || first.endsWith('\r'))
+        first.chop(1);
+    const auto header
+        = ResultsHeader::of(QString::fromUtf8(first.sliced(byteOrderMark.size())).split(u';'));
+    return header && header->leadsWritten();
+}
+
+// The file a teacher saved back in another form (columns moved or added,
+// another separator or encoding) is left as it is: the rows go to a file of
+// their own beside it, "<name> (2).csv", and so on.
+std::optional<QString> fileForRows(const QString &folder, const QString &fileName)
+{
+    const QString name = fileName.chopped(QFileInfo(fileName).suffix().size() + 1);
+    for (int number = 1; number <= 99; ++number) {
+        const QString path
+            = folder + u'/' + (number == 1 ? fileName : name + u" (%1).csv"_s.arg(number));
+        if (takesOurRows(path))
+            return path;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool appendResultLines(const QString &classFolderPath, const QString &fileName,
@@ -56,7 +100,10 @@ bool appendResultLines(const QString &classFolderPath, const QString &fileName,
     const QString folder = resultsFolder(classFolderPath);
     if (!QDir().mkpath(folder))
         return false;
-    const QString path = folder + u'/' + fileName;
+    const std::optional<QString> found = fileForRows(folder, fileName);
+    if (!found)
+        return false;
+    const QString &path = *found;
     const QFileInfo file(path);
     if (file.exists() && !file.isFile())
         return false;

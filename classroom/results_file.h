@@ -8,6 +8,8 @@
 //                    crash is ended first, so the new rows stay whole and
 //                    only that one line is spoilt; a write of ours cut
 //                    short is taken back, so the lines may go again whole.
+//                    A file a teacher saved back in another form is left
+//                    as it is, and the lines go to "<computer> (2).csv".
 #pragma once
 
 #include <QByteArray>

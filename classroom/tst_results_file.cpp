@@ -7,6 +7,7 @@
 #include "classroom/exercise_result.h"
 #include "classroom/file_lock.h"
 #include "classroom/results_file.h"
+#include "classroom/results_reader.h"
 #include "classroom/results_recorder.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/host_tools.h"
@@ -79,6 +80,8 @@ private slots:
     void readBackByPython();
     void newFileStartsWithTheHeader();
     void lineCutShortByACrash();
+    void fileOfAnotherFormIsLeftAsItIs_data();
+    void fileOfAnotherFormIsLeftAsItIs();
     void nothingWithoutTheClass();
     void rowsWaitWhileTheFolderCannotBeWritten();
     void rowsLeftByAnEarlierRunGoFirst_data();
@@ -178,6 +181,54 @@ void TestResultsFile::lineCutShortByACrash()
     QVERIFY(writeFile(folder.resultsPath(), resultsHeader() + whole + whole.left(20)));
     QVERIFY(appendResultLines(folder.path(), fileName, whole));
     QCOMPARE(folder.results(), resultsHeader() + whole + whole.left(20) + "\r\n" + whole);
+}
+
+void TestResultsFile::fileOfAnotherFormIsLeftAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<bool>("appendedThere"); // else in a file of its own beside it
+
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray earlier = "data;ora;computer;alunno;raccolta;storia;titolo;esercizio;"
+                               "caratteri della storia;caratteri scritti;errori;secondi;finita";
+    QTest::newRow("this version's") << resultsHeader() << true;
+    QTest::newRow("an earlier version's") << QByteArray(bom + earlier + "\r\n") << true;
+    QTest::newRow("columns moved") << QByteArray(
+        bom + QByteArray(earlier).replace("computer;alunno", "alunno;computer") + "\r\n")
+                                   << false;
+    // Rows without the column read as rows with it empty.
+    QTest::newRow("a column added at the end")
+        << QByteArray(resultsHeader().chopped(2) + ";note\r\n") << true;
+    QTest::newRow("a column added between")
+        << QByteArray(resultsHeader().replace(";ora;", ";note;ora;")) << false;
+    QTest::newRow("saved with commas, without the mark")
+        << QByteArray(QByteArray(earlier).replace(';', ',') + "\n") << false;
+}
+
+// A file a teacher saved back in another form keeps it: rows in the
+// program's form would read wrongly under its header.
+void TestResultsFile::fileOfAnotherFormIsLeftAsItIs()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(bool, appendedThere);
+    ClassFolder folder;
+    QVERIFY(QDir().mkpath(resultsFolder(folder.path())));
+    QVERIFY(writeFile(folder.resultsPath(), header));
+    const QByteArray first = resultsLine(sampleResult(u"Anna"_s, 1));
+    const QByteArray second = resultsLine(sampleResult(u"Bea"_s, 2));
+    QVERIFY(appendResultLines(folder.path(), fileName, first));
+    QVERIFY(appendResultLines(folder.path(), fileName, second));
+    const QString beside = resultsFolder(folder.path()) + u"/lab-01 (2).csv"_s;
+    if (appendedThere) {
+        QCOMPARE(folder.results(), header + first + second);
+        QVERIFY(!QFile::exists(beside));
+    } else {
+        QCOMPARE(folder.results(), header);
+        QCOMPARE(readFile(beside), resultsHeader() + first + second);
+    }
+    const ClassResults read = readResults(folder.path());
+    QCOMPARE(read.rows.pupils(), (QStringList{u"Anna"_s, u"Bea"_s}));
+    QVERIFY2(read.details.isEmpty(), qPrintable(read.details.join(u'\n')));
 }
 
 void TestResultsFile::nothingWithoutTheClass()
