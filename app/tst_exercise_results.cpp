@@ -63,6 +63,7 @@ private slots:
 private:
     QString resultsPath() const;
     QWidget *openTigers(MainMenu &menu);
+    QWidget *firstTigerStoryAs(MainMenu &menu, const QString &pupilButton);
     void type(QWidget *window, const QString &text);
 
     // Never the real user's settings, nor the computer's.
@@ -106,6 +107,15 @@ QWidget *TestExerciseResults::openTigers(MainMenu &menu)
     return menu.collectionWindow(tigers);
 }
 
+// The menu shown, "Avanti", the child's name, BRUMANDI and its first story.
+QWidget *TestExerciseResults::firstTigerStoryAs(MainMenu &menu, const QString &pupilButton)
+{
+    if (!showActive(&menu) || !click(&menu, u"Command4"_s) || !click(&menu, pupilButton))
+        return nullptr;
+    QWidget *window = openTigers(menu);
+    return window && click(window, u"Command1"_s) ? window : nullptr;
+}
+
 void TestExerciseResults::type(QWidget *window, const QString &text)
 {
     typeCharacters(control<toolkit::TextBox>(window, u"storia2"_s), text);
@@ -116,14 +126,10 @@ void TestExerciseResults::eachEndedExerciseIsOneRow()
     QVERIFY(writeFile(classroom::classListPath(classroom::classFolder()), "Anna\r\nBea\r\n"));
     {
         MainMenu menu;
-        QVERIFY(showActive(&menu));
-        QVERIFY(click(&menu, u"Command4"_s));
-        QVERIFY(click(&menu, u"alunno2"_s));
-        QWidget *window = openTigers(menu);
+        QWidget *window = firstTigerStoryAs(menu, u"alunno2"_s);
         QVERIFY(window);
 
         // Finished, then "Copio un altro pezzo" adds nothing.
-        QVERIFY(click(window, u"Command1"_s));
         type(window, copyText(1));
         QVERIFY(click(window, u"altrotesto"_s));
         // Left by a masking button, then by "Ricomincio".
@@ -194,12 +200,8 @@ void TestExerciseResults::errorsByKindAndLetter()
     {
         MessageRecorder recorder; // "A T T E N Z I O N E"
         MainMenu menu;
-        QVERIFY(showActive(&menu));
-        QVERIFY(click(&menu, u"Command4"_s));
-        QVERIFY(click(&menu, u"alunno1"_s));
-        QWidget *window = openTigers(menu);
-        QVERIFY(window);
-        QVERIFY(click(window, u"Command1"_s)); // "- Sandokan, - gli chiese: …"
+        QWidget *window = firstTigerStoryAs(menu, u"alunno1"_s);
+        QVERIFY(window); // "- Sandokan, - gli chiese: …"
         auto *box = control<toolkit::TextBox>(window, u"storia2"_s);
         type(window, u"- s"_s); // a small letter for the capital
         QTest::keyClick(box, Qt::Key_Backspace);
@@ -242,12 +244,8 @@ void TestExerciseResults::rowsWaitWhileTheFolderIsMissing()
                                      {u"Anna"_s, u"Bea"_s}));
     {
         MainMenu menu;
-        QVERIFY(showActive(&menu));
-        QVERIFY(click(&menu, u"Command4"_s));
-        QVERIFY(click(&menu, u"alunno2"_s));
-        QWidget *window = openTigers(menu);
+        QWidget *window = firstTigerStoryAs(menu, u"alunno2"_s);
         QVERIFY(window);
-        QVERIFY(click(window, u"Command1"_s));
         type(window, copyText(1));
     }
     QVERIFY(!QFileInfo::exists(classroom::classFolder()));
