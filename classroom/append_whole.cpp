@@ -3,6 +3,7 @@
 #include "classroom/append_whole.h"
 
 #include "classroom/native_file.h"
+#include "classroom/open_regular_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -72,8 +73,12 @@ bool replaceWhole(const QString &path, const QByteArray &bytes)
 
 QByteArray readRegularFile(const QString &path, qint64 offset)
 {
-    NativeFile file(path, NativeFile::Access::Read);
-    return file.isOpen() ? file.readFrom(offset) : QByteArray();
+    QFile file;
+    if (openRegularFile(file, path) != RegularFileOpening::Opened || !file.seek(offset))
+        return {};
+    const QByteArray bytes = file.readAll();
+    // Part of a file is not what it holds.
+    return file.error() == QFileDevice::NoError ? bytes : QByteArray();
 }
 
 } // namespace classroom

@@ -26,11 +26,9 @@ int openFlags(NativeFile::Access access)
     case NativeFile::Access::AppendOrCreate:
         return O_WRONLY | O_APPEND | O_CREAT;
     case NativeFile::Access::CreateNew:
-        return O_WRONLY | O_CREAT | O_EXCL;
-    case NativeFile::Access::Read:
         break;
     }
-    return O_RDONLY;
+    return O_WRONLY | O_CREAT | O_EXCL;
 }
 
 // By default a write past the file-size limit ends the program with
@@ -50,8 +48,7 @@ void ignoreFileSizeSignal()
 
 NativeFile::NativeFile(const QString &path, Access access)
 {
-    if (access != Access::Read)
-        ignoreFileSizeSignal();
+    ignoreFileSizeSignal();
     // O_NONBLOCK: a named pipe opens at once instead of waiting for its
     // other end, and is refused below; a regular file ignores the flag.
     const int fd = ::open(QFile::encodeName(path).constData(),
@@ -96,21 +93,6 @@ bool NativeFile::flush()
 {
     // EINVAL: a file system that has nothing to flush.
     return fsync(int(handle)) == 0 || errno == EINVAL;
-}
-
-QByteArray NativeFile::readFrom(qint64 offset)
-{
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = pread(int(handle), buffer, sizeof buffer, off_t(offset));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return got < 0 ? QByteArray() : bytes;
-        bytes.append(buffer, got);
-        offset += got;
-    }
 }
 
 bool NativeFile::close()

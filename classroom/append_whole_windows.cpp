@@ -42,9 +42,6 @@ NativeFile::NativeFile(const QString &path, Access access)
         rights = GENERIC_WRITE | FILE_READ_ATTRIBUTES;
         disposition = CREATE_NEW;
         break;
-    case Access::Read:
-        rights = GENERIC_READ;
-        break;
     }
     const HANDLE file = CreateFileW(nativeName(path).c_str(), rights,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -95,20 +92,6 @@ bool NativeFile::truncate(qint64 length)
 bool NativeFile::flush()
 {
     return FlushFileBuffers(native(handle));
-}
-
-QByteArray NativeFile::readFrom(qint64 offset)
-{
-    LARGE_INTEGER start = {};
-    start.QuadPart = offset;
-    if (!SetFilePointerEx(native(handle), start, nullptr, FILE_BEGIN))
-        return {};
-    QByteArray bytes;
-    char buffer[65536];
-    DWORD got = 0;
-    while (ReadFile(native(handle), buffer, sizeof buffer, &got, nullptr) && got > 0)
-        bytes.append(buffer, qsizetype(got));
-    return bytes;
 }
 
 bool NativeFile::close()

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// NativeFile: a regular file opened straight through the system, for what
-// QFile does not do: open a named pipe or a device without waiting on it
-// and refuse it, append only at the end of the file, cut the file back,
-// flush it to the disk or the server, and tell when closing it failed.
+// NativeFile: a regular file opened straight through the system to write,
+// for what QFile does not do: open a named pipe or a device without waiting
+// on it and refuse it, append only at the end of the file, cut the file
+// back, flush it to the disk or the server, and tell when closing it failed.
+// Reading goes through openRegularFile (open_regular_file.h).
 // Its two halves are append_whole_posix.cpp and append_whole_windows.cpp.
 //
 // moveIfAbsent  gives a file a name no other file has yet
@@ -19,7 +20,6 @@ public:
         Append, // writes go to the end of an existing file
         AppendOrCreate, // the same, and the file is made when missing
         CreateNew, // a new file, refused when the name is taken
-        Read,
     };
 
     NativeFile(const QString &path, Access access);
@@ -37,8 +37,6 @@ public:
     bool truncate(qint64 length);
     // To the disk, or to the server of a share.
     bool flush();
-    // The bytes from offset to the end.
-    QByteArray readFrom(qint64 offset);
     // False when the file was not open or the system reported an error,
     // as a network file system does for writes it could not deliver.
     bool close();
