@@ -2,15 +2,15 @@
 
 #include "teacher/fitted_table.h"
 
-#include "output/column_widths.h"
-
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -84,7 +84,7 @@ void FittedTable::setTable(const output::Table &table)
     for (int row = 0; row < table.rows.size(); ++row)
         for (int column = 0; column < table.rows[row].size(); ++column)
             setItem(row, column, new QTableWidgetItem(table.rows[row][column]));
-    fittedWidth = -1;
+    measures.reset();
     fitColumns();
 }
 
@@ -101,62 +101,85 @@ void FittedTable::changeEvent(QEvent *event)
         // The titles keep the style's own font unless told: they grow with
         // the zoom as the cells do.
         horizontalHeader()->setFont(font());
-        fittedWidth = -1;
+        measures.reset();
         fitColumns();
     }
+}
+
+FittedTable::Measures FittedTable::measure() const
+{
+    Measures measured;
+    const QHeaderView *header = horizontalHeader();
+    // The cells lay out their text to the fraction of a pixel; the titles
+    // are drawn in the whole pixels of their text's box. The same texts
+    // come back in many rows: each is measured once.
+    const QFontMetricsF cellMetrics(font(), this);
+    QHash<QString, double> advances;
+    auto advance = [&cellMetrics, &advances](const QString &text) {
+        auto known = advances.constFind(text);
+        if (known == advances.cend())
+            known = advances.insert(text, cellMetrics.horizontalAdvance(text));
+        return *known;
+    };
+    const QFontMetrics titleMetrics = header->fontMetrics();
+
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QString sample = u"x"_s;
+    const QSize oneLine = oneLineCell(*this, option, sample);
+    measured.rowHeight = oneLine.height();
+    // The style leaves a few pixels at any zoom: half a letter more keeps
+    // the columns apart.
+    measured.padding = oneLine.width() - advance(sample) + cellMetrics.averageCharWidth() / 2;
+    measured.titlePadding = headerPadding(*header);
+    measured.needs.resize(shown.header.size());
+    output::growColumnNeeds(
+        measured.needs, {shown.header},
+        [&titleMetrics](const QString &text) { return titleMetrics.size(0, text).width(); },
+        measured.titlePadding);
+    output::growColumnNeeds(measured.needs, shown.rows, advance, measured.padding);
+
+    const qsizetype columns = shown.header.size();
+    measured.oneLineWidths.reserve(shown.rows.size() * columns);
+    for (const QStringList &cells : shown.rows)
+        for (qsizetype column = 0; column < columns; ++column) {
+            const QString cell = cells.value(column);
+            measured.oneLineWidths
+                << (cell.contains(u'\n') ? std::numeric_limits<double>::infinity() : advance(cell));
+        }
+    return measured;
 }
 
 void FittedTable::fitColumns()
 {
     const int room = viewport()->width();
-    if (room <= 0 || room == fittedWidth)
+    if (room <= 0 || (measures && room == fittedWidth))
         return;
+    if (!measures)
+        measures = measure();
     fittedWidth = room;
+    const qsizetype columns = shown.header.size();
+    // Whole pixels: each column may round up by one.
+    const QList<double> widths = output::columnWidths(measures->needs, double(room - int(columns)));
 
     QHeaderView *header = horizontalHeader();
-    // The cells lay out their text to the fraction of a pixel; the titles
-    // are drawn in the whole pixels of their text's box.
-    const QFontMetricsF cellMetrics(font(), this);
-    const QFontMetrics titleMetrics = header->fontMetrics();
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const QString sample = u"x"_s;
-    const QSize oneLine = oneLineCell(*this, option, sample);
-    // The style leaves a few pixels at any zoom: half a letter more keeps
-    // the columns apart.
-    const double padding = oneLine.width() - cellMetrics.horizontalAdvance(sample)
-        + cellMetrics.averageCharWidth() / 2;
-    const int titlePadding = headerPadding(*header);
-    QList<output::ColumnNeeds> needs(shown.header.size());
-    output::growColumnNeeds(
-        needs, {shown.header},
-        [&titleMetrics](const QString &text) { return titleMetrics.size(0, text).width(); },
-        titlePadding);
-    output::growColumnNeeds(
-        needs, shown.rows,
-        [&cellMetrics](const QString &text) { return cellMetrics.horizontalAdvance(text); },
-        padding);
-    // Whole pixels: each column may round up by one.
-    const QList<double> widths
-        = output::columnWidths(needs, double(room - int(shown.header.size())));
-
     QStringList titles;
     QList<int> pixels;
-    for (qsizetype column = 0; column < widths.size(); ++column) {
+    for (qsizetype column = 0; column < columns; ++column) {
         pixels << int(std::ceil(widths[column]));
         header->resizeSection(int(column), pixels.last());
-        titles << wrapTitle(shown.header[column], pixels.last() - titlePadding, titleMetrics);
+        titles << wrapTitle(shown.header[column], pixels.last() - measures->titlePadding,
+                            header->fontMetrics());
     }
     setHorizontalHeaderLabels(titles);
 
     // Most rows hold one line in each cell and share its height; only the
     // others are laid out, so that a child's thousand exercises stay quick.
-    verticalHeader()->setDefaultSectionSize(oneLine.height());
+    verticalHeader()->setDefaultSectionSize(measures->rowHeight);
     for (int row = 0; row < shown.rows.size(); ++row) {
-        const QStringList &cells = shown.rows[row];
-        for (qsizetype column = 0; column < cells.size() && column < pixels.size(); ++column) {
-            if (cells[column].contains(u'\n')
-                || cellMetrics.horizontalAdvance(cells[column]) + padding > pixels[column]) {
+        for (qsizetype column = 0; column < columns; ++column) {
+            if (measures->oneLineWidths[row * columns + column] + measures->padding
+                > pixels[column]) {
                 resizeRowToContents(row);
                 break;
             }

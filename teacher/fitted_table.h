@@ -8,9 +8,12 @@
 // sideways.
 #pragma once
 
+#include "output/column_widths.h"
 #include "output/printed_table.h"
 
 #include <QTableWidget>
+
+#include <optional>
 
 namespace exercise {
 
@@ -29,9 +32,20 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What sharing the width needs to know of the texts, in the current font.
+    struct Measures {
+        QList<output::ColumnNeeds> needs;
+        double padding = 0; // added to a text's width in a cell
+        int titlePadding = 0;
+        int rowHeight = 0; // of a row whose cells take one line
+        QList<double> oneLineWidths; // row by row; infinite for a cell of more lines
+    };
+
+    Measures measure() const;
     void fitColumns();
 
     output::Table shown;
+    std::optional<Measures> measures; // none: to be measured again
     int fittedWidth = -1; // the viewport width the columns were shared for
 };
 
