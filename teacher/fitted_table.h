@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FittedTable: a read-only table whose columns always share the width it is
-// shown at, at whatever size the window's zoom gives its font. The columns
+// FittedTable: a table whose columns always share the width it is shown
+// at, at whatever size the window's zoom gives its font. The columns
 // share the width as on paper (output/column_widths.h): long texts go on
 // more lines, a column title is broken between its words where it must be,
 // and each row is as tall as its tallest cell, so no text is cut. Only when
