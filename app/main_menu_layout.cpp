@@ -68,7 +68,8 @@ void addPupilChoice(std::vector<toolkit::ControlDesign> &controls, const QString
     const int roomHeight
         = teacherButtonPlace.top() - choiceGap - choicePanelPlace.top() - choiceTop;
     const int cellHeight = std::min(1095, roomHeight / std::max(rows, 1));
-    // Two lines of a name fit the button; sixty names take 10 points.
+    // Two lines of most names fit the button, sixty names at 10 points; the
+    // letters of a longer name shrink until it shows whole.
     const double points = cellHeight >= 1000 ? 18 : cellHeight >= 800 ? 13.5 : 10;
     for (qsizetype index = 0; index < pupils.size(); ++index) {
         const int column = int(index % columns);
@@ -79,7 +80,10 @@ void addPupilChoice(std::vector<toolkit::ControlDesign> &controls, const QString
                             .kind = Kind::Button,
                             .caption = pupils[index],
                             .place = place,
-                            .look = L{points, Weight::Bold, QColor(255, 255, 192)},
+                            .look = L{.points = points,
+                                      .weight = Weight::Bold,
+                                      .background = QColor(255, 255, 192),
+                                      .shrinkToFit = true},
                             .shownAtLoad = true,
                             .accessibleName = QString(),
                             .container = panel});

@@ -6,13 +6,16 @@
 #include "app/main_menu_layout.h"
 #include "app/teacher_door.h"
 #include "classroom/class_folder.h"
+#include "classroom/class_list.h"
 #include "classroom/class_list_cache.h"
 #include "classroom/teacher_code.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/screen_checks.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/temporary_settings.h"
 #include "tests/support/widget_controls.h"
+#include "toolkit/button.h"
 #include "toolkit/code_question.h"
 
 #include <QApplication>
@@ -45,6 +48,8 @@ private slots:
     void childChoosesTheirName();
     void keyboardChoosesAName();
     void sixtyNamesFitTheWindow();
+    void longestNamesShowWhole_data();
+    void longestNamesShowWhole();
     void teacherOpensResults();
     void teacherCodeGuardsTheResults_data();
     void teacherCodeGuardsTheResults();
@@ -199,6 +204,56 @@ void TestPupilChoice::sixtyNamesFitTheWindow()
         QVERIFY2(needed.height() <= place.height(), qPrintable(button->text()));
     }
     QVERIFY(menu.rect().contains(panel->geometry()));
+}
+
+void TestPupilChoice::longestNamesShowWhole_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("classSize");
+    for (QSize client : zoomedWindowSizes())
+        for (int classSize : {2, 12, 30, 60})
+            QTest::addRow("%dx%d, %d names", client.width(), client.height(), classSize)
+                << client << classSize;
+}
+
+// Every other name as long as a class list takes: each shows whole on its
+// button, wrapped between its words, at every size of the window and of
+// the class; the short ones keep the largest letters.
+void TestPupilChoice::longestNamesShowWhole()
+{
+    QFETCH(QSize, client);
+    QFETCH(int, classSize);
+    QStringList names;
+    for (int child = 1; child <= classSize; ++child)
+        names << (child % 2 == 1
+                      ? u"Pierfrancesco Giovanbattista De Castel%1"_s.arg(child, 2, 10, QChar(u'0'))
+                      : u"Bea %1"_s.arg(child));
+    QCOMPARE(names.first().size(), classroom::longestName);
+    writeClassList(names.join(u'\n').toUtf8());
+    MainMenu menu;
+    menu.resize(client);
+    QVERIFY(showActive(&menu));
+    QVERIFY(click(&menu, u"Command4"_s));
+    double largest = 0;
+    for (int child = 1; child <= classSize; ++child)
+        largest = std::max(largest,
+                           control(&menu, app::pupilButtonName(child - 1))->font().pointSizeF());
+    for (int child = 1; child <= classSize; ++child) {
+        auto *button = control<toolkit::Button>(&menu, app::pupilButtonName(child - 1));
+        QCOMPARE(button->text(), names[child - 1]);
+        QVERIFY(button->isVisible());
+        const QRect area = button->captionArea();
+        const QRect needed = button->fontMetrics().boundingRect(
+            area, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+        QVERIFY2(area.contains(needed),
+                 qPrintable(u"%1: %2×%3 px in %4×%5"_s.arg(button->text())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(area.width())
+                                .arg(area.height())));
+        if (child % 2 == 0)
+            QCOMPARE(button->font().pointSizeF(), largest);
+    }
 }
 
 // "Per l'insegnante" lies in a corner above the panels, off the children's

@@ -2,6 +2,7 @@
 
 #include "output/printed_table.h"
 
+#include "output/column_widths.h"
 #include "output/print_font.h"
 #include "output/print_job.h"
 
@@ -9,7 +10,6 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -81,58 +81,19 @@ private:
     QFontMetricsF metrics;
 };
 
-// A column's width with every line of its texts whole, and with only its
-// longest word whole; both with room for an average letter between columns
-// and a little to spare for the printer's own metrics.
-struct ColumnNeeds {
-    double natural = 0;
-    double narrowest = 0;
-};
-
+// The columns' needs in centimetres, with room for an average letter between
+// columns and a little to spare for the printer's own metrics.
 QList<ColumnNeeds> columnNeeds(const Table &table, const Measure &regular, const Measure &bold)
 {
-    static const QRegularExpression whiteSpace(u"\\s+"_s);
     QList<ColumnNeeds> needs(table.header.size());
-    auto measure = [&needs](const QStringList &cells, const Measure &font) {
-        const double padding = 1.25 * font.gap();
-        for (qsizetype column = 0; column < cells.size() && column < needs.size(); ++column) {
-            for (const QString &line : cells[column].split(u'\n'))
-                needs[column].natural = std::max(needs[column].natural, font.width(line) + padding);
-            for (const QString &word : cells[column].split(whiteSpace))
-                needs[column].narrowest
-                    = std::max(needs[column].narrowest, font.width(word) + padding);
-        }
+    auto grow = [&needs](const QList<QStringList> &rows, const Measure &font) {
+        growColumnNeeds(
+            needs, rows, [&font](const QString &text) { return font.width(text); },
+            1.25 * font.gap());
     };
-    measure(table.header, bold);
-    for (const QStringList &row : table.rows)
-        measure(row, regular);
+    grow({table.header}, bold);
+    grow(table.rows, regular);
     return needs;
-}
-
-// While everything fits, each column keeps its natural width. Otherwise the
-// widest are narrowed to one common limit, found by halving, and none below
-// its longest word; if even the longest words are too wide together, those
-// widths are kept and the proportions shrink them all alike.
-QList<double> columnWidths(const QList<ColumnNeeds> &needs, double pageWidth)
-{
-    auto widthsAt = [&needs](double limit) {
-        QList<double> widths;
-        for (const ColumnNeeds &column : needs)
-            widths << std::max(column.narrowest, std::min(column.natural, limit));
-        return widths;
-    };
-    auto total = [](const QList<double> &widths) {
-        return std::accumulate(widths.begin(), widths.end(), 0.0);
-    };
-    double fits = 0;
-    double tooWide = pageWidth;
-    if (total(widthsAt(tooWide)) <= pageWidth)
-        return widthsAt(tooWide);
-    for (int step = 0; step < 40; ++step) {
-        const double limit = (fits + tooWide) / 2;
-        (total(widthsAt(limit)) <= pageWidth ? fits : tooWide) = limit;
-    }
-    return widthsAt(fits);
 }
 
 // A row with each cell's text already broken into lines, so that the page

@@ -5,6 +5,7 @@
 #include "classroom/class_folder.h"
 #include "classroom/class_list.h"
 #include "classroom/results_recorder.h"
+#include "teacher/fitted_table.h"
 #include "teacher/results_chart.h"
 #include "teacher/results_printout.h"
 #include "teacher/results_tables.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QTableWidget>
 #include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -36,8 +36,9 @@ namespace {
 
 // More lines than this would not fit the label: the rest are counted.
 constexpr int noticesShown = 3;
-constexpr int measuredRows = 100;
 
+// The child's exercises take the whole width: their nine columns need it
+// at any zoom.
 toolkit::Layout resultsLayout()
 {
     const QColor buttonFace(255, 255, 192);
@@ -51,10 +52,10 @@ toolkit::Layout resultsLayout()
         {u"lbAvvisi"_s, Kind::Label, QString(), {240, 1380, 9240, 975}, Look{10, Weight::Bold, std::nullopt, QColor(160, 0, 0)}},
         {u"cmdAvvisi"_s, Kind::Button, u"Tutti gli avvisi…"_s, {9600, 1380, 1695, 495}, Look{10, Weight::Regular, buttonFace}},
         {u"cmdCodice"_s, Kind::Button, u"Codice…"_s, {9600, 1905, 1695, 435}, Look{10, Weight::Regular, buttonFace}},
-        {u"riquadroClasse"_s, Kind::Panel, QString(), {240, 2400, 5415, 4920}, Look{10, Weight::Regular, white}, true, u"Tabella della classe"_s},
-        {u"lbAlunnoScelto"_s, Kind::Label, QString(), {5880, 2400, 5415, 375}, Look{12, Weight::Bold}},
-        {u"riquadroAlunno"_s, Kind::Panel, QString(), {5880, 2820, 5415, 1935}, Look{10, Weight::Regular, white}, true, u"Esercizi dell'alunno"_s},
-        {u"riquadroGrafico"_s, Kind::Panel, QString(), {5880, 4860, 5415, 2460}, Look{10, Weight::Regular, white}, true, u"Grafico dell'alunno"_s},
+        {u"riquadroClasse"_s, Kind::Panel, QString(), {240, 2400, 6135, 2460}, Look{10, Weight::Regular, white}, true, u"Tabella della classe"_s},
+        {u"riquadroGrafico"_s, Kind::Panel, QString(), {6600, 2400, 4695, 2460}, Look{10, Weight::Regular, white}, true, u"Grafico dell'alunno"_s},
+        {u"lbAlunnoScelto"_s, Kind::Label, QString(), {240, 4920, 11055, 375}, Look{12, Weight::Bold}},
+        {u"riquadroAlunno"_s, Kind::Panel, QString(), {240, 5340, 11055, 1980}, Look{10, Weight::Regular, white}, true, u"Esercizi dell'alunno"_s},
         {u"cmdStampa"_s, Kind::Button, u"Stampa"_s, {240, 7440, 2295, 615}, Look{13.5, Weight::Bold, QColor(255, 224, 192)}},
         {u"lbInAttesa"_s, Kind::Label, QString(), {2700, 7440, 6135, 615}, Look{10}},
         {u"esco"_s, Kind::Button, u"Esco"_s, {9000, 7440, 2295, 615}, Look{13.5, Weight::Bold, QColor(192, 192, 255)}},
@@ -72,32 +73,17 @@ template <typename Widget> Widget *fillPanel(QWidget *panel, Widget *widget, con
     return widget;
 }
 
-QTableWidget *readOnlyTable(QWidget *panel, const QString &name)
+FittedTable *readOnlyTable(QWidget *panel, const QString &name)
 {
-    auto *table = fillPanel(panel, new QTableWidget(panel), name);
+    auto *table = fillPanel(panel, new FittedTable(panel), name);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab leaves the table; the arrows move within it.
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
-    // The columns follow the font as the window's zoom grows it, measured on
-    // the first rows only: a child's thousand exercises need not all be laid out.
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setResizeContentsPrecision(measuredRows);
     table->setAccessibleName(panel->accessibleName());
     return table;
-}
-
-void fillTable(QTableWidget *widget, const Table &table)
-{
-    widget->clear();
-    widget->setColumnCount(int(table.header.size()));
-    widget->setHorizontalHeaderLabels(table.header);
-    widget->setRowCount(int(table.rows.size()));
-    for (int row = 0; row < table.rows.size(); ++row)
-        for (int column = 0; column < table.rows[row].size(); ++column)
-            widget->setItem(row, column, new QTableWidgetItem(table.rows[row][column]));
 }
 
 QString readingCaption()
@@ -242,7 +228,7 @@ void ResultsWindow::mostraRisultati(ClassReading &reading)
     cmdAvvisi->setVisible(details != shown);
     lbInAttesa->setCaption(waitingCaption(reading.waiting));
 
-    fillTable(tabellaClasse, classTable(summaries));
+    tabellaClasse->setTable(classTable(summaries));
     if (!summaries.isEmpty())
         tabellaClasse->selectRow(0);
     mostraAlunno();
@@ -253,14 +239,14 @@ void ResultsWindow::mostraAlunno()
     const int selected = tabellaClasse->currentRow();
     if (selected < 0 || selected >= summaries.size()) {
         lbAlunnoScelto->setCaption(QString());
-        fillTable(tabellaAlunno, pupilTable({}));
+        tabellaAlunno->setTable(pupilTable({}));
         graficoAlunno->setExercises({});
         return;
     }
     const QString pupil = summaries[selected].pupil;
     const QList<classroom::ExerciseResult> own = rows.of(pupil);
     lbAlunnoScelto->setCaption(u"Gli esercizi di %1"_s.arg(pupil));
-    fillTable(tabellaAlunno, pupilTable(own));
+    tabellaAlunno->setTable(pupilTable(own));
     tabellaAlunno->scrollToBottom(); // the latest first in sight
     graficoAlunno->setExercises(classroom::finishedRows(own));
 }

@@ -39,8 +39,6 @@
 
 #include <functional>
 
-class QTableWidget;
-
 namespace toolkit {
 class Button;
 class Label;
@@ -48,6 +46,7 @@ class Label;
 
 namespace exercise {
 
+class FittedTable;
 class ResultsChart;
 
 class ResultsWindow : public toolkit::DesignedWindow {
@@ -100,9 +99,9 @@ private:
     toolkit::Button *cmdAvvisi = nullptr;
     toolkit::Button *cmdCodice = nullptr;
     toolkit::Label *lbInAttesa = nullptr;
-    QTableWidget *tabellaClasse = nullptr;
+    FittedTable *tabellaClasse = nullptr;
     toolkit::Label *lbAlunnoScelto = nullptr;
-    QTableWidget *tabellaAlunno = nullptr;
+    FittedTable *tabellaAlunno = nullptr;
     ResultsChart *graficoAlunno = nullptr;
     toolkit::Button *cmdStampa = nullptr;
     toolkit::Button *esco = nullptr;

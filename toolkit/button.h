@@ -14,6 +14,12 @@ class Button : public QPushButton {
 public:
     explicit Button(const QString &caption, QWidget *parent = nullptr);
 
+    // Where the caption is drawn: the button less a narrow margin.
+    QRect captionArea() const;
+    // The font, or a smaller one of its face if the caption would not fit
+    // whole in captionArea() at its size.
+    QFont fontFitting(QFont font) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -69,7 +69,10 @@ QWidget *makeControl(QWidget *parent, const ControlDesign &row)
 void placeControl(QWidget *control, const ControlDesign &row, double factor, QPoint origin)
 {
     control->setGeometry(zoomedRect(row.place, factor).translated(origin));
-    control->setFont(designFont(row.look.points * factor, row.look.weight));
+    QFont font = designFont(row.look.points * factor, row.look.weight);
+    if (auto *button = qobject_cast<Button *>(control); button && row.look.shrinkToFit)
+        font = button->fontFitting(font);
+    control->setFont(font);
 }
 
 } // namespace toolkit

@@ -32,6 +32,9 @@ struct Look {
     std::optional<QColor> background = std::nullopt;
     std::optional<QColor> text = std::nullopt;
     bool systemBackground = false; // filled with the system's button face
+    // A button's letters made smaller, where need be, so that its caption
+    // shows whole at every zoom.
+    bool shrinkToFit = false;
 };
 
 struct ControlDesign {
