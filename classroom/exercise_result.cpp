@@ -78,6 +78,34 @@ QString countsText(const QList<std::pair<QString, int>> &counts)
     return parts.join(u", "_s);
 }
 
+QList<std::pair<QString, int>> countsOf(QStringView text)
+{
+    // Where the digits after the space end, when the list's next entry or
+    // its end follows them; -1 otherwise.
+    auto countEnd = [text](qsizetype space) -> qsizetype {
+        qsizetype end = space + 1;
+        while (end < text.size() && end - space <= 9 && text[end] >= u'0' && text[end] <= u'9')
+            ++end;
+        if (end == space + 1 || (end < text.size() && !text.sliced(end).startsWith(u", ")))
+            return -1;
+        return end;
+    };
+    QList<std::pair<QString, int>> counts;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype space = text.indexOf(u' ', start + 1);
+        while (space >= 0 && countEnd(space) < 0)
+            space = text.indexOf(u' ', space + 1);
+        if (space < 0)
+            break;
+        const qsizetype end = countEnd(space);
+        counts.append({text.sliced(start, space - start).toString(),
+                       text.sliced(space + 1, end - space - 1).toInt()});
+        start = end + 2; // past ", "
+    }
+    return counts;
+}
+
 QByteArray resultsHeader()
 {
     QStringList names;

@@ -60,6 +60,9 @@ QString resultsTitle(const catalogue::Story &story);
 
 // "accento 2, maiuscola 1": each name with its count, in the order given.
 QString countsText(const QList<std::pair<QString, int>> &counts);
+// The counts back from such a text, as far as it reads as one: a name may
+// hold spaces and commas ("a→, 2"), a count ends at ", " or at the end.
+QList<std::pair<QString, int>> countsOf(QStringView text);
 
 QByteArray resultsHeader();
 QByteArray resultsLine(const ExerciseResult &result);
