@@ -120,7 +120,7 @@ ClassErrors classErrors(const classroom::StoredRows &rows)
     ClassErrors errors;
     QHash<QString, NamedCounts> childrenOfKind;
     for (const QString &pupil : rows.pupils()) {
-        for (const auto &[kind, count] : kindsOf(latest(rows.of(pupil)))) {
+        for (const auto &[kind, count] : kindsOf(rows.latestOf(pupil, errorExercises))) {
             NamedCounts &children = childrenOfKind[kind];
             if (children.isEmpty())
                 errors.kinds.append({kind, 0, {}});

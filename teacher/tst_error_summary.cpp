@@ -163,7 +163,7 @@ void TestErrorSummary::lastExercisesOnly()
 void TestErrorSummary::classErrors()
 {
     classroom::StoredRows rows;
-    const QList<ExerciseResult> all{
+    QList<ExerciseResult> all{
         row(u"Anna"_s, u"accento 3, lettera simile 2"_s, {}),
         row(u"Bea"_s, u"tasto vicino 5"_s, {}),
         row(u"Carlo"_s, u"accento 1"_s, {}),
@@ -171,6 +171,11 @@ void TestErrorSummary::classErrors()
         row(u"Ezio"_s, u"accento 2"_s, {}),
         row(u"Fabio"_s, {}, {}),
     };
+    // Gino's old mistakes are behind his latest exercises.
+    QList<ExerciseResult> gino(5, row(u"Gino"_s, u"punteggiatura 1"_s, {}));
+    for (int recent = 0; recent < exercise::errorExercises; ++recent)
+        gino << row(u"Gino"_s, {}, {});
+    all << gino;
     for (int index = 0; index < all.size(); ++index) {
         ExerciseResult one = all[index];
         one.ended = one.ended.addSecs(60 * index); // each row a fact of its own
