@@ -61,6 +61,19 @@ QString twoLettersExercise(const QString &first, const QString &second)
     return u"senza le lettere %1 e %2"_s.arg(first, second);
 }
 
+bool isCopyExercise(const QString &exercise)
+{
+    if (exercise == copyExercise() || exercise == noVowelsExercise()
+        || exercise == oneVowelInThreeExercise())
+        return true;
+    // The two letters stand where two marks stand in the name made with them.
+    const QString marked = twoLettersExercise(u"\x01"_s, u"\x02"_s);
+    const qsizetype first = marked.indexOf(u'\x01');
+    const qsizetype second = marked.indexOf(u'\x02');
+    return exercise.size() == marked.size()
+        && exercise == twoLettersExercise(exercise.mid(first, 1), exercise.mid(second, 1));
+}
+
 QString resultsTitle(const catalogue::Story &story)
 {
     if (story.sourceFile.isEmpty())

@@ -8,6 +8,8 @@ namespace exercise {
 
 std::optional<QString> copiedText(const classroom::ExerciseResult &row)
 {
+    if (!classroom::isCopyExercise(row.exercise))
+        return std::nullopt;
     for (const QString &window : catalogue::windowNames()) {
         if (catalogue::menuButton(window).caption != row.collection)
             continue;

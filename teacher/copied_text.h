@@ -14,7 +14,8 @@
 namespace exercise {
 
 // The story's first typedCharacters characters; nothing when the row's
-// story is none of the built-in collections' (a teacher's, or one renamed).
+// story is none of the built-in collections' (a teacher's, or one renamed),
+// or when its exercise was no copy of the story.
 std::optional<QString> copiedText(const classroom::ExerciseResult &row);
 
 } // namespace exercise

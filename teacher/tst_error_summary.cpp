@@ -77,6 +77,12 @@ void TestErrorSummary::copiedTextFound_data()
     ExerciseResult renamed = row(u"Anna"_s, {}, {});
     renamed.storyTitle = u"Il grillo parlante"_s;
     QTest::newRow("another title under the number") << renamed << QString();
+    ExerciseResult twoLetters = row(u"Anna"_s, {}, {}, 6);
+    twoLetters.exercise = classroom::twoLettersExercise(u"A"_s, u"È"_s);
+    QTest::newRow("copied without two letters") << twoLetters << u"- Ohi!"_s;
+    ExerciseResult noCopy = row(u"Anna"_s, {}, {});
+    noCopy.exercise = u"dettato"_s;
+    QTest::newRow("no copy of the story") << noCopy << QString();
     ExerciseResult beyond = row(u"Anna"_s, {}, {});
     beyond.storyNumber = 11;
     QTest::newRow("no such number") << beyond << QString();
