@@ -5,7 +5,6 @@
 #include "text/quoted_text.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 
 #include <array>
