@@ -61,6 +61,19 @@ QString twoLettersExercise(const QString &first, const QString &second)
     return u"senza le lettere %1 e %2"_s.arg(first, second);
 }
 
+bool isCopyExercise(const QString &exercise)
+{
+    if (exercise == copyExercise() || exercise == noVowelsExercise()
+        || exercise == oneVowelInThreeExercise())
+        return true;
+    // The two letters stand where two marks stand in the name made with them.
+    const QString marked = twoLettersExercise(u"\x01"_s, u"\x02"_s);
+    const qsizetype first = marked.indexOf(u'\x01');
+    const qsizetype second = marked.indexOf(u'\x02');
+    return exercise.size() == marked.size()
+        && exercise == twoLettersExercise(exercise.mid(first, 1), exercise.mid(second, 1));
+}
+
 QString resultsTitle(const catalogue::Story &story)
 {
     if (story.sourceFile.isEmpty())
@@ -76,6 +89,34 @@ QString countsText(const QList<std::pair<QString, int>> &counts)
     for (const auto &[name, count] : counts)
         parts << name + u' ' + QString::number(count);
     return parts.join(u", "_s);
+}
+
+QList<std::pair<QString, int>> countsOf(QStringView text)
+{
+    // Where the digits after the space end, when the list's next entry or
+    // its end follows them; -1 otherwise.
+    auto countEnd = [text](qsizetype space) -> qsizetype {
+        qsizetype end = space + 1;
+        while (end < text.size() && end - space <= 9 && text[end] >= u'0' && text[end] <= u'9')
+            ++end;
+        if (end == space + 1 || (end < text.size() && !text.sliced(end).startsWith(u", ")))
+            return -1;
+        return end;
+    };
+    QList<std::pair<QString, int>> counts;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype space = text.indexOf(u' ', start + 1);
+        while (space >= 0 && countEnd(space) < 0)
+            space = text.indexOf(u' ', space + 1);
+        if (space < 0)
+            break;
+        const qsizetype end = countEnd(space);
+        counts.append({text.sliced(start, space - start).toString(),
+                       text.sliced(space + 1, end - space - 1).toInt()});
+        start = end + 2; // past ", "
+    }
+    return counts;
 }
 
 QByteArray resultsHeader()

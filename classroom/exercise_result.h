@@ -52,6 +52,9 @@ QString copyExercise(); // "copia"
 QString noVowelsExercise(); // "senza vocali"
 QString oneVowelInThreeExercise(); // "una vocale su tre"
 QString twoLettersExercise(const QString &first, const QString &second); // "senza le lettere X e Y"
+// Whether the row's exercise is one of these: the child copied the story's
+// text from its start, whatever the model box hid of it.
+bool isCopyExercise(const QString &exercise);
 
 // The story's whole title; for a teacher's story, with the file it came
 // from ("San Martino (poesia.txt)"), or the file's name alone when that is
@@ -60,6 +63,9 @@ QString resultsTitle(const catalogue::Story &story);
 
 // "accento 2, maiuscola 1": each name with its count, in the order given.
 QString countsText(const QList<std::pair<QString, int>> &counts);
+// The counts back from such a text, as far as it reads as one: a name may
+// hold spaces and commas ("a→, 2"), a count ends at ", " or at the end.
+QList<std::pair<QString, int>> countsOf(QStringView text);
 
 QByteArray resultsHeader();
 QByteArray resultsLine(const ExerciseResult &result);

@@ -143,6 +143,18 @@ QList<ExerciseResult> StoredRows::of(const QString &pupil) const
     return result;
 }
 
+QList<ExerciseResult> StoredRows::latestOf(const QString &pupil, qsizetype count) const
+{
+    QList<ExerciseResult> result;
+    const auto number = numbers.constFind(pupil);
+    if (number == numbers.cend())
+        return result;
+    for (auto row = timeOrder.crbegin(); row != timeOrder.crend() && result.size() < count; ++row)
+        if (rows[*row].pupil == *number)
+            result.prepend(expand(rows[*row]));
+    return result;
+}
+
 QStringList StoredRows::pupils() const
 {
     QStringList names;

@@ -9,6 +9,7 @@
 //                characters, errors, seconds), and the same row read from a
 //                copy of a file, or delivered twice, is the same fact
 // all / of       the rows back, all or one child's, in time order
+// latestOf       one child's last rows
 #pragma once
 
 #include "classroom/exercise_result.h"
@@ -42,6 +43,9 @@ public:
     qsizetype size() const { return qsizetype(timeOrder.size()); }
     QList<ExerciseResult> all() const;
     QList<ExerciseResult> of(const QString &pupil) const;
+    // The child's latest rows, count at most, in time order: only those
+    // are expanded.
+    QList<ExerciseResult> latestOf(const QString &pupil, qsizetype count) const;
     // Every child named in the rows, in order of first appearance.
     QStringList pupils() const;
 

@@ -73,6 +73,8 @@ private slots:
     void unreadableLinesNamed();
     void rowsWaitingHere();
     void titleSaysTheStory();
+    void countsReadBack_data();
+    void countsReadBack();
     void summaries_data();
     void summaries();
 };
@@ -413,6 +415,25 @@ void TestResultsReader::titleSaysTheStory()
     QCOMPARE(resultsTitle(stories.collection.story(1)), u"la volpe.txt"_s);
     QCOMPARE(resultsTitle(stories.collection.story(2)),
              u"Il lunghissimo viaggio della tartaruga Serafina verso il mare (poesia.txt)"_s);
+}
+
+using Counts = QList<std::pair<QString, int>>;
+
+void TestResultsReader::countsReadBack_data()
+{
+    QTest::addColumn<Counts>("counts");
+    QTest::newRow("none") << Counts{};
+    QTest::newRow("kinds") << Counts{{u"tasto vicino"_s, 12}, {u"accento"_s, 1}};
+    QTest::newRow("letters") << Counts{{u"è→e"_s, 2}, {u"spazio→niente"_s, 1}};
+    QTest::newRow("a comma and digits among the letters")
+        << Counts{{u"a→,"_s, 2}, {u",→spazio"_s, 3}, {u"1→2"_s, 4}, {u"b→1"_s, 5}};
+}
+
+// What countsText writes reads back whole, whatever characters the names hold.
+void TestResultsReader::countsReadBack()
+{
+    QFETCH(Counts, counts);
+    QCOMPARE(countsOf(countsText(counts)), counts);
 }
 
 void TestResultsReader::summaries_data()

@@ -4,6 +4,7 @@
 
 #include "output/print_font.h"
 #include "output/printed_table.h"
+#include "teacher/errors_printout.h"
 #include "teacher/results_chart.h"
 #include "teacher/results_tables.h"
 
@@ -35,6 +36,7 @@ void printResults(output::Printer &printer, const ResultsPrintout &printout)
     printer.Print(u"Stampati il %1"_s.arg(QDate::currentDate().toString(u"dd/MM/yyyy"_s)));
     printer.Print();
     output::printTable(printer, classTable(printout.summaries));
+    printClassErrors(printer, printout.classErrors);
 
     if (!printout.pupil.isEmpty()) {
         printer.Print();
@@ -48,6 +50,7 @@ void printResults(output::Printer &printer, const ResultsPrintout &printout)
         printer.PaintPicture(chartHeight, [finished](QPainter &painter, const QRectF &area) {
             drawResultsChart(painter, area, finished, output::printFont(textPoints));
         });
+        printChildErrors(printer, printout.pupil, printout.pupilErrors);
     }
     printer.EndDoc();
 }

@@ -5,7 +5,11 @@
 #include "classroom/class_folder.h"
 #include "classroom/class_list.h"
 #include "classroom/results_recorder.h"
+#include "teacher/error_bars.h"
+#include "teacher/error_tables.h"
+#include "teacher/errors_printout.h"
 #include "teacher/fitted_table.h"
+#include "teacher/keyboard_picture.h"
 #include "teacher/results_chart.h"
 #include "teacher/results_printout.h"
 #include "teacher/results_tables.h"
@@ -56,6 +60,12 @@ toolkit::Layout resultsLayout()
         {u"riquadroGrafico"_s, Kind::Panel, QString(), {6600, 2400, 4695, 2460}, Look{10, Weight::Regular, white}, true, u"Grafico dell'alunno"_s},
         {u"lbAlunnoScelto"_s, Kind::Label, QString(), {240, 4920, 11055, 375}, Look{12, Weight::Bold}},
         {u"riquadroAlunno"_s, Kind::Panel, QString(), {240, 5340, 11055, 1980}, Look{10, Weight::Regular, white}, true, u"Esercizi dell'alunno"_s},
+        {u"riquadroErroriClasse"_s, Kind::Panel, QString(), {11520, 720, 5415, 1620}, Look{10, Weight::Regular, white}, true, u"Errori della classe"_s},
+        {u"lbErroriScelto"_s, Kind::Label, QString(), {11520, 2400, 5415, 600}, Look{12, Weight::Bold}},
+        {u"riquadroTipi"_s, Kind::Panel, QString(), {11520, 3045, 5415, 1335}, Look{10, Weight::Regular, white}, true, u"Tipi di errore dell'alunno"_s},
+        {u"riquadroLettere"_s, Kind::Panel, QString(), {11520, 4440, 5415, 1140}, Look{10, Weight::Regular, white}, true, u"Le lettere più sbagliate"_s},
+        {u"lbNotaLettere"_s, Kind::Label, QString(), {11520, 5610, 5415, 720}, Look{9}},
+        {u"riquadroTastiera"_s, Kind::Panel, QString(), {11520, 6360, 5415, 1695}, Look{10, Weight::Regular, white}, true, u"Tastiera dell'alunno"_s},
         {u"cmdStampa"_s, Kind::Button, u"Stampa"_s, {240, 7440, 2295, 615}, Look{13.5, Weight::Bold, QColor(255, 224, 192)}},
         {u"lbInAttesa"_s, Kind::Label, QString(), {2700, 7440, 6135, 615}, Look{10}},
         {u"esco"_s, Kind::Button, u"Esco"_s, {9000, 7440, 2295, 615}, Look{13.5, Weight::Bold, QColor(192, 192, 255)}},
@@ -127,6 +137,7 @@ ResultsWindow::ClassReading readClass(const QString &classFolderPath)
     reading.notices << results.notices;
     reading.details << results.details;
     reading.rows = std::move(results.rows);
+    reading.classErrors = classErrors(reading.rows);
     return reading;
 }
 
@@ -169,6 +180,16 @@ void ResultsWindow::findControls()
     graficoAlunno
         = fillPanel(control<QWidget>(u"riquadroGrafico"_s), new ResultsChart, u"graficoAlunno"_s);
     graficoAlunno->setAccessibleName(u"Grafico dell'alunno"_s);
+    tabellaErroriClasse
+        = readOnlyTable(control<QWidget>(u"riquadroErroriClasse"_s), u"tabellaErroriClasse"_s);
+    lbErroriScelto = control<Label>(u"lbErroriScelto"_s);
+    tipiAlunno = fillPanel(control<QWidget>(u"riquadroTipi"_s), new ErrorBars, u"tipiAlunno"_s);
+    tipiAlunno->setAccessibleName(u"Tipi di errore dell'alunno"_s);
+    tabellaLettere = readOnlyTable(control<QWidget>(u"riquadroLettere"_s), u"tabellaLettere"_s);
+    lbNotaLettere = control<Label>(u"lbNotaLettere"_s);
+    tastieraAlunno = fillPanel(control<QWidget>(u"riquadroTastiera"_s), new KeyboardPicture,
+                               u"tastieraAlunno"_s);
+    tastieraAlunno->setAccessibleName(u"Tastiera dell'alunno"_s);
     cmdStampa = control<Button>(u"cmdStampa"_s);
     esco = control<Button>(u"esco"_s);
     // The tables come in the reading order of their panels.
@@ -176,7 +197,9 @@ void ResultsWindow::findControls()
     setTabOrder(cmdAvvisi, cmdCodice);
     setTabOrder(cmdCodice, tabellaClasse);
     setTabOrder(tabellaClasse, tabellaAlunno);
-    setTabOrder(tabellaAlunno, cmdStampa);
+    setTabOrder(tabellaAlunno, tabellaErroriClasse);
+    setTabOrder(tabellaErroriClasse, tabellaLettere);
+    setTabOrder(tabellaLettere, cmdStampa);
 }
 
 void ResultsWindow::createConnections()
@@ -218,6 +241,8 @@ void ResultsWindow::mostraRisultati(ClassReading &reading)
     details = std::move(reading.details);
     rows = std::move(reading.rows);
     summaries = classroom::summarize(rows, reading.pupils);
+    classErrors = std::move(reading.classErrors);
+    tabellaErroriClasse->setTable(classErrorsTable(classErrors));
 
     const QStringList &notices = reading.notices;
     QStringList shown = notices.first(std::min<qsizetype>(notices.size(), noticesShown));
@@ -241,6 +266,7 @@ void ResultsWindow::mostraAlunno()
         lbAlunnoScelto->setCaption(QString());
         tabellaAlunno->setTable(pupilTable({}));
         graficoAlunno->setExercises({});
+        mostraErrori(QString(), {});
         return;
     }
     const QString pupil = summaries[selected].pupil;
@@ -249,6 +275,18 @@ void ResultsWindow::mostraAlunno()
     tabellaAlunno->setTable(pupilTable(own));
     tabellaAlunno->scrollToBottom(); // the latest first in sight
     graficoAlunno->setExercises(classroom::finishedRows(own));
+    mostraErrori(pupil, own);
+}
+
+void ResultsWindow::mostraErrori(const QString &pupil, const QList<classroom::ExerciseResult> &own)
+{
+    pupilErrors = childErrors(own);
+    lbErroriScelto->setCaption(pupilErrors.exercises > 0 ? childErrorsTitle(pupil, pupilErrors)
+                                                         : QString());
+    tipiAlunno->setKinds(pupilErrors.kinds, pupilErrors.total);
+    tabellaLettere->setTable(wrongLettersTable(pupilErrors));
+    lbNotaLettere->setCaption(lettersNote(pupilErrors));
+    tastieraAlunno->setLetters(pupilErrors.letters);
 }
 
 void ResultsWindow::cmdAvvisi_Click()
@@ -292,7 +330,7 @@ void ResultsWindow::cmdStampa_Click()
     const int selected = tabellaClasse->currentRow();
     const QString pupil
         = selected >= 0 && selected < summaries.size() ? summaries[selected].pupil : QString();
-    const ResultsPrintout printout{summaries, pupil, rows.of(pupil)};
+    const ResultsPrintout printout{summaries, pupil, rows.of(pupil), classErrors, pupilErrors};
     const output::PrintOutcome outcome = printRoute(
         resultsPrintoutName(), [&](output::Printer &printer) { printResults(printer, printout); });
     if (!outcome.message.isEmpty())

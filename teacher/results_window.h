@@ -25,8 +25,14 @@
 //                       finished exercises)
 //   mostraAlunno        the selected child's exercises (tabellaAlunno) and
 //                       the chart of their finished ones (graficoAlunno)
-//   cmdStampa_Click     "Stampa": the class table, and the selected child's
-//                       exercises and chart, on paper
+//   tabellaErroriClasse the class's kinds of error, each with the children
+//                       it concerns most (error_summary.h)
+//   mostraErrori        the selected child's errors over their last
+//                       exercises: by kind as bars (tipiAlunno), "Le lettere
+//                       più sbagliate" (tabellaLettere, with what they leave
+//                       out in lbNotaLettere) and the keyboard shaded by
+//                       each key's errors (tastieraAlunno)
+//   cmdStampa_Click     "Stampa": all the window shows, on paper
 //   esco_Click          "Esco": closes the window
 //   leggiRisultati      reads the class folder afresh, off the window's thread
 //   mostraRisultati     fills the window with what was read
@@ -35,6 +41,7 @@
 #include "classroom/results_reader.h"
 #include "classroom/waiting_rows.h"
 #include "output/print_job.h"
+#include "teacher/error_summary.h"
 #include "toolkit/designed_window.h"
 
 #include <functional>
@@ -47,6 +54,8 @@ class Label;
 namespace exercise {
 
 class FittedTable;
+class ErrorBars;
+class KeyboardPicture;
 class ResultsChart;
 
 class ResultsWindow : public toolkit::DesignedWindow {
@@ -69,6 +78,7 @@ public:
         QStringList details;
         classroom::StoredRows rows;
         classroom::WaitingRows waiting;
+        ClassErrors classErrors;
     };
 
 private:
@@ -77,6 +87,7 @@ private:
     void leggiRisultati();
     void mostraRisultati(ClassReading &reading);
     void mostraAlunno();
+    void mostraErrori(const QString &pupil, const QList<classroom::ExerciseResult> &own);
     void cmdAvvisi_Click();
     void cmdCambia_Click();
     void cmdCodice_Click();
@@ -91,6 +102,8 @@ private:
     QStringList details;
     classroom::StoredRows rows;
     QList<classroom::PupilSummary> summaries;
+    ClassErrors classErrors;
+    ChildErrors pupilErrors;
 
     toolkit::Label *lbCartella = nullptr;
     toolkit::Button *cmdCambia = nullptr;
@@ -103,6 +116,12 @@ private:
     toolkit::Label *lbAlunnoScelto = nullptr;
     FittedTable *tabellaAlunno = nullptr;
     ResultsChart *graficoAlunno = nullptr;
+    FittedTable *tabellaErroriClasse = nullptr;
+    toolkit::Label *lbErroriScelto = nullptr;
+    ErrorBars *tipiAlunno = nullptr;
+    FittedTable *tabellaLettere = nullptr;
+    toolkit::Label *lbNotaLettere = nullptr;
+    KeyboardPicture *tastieraAlunno = nullptr;
     toolkit::Button *cmdStampa = nullptr;
     toolkit::Button *esco = nullptr;
 };

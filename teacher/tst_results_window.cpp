@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's window `Risultati` over a real class folder in a temporary
 // home: the class table read from the control, a child chosen with the
-// keyboard, their exercises and the chart's points on screen, the folder
-// changed and opened, each fault told in one line, and the printout read
-// back from its PDF.
+// keyboard, their exercises, the chart's points and their errors (bars,
+// letters, keyboard) on screen, the class's errors, the folder changed and
+// opened, each fault told in one line, and the printout read back from its
+// PDF.
 #include "classroom/class_folder.h"
 #include "classroom/results_file.h"
 #include "classroom/results_recorder.h"
 #include "classroom/teacher_code.h"
 #include "output/print_job.h"
 #include "output/recording_printer.h"
+#include "teacher/error_bars.h"
+#include "teacher/keyboard_picture.h"
 #include "teacher/results_chart.h"
 #include "teacher/results_window.h"
 #include "tests/support/file_contents.h"
@@ -74,6 +77,35 @@ QStringList cells(const QTableWidget *table)
 
 const QString anna = u"Anna; \"la piccola\""_s;
 
+// A row of story 2 of PINOCCHIO, "Pinocchio parla", copied whole: 255
+// characters, among them 46 spaces, 22 a, 8 d, 4 ò and 19 o.
+ExerciseResult errorsRow(const QString &pupil, int day, const QString &kinds,
+                         const QString &letters)
+{
+    ExerciseResult row = result(pupil, day, 255, 0, 200);
+    row.storyNumber = 2;
+    row.storyTitle = u"Pinocchio parla"_s;
+    row.storyCharacters = 255;
+    row.errorKinds = kinds;
+    row.wrongLetters = letters;
+    for (const auto &[kind, count] : classroom::countsOf(kinds))
+        row.errors += count;
+    return row;
+}
+
+// Anna: two copies of the story known to the program, one of a teacher's
+// story whose text it does not have; Bea: one copy.
+QList<ExerciseResult> errorsClass()
+{
+    ExerciseResult teachers = errorsRow(u"Anna"_s, 4, u"maiuscola 2"_s, u"A→a 2"_s);
+    teachers.collection = u"Le storie della maestra"_s;
+    teachers.storyTitle = u"la volpe.txt"_s;
+    return {errorsRow(u"Anna"_s, 2, u"accento 3, lettera simile 2, spazio 1"_s,
+                      u"ò→o 3, d→b 2, spazio→niente 1"_s),
+            errorsRow(u"Bea"_s, 3, u"tasto vicino 5"_s, u"a→s 5"_s),
+            errorsRow(u"Anna"_s, 3, u"accento 1"_s, u"ò→o 1"_s), teachers};
+}
+
 // Until the window has read the class folder, which it does off its thread.
 bool readingDone(const QWidget *window)
 {
@@ -90,12 +122,14 @@ private slots:
     void init();
     void cleanup();
     void classAndChild();
+    void childAndClassErrors();
     void showsAtOnceThenFills();
     void faultsToldInOneLine_data();
     void faultsToldInOneLine();
     void changeAndOpenFolder();
     void teacherSetsTheCode();
     void printedSheet();
+    void printedErrors();
     void sheetNotPrintedIsTold();
     void longTextsStayOnThePage();
 
@@ -198,6 +232,84 @@ void TestResultsWindow::classAndChild()
     QTest::keyClick(classTable, Qt::Key_Down);
     QCOMPARE(pupilTable->rowCount(), 0);
     QCOMPARE(chart->exercises().size(), 0);
+}
+
+// The errors read from the controls: the class's kinds, and the chosen
+// child's bars, letters and keyboard as they are drawn.
+void TestResultsWindow::childAndClassErrors()
+{
+    writeClass("Anna\nBea\n", errorsClass());
+    ResultsWindow window;
+    QVERIFY(showActive(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(readingDone(&window), 60000);
+    QCOMPARE(cells(control<QTableWidget>(&window, u"tabellaErroriClasse"_s)),
+             (QStringList{u"tasto vicino|5 volte su 14|Bea 5 volte"_s,
+                          u"accento|4 volte su 14|Anna 4 volte"_s,
+                          u"lettera simile|2 volte su 14|Anna 2 volte"_s,
+                          u"maiuscola|2 volte su 14|Anna 2 volte"_s,
+                          u"spazio|1 volta su 14|Anna 1 volta"_s}));
+
+    QCOMPARE(caption(&window, u"lbErroriScelto"_s),
+             u"Gli errori di Anna negli ultimi 3 esercizi"_s);
+    auto *bars = control<exercise::ErrorBars>(&window, u"tipiAlunno"_s);
+    QCOMPARE(bars->lines(),
+             (QStringList{u"accento: 4 volte su 9"_s, u"lettera simile: 2 volte su 9"_s,
+                          u"maiuscola: 2 volte su 9"_s, u"spazio: 1 volta su 9"_s}));
+    // Each bar as long as its share, drawn in its colour.
+    const exercise::ErrorBarsDrawing drawn = exercise::layOutErrorBars(
+        bars->drawingArea(), bars->kinds(), bars->total(), bars->font(), bars);
+    QCOMPARE(drawn.bars.size(), 4);
+    QCOMPARE(drawn.bars[0].width(), 2 * drawn.bars[1].width());
+    QCOMPARE(drawn.bars[1].width(), 2 * drawn.bars[3].width());
+    QVERIFY(drawn.bars[0].right() < drawn.counts[0].left());
+    const QImage barsImage = bars->grab().toImage();
+    for (const QRectF &bar : drawn.bars)
+        QCOMPARE(barsImage.pixelColor((bar.center() * barsImage.devicePixelRatio()).toPoint()),
+                 exercise::errorColour);
+
+    QCOMPARE(cells(control<QTableWidget>(&window, u"tabellaLettere"_s)),
+             (QStringList{u"ò|4 volte su 12|o 4 volte"_s, u"d|2 volte su 18|b 2 volte"_s,
+                          u"spazio|1 volta su 93|niente 1 volta"_s}));
+    QCOMPARE(caption(&window, u"lbNotaLettere"_s),
+             u"Lettere e tastiera contano 2 esercizi su 3: gli altri sono su storie di cui il "
+             u"programma non ha il testo."_s);
+
+    // The keys: ò the reddest, d lighter, o met and never wrong, q never met.
+    auto *keyboard = control<exercise::KeyboardPicture>(&window, u"tastieraAlunno"_s);
+    const exercise::KeyboardDrawing board = exercise::layOutKeyboard(
+        keyboard->drawingArea(), keyboard->letters(), QFontMetricsF(keyboard->font(), keyboard));
+    QCOMPARE(board.legend,
+             u"Più rosso, più sbagliato («ò»: 4 volte su 12). Verde: mai sbagliato; bianco: non "
+             u"serviva."_s);
+    QHash<QString, exercise::DrawnKey> keys;
+    for (const exercise::DrawnKey &key : board.keys)
+        keys.insert(key.label, key);
+    QCOMPARE(keys.value(u"ò"_s).fill, exercise::keyMostWrong);
+    QCOMPARE(keys.value(u"ò"_s).errors.met, 12);
+    QCOMPARE(keys.value(u"D"_s).errors.wrong, 2);
+    QVERIFY(keys.value(u"D"_s).fill.lightness() > exercise::keyMostWrong.lightness());
+    QVERIFY(keys.value(u"D"_s).fill.lightness() < exercise::keyLeastWrong.lightness());
+    QCOMPARE(keys.value(u"O"_s).fill, exercise::keyNeverWrong);
+    QCOMPARE(keys.value(u"O"_s).errors.met, 2 * 19 + 2 * 1); // o and O
+    QCOMPARE(keys.value(u"Q"_s).fill, exercise::keyNeverMet);
+    QCOMPARE(keys.value(u"spazio"_s).errors.wrong, 1);
+    const QImage keysImage = keyboard->grab().toImage();
+    for (const QString &label : {u"ò"_s, u"D"_s, u"O"_s, u"Q"_s}) {
+        // Clear of the key's letter and of its rounded corner.
+        const QRectF place = keys.value(label).place;
+        const QPointF inside = place.topLeft() + QPointF(place.width() / 5, place.height() * 4 / 5);
+        QCOMPARE(keysImage.pixelColor((inside * keysImage.devicePixelRatio()).toPoint()),
+                 keys.value(label).fill);
+    }
+
+    auto *classTable = control<QTableWidget>(&window, u"tabellaClasse"_s);
+    classTable->setFocus();
+    QTest::keyClick(classTable, Qt::Key_Down);
+    QCOMPARE(caption(&window, u"lbErroriScelto"_s), u"Gli errori di Bea nell'ultimo esercizio"_s);
+    QCOMPARE(bars->lines(), QStringList{u"tasto vicino: 5 volte su 5"_s});
+    QCOMPARE(cells(control<QTableWidget>(&window, u"tabellaLettere"_s)),
+             QStringList{u"a|5 volte su 27|s 5 volte"_s});
+    QCOMPARE(caption(&window, u"lbNotaLettere"_s), QString());
 }
 
 // The window stands on screen before the folder is read, then fills in; it
@@ -477,6 +589,46 @@ void TestResultsWindow::printedSheet()
         QVERIFY2(lines.contains(line), qPrintable(line + u"\n---\n"_s + lines.join(u'\n')));
     // Bea's rows are not on Anna's sheet.
     QVERIFY(!lines.join(u'\n').contains(u"03/03/2026 09:30"_s));
+}
+
+// Everything the window shows of the errors is on paper, inside the page.
+void TestResultsWindow::printedErrors()
+{
+    writeClass("Anna\nBea\n", errorsClass());
+    const PdfWords words = printToPdf();
+    QVERIFY2(!words.words.isEmpty(), qPrintable(lastPdfError()));
+    QVERIFY(recorder.messages.isEmpty());
+    const QStringList lines = pdfLines(words);
+    const QStringList expected{
+        u"Gli errori della classe"_s,
+        u"Tipo di errore Volte Chi lo fa più spesso"_s,
+        u"tasto vicino 5 volte su 14 Bea 5 volte"_s,
+        u"spazio 1 volta su 14 Anna 1 volta"_s,
+        u"Gli errori di Anna negli ultimi 3 esercizi"_s,
+        u"accento 4 volte su 9"_s,
+        u"spazio 1 volta su 9"_s,
+        u"Le lettere più sbagliate"_s,
+        u"Lettera Sbagliata Scritto al suo posto"_s,
+        u"ò 4 volte su 12 o 4 volte"_s,
+        u"spazio 1 volta su 93 niente 1 volta"_s,
+        u"Q W E R T Y U I O P è +"_s,
+        u"A S D F G H J K L ò à ù"_s,
+        u"spazio"_s,
+    };
+    for (const QString &line : expected)
+        QVERIFY2(lines.contains(line), qPrintable(line + u"\n---\n"_s + lines.join(u'\n')));
+    // The note and the legend, however their lines break.
+    const QString all = lines.join(u' ');
+    for (const QString &text :
+         {u"Lettere e tastiera contano 2 esercizi su 3: gli altri sono su storie di cui il "
+          u"programma non ha il testo."_s,
+          u"Più rosso, più sbagliato («ò»: 4 volte su 12)."_s})
+        QVERIFY2(all.contains(text), qPrintable(text + u"\n---\n"_s + all));
+
+    const double margin = output::defaultPageLayout().margins(QPageLayout::Point).left();
+    for (const PdfWord &word : words.words)
+        QVERIFY2(word.xMin >= margin - 1 && word.xMax <= words.pages[word.page].width - margin + 1,
+                 qPrintable(word.text));
 }
 
 void TestResultsWindow::longTextsStayOnThePage()

@@ -174,7 +174,8 @@ void TestResultsWindowScreen::tablesFitAtEverySize()
     QTRY_COMPARE_WITH_TIMEOUT(control<QTableWidget>(&window, u"tabellaAlunno"_s)->rowCount(), 12,
                               60000);
     QCOMPARE(window.size(), client);
-    for (const QString &name : {u"tabellaClasse"_s, u"tabellaAlunno"_s}) {
+    for (const QString &name :
+         {u"tabellaClasse"_s, u"tabellaAlunno"_s, u"tabellaErroriClasse"_s, u"tabellaLettere"_s}) {
         const QString fault = tableFault(control<QTableWidget>(&window, name));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }

@@ -3,6 +3,7 @@
 #include "exercise/core/copy_errors.h"
 
 #include "exercise/core/copy_check.h"
+#include "text/letter_pair.h"
 
 #include <QPointF>
 
@@ -95,14 +96,6 @@ bool neighbourKeys(QChar a, QChar b, const KeyboardLayout &layout)
     return std::abs(apart.y()) <= 1 && std::abs(apart.x()) <= 1;
 }
 
-// What a teacher reads for a character in the list of wrong letters.
-QString shown(const QString &character)
-{
-    if (character.isEmpty())
-        return u"niente"_s;
-    return character == u" "_s ? u"spazio"_s : character;
-}
-
 } // namespace
 
 CopyError copyErrorOf(const QString &story, const QString &typed)
@@ -191,7 +184,7 @@ NamedCounts ErrorTally::kindCounts() const
 NamedCounts ErrorTally::letterCounts() const
 {
     return byCount(letters, [](const std::pair<QString, QString> &pair) {
-        return shown(pair.first) + u'→' + shown(pair.second);
+        return text::letterPairName({pair.first, pair.second});
     });
 }
 

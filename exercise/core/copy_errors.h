@@ -60,7 +60,7 @@ public:
     // Named by errorKindName.
     NamedCounts kindCounts() const;
     // Named "è→e": what the story has, then what was typed instead
-    // ("spazio" for a space, "niente" for a character left out).
+    // (text/letter_pair.h).
     NamedCounts letterCounts() const;
 
 private:
