@@ -54,7 +54,7 @@ MainMenu::MainMenu(const classroom::ClassAtStart &classAtStart,
       teacherCode(classAtStart.teacherCode),
       folderUnreachable(classAtStart.folderUnreachable),
       reading(std::move(reading)),
-      risultati([] { return new exercise::ResultsWindow; })
+      risultati([] { return new teacher::ResultsWindow; })
 {
     // Rows of a class whose folder cannot be reached wait in the recorder's
     // queue on this computer.

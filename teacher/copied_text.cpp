@@ -4,7 +4,7 @@
 
 #include "catalogue/collections.h"
 
-namespace exercise {
+namespace teacher {
 
 std::optional<QString> copiedText(const classroom::ExerciseResult &row)
 {
@@ -25,4 +25,4 @@ std::optional<QString> copiedText(const classroom::ExerciseResult &row)
     return std::nullopt;
 }
 
-} // namespace exercise
+} // namespace teacher

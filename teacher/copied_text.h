@@ -11,11 +11,11 @@
 
 #include <optional>
 
-namespace exercise {
+namespace teacher {
 
 // The story's first typedCharacters characters; nothing when the row's
 // story is none of the built-in collections' (a teacher's, or one renamed),
 // or when its exercise was no copy of the story.
 std::optional<QString> copiedText(const classroom::ExerciseResult &row);
 
-} // namespace exercise
+} // namespace teacher

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace exercise {
+namespace teacher {
 
 namespace {
 
@@ -116,4 +116,4 @@ void ErrorBars::paintEvent(QPaintEvent *)
     drawErrorBars(painter, drawingArea(), shownKinds, shownTotal, font());
 }
 
-} // namespace exercise
+} // namespace teacher

@@ -20,7 +20,7 @@
 
 class QPainter;
 
-namespace exercise {
+namespace teacher {
 
 struct ErrorBarsDrawing {
     double fontScale = 1; // of the font given, so that every line fits
@@ -57,4 +57,4 @@ private:
     int shownTotal = 0;
 };
 
-} // namespace exercise
+} // namespace teacher

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace exercise {
+namespace teacher {
 
 namespace {
 
@@ -144,4 +144,4 @@ QString timesText(int count, int of)
     return count == 1 ? u"1 volta su %1"_s.arg(of) : u"%1 volte su %2"_s.arg(count).arg(of);
 }
 
-} // namespace exercise
+} // namespace teacher

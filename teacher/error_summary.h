@@ -24,7 +24,7 @@
 #include <QList>
 #include <QString>
 
-namespace exercise {
+namespace teacher {
 
 // How many of a child's latest exercises the errors are taken from.
 inline constexpr int errorExercises = 20;
@@ -70,4 +70,4 @@ ClassErrors classErrors(const classroom::StoredRows &rows);
 
 QString timesText(int count, int of);
 
-} // namespace exercise
+} // namespace teacher

@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace exercise {
+namespace teacher {
 
 namespace {
 
@@ -64,4 +64,4 @@ output::Table classErrorsTable(const ClassErrors &errors)
     return table;
 }
 
-} // namespace exercise
+} // namespace teacher

@@ -13,10 +13,10 @@
 #include "output/printed_table.h"
 #include "teacher/error_summary.h"
 
-namespace exercise {
+namespace teacher {
 
 output::Table wrongLettersTable(const ChildErrors &errors);
 QString lettersNote(const ChildErrors &errors);
 output::Table classErrorsTable(const ClassErrors &errors);
 
-} // namespace exercise
+} // namespace teacher

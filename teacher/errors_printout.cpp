@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace exercise {
+namespace teacher {
 
 namespace {
 
@@ -84,4 +84,4 @@ void printChildErrors(output::Printer &printer, const QString &pupil, const Chil
     });
 }
 
-} // namespace exercise
+} // namespace teacher

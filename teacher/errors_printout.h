@@ -7,7 +7,7 @@
 #include "output/printer.h"
 #include "teacher/error_summary.h"
 
-namespace exercise {
+namespace teacher {
 
 // Nothing when the class has no error counted by kind.
 void printClassErrors(output::Printer &printer, const ClassErrors &errors);
@@ -18,4 +18,4 @@ void printChildErrors(output::Printer &printer, const QString &pupil, const Chil
 // "Gli errori di Anna negli ultimi 20 esercizi": the window's title of them too.
 QString childErrorsTitle(const QString &pupil, const ChildErrors &errors);
 
-} // namespace exercise
+} // namespace teacher

@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace exercise {
+namespace teacher {
 
 namespace {
 
@@ -187,4 +187,4 @@ void FittedTable::fitColumns()
     }
 }
 
-} // namespace exercise
+} // namespace teacher

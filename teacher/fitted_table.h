@@ -15,7 +15,7 @@
 
 #include <optional>
 
-namespace exercise {
+namespace teacher {
 
 class FittedTable : public QTableWidget {
     Q_OBJECT
@@ -49,4 +49,4 @@ private:
     int fittedWidth = -1; // the viewport width the columns were shared for
 };
 
-} // namespace exercise
+} // namespace teacher

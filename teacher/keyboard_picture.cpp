@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace exercise {
+namespace teacher {
 
 namespace {
 
@@ -191,4 +191,4 @@ void KeyboardPicture::paintEvent(QPaintEvent *)
     drawKeyboard(painter, drawingArea(), shown, font());
 }
 
-} // namespace exercise
+} // namespace teacher

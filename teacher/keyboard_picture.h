@@ -22,7 +22,7 @@
 class QFontMetricsF;
 class QPainter;
 
-namespace exercise {
+namespace teacher {
 
 inline const QColor keyNeverMet{255, 255, 255};
 inline const QColor keyNeverWrong{224, 240, 224};
@@ -71,4 +71,4 @@ private:
     QList<LetterErrors> shown;
 };
 
-} // namespace exercise
+} // namespace teacher

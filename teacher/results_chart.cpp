@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace exercise {
+namespace teacher {
 
 namespace {
 
@@ -150,4 +150,4 @@ void ResultsChart::paintEvent(QPaintEvent *)
                      font());
 }
 
-} // namespace exercise
+} // namespace teacher

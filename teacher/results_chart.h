@@ -21,7 +21,7 @@
 class QFontMetricsF;
 class QPainter;
 
-namespace exercise {
+namespace teacher {
 
 inline const QColor speedColour{0, 0, 192};
 inline const QColor errorColour{192, 0, 0};
@@ -57,4 +57,4 @@ private:
     QList<classroom::ExerciseResult> finished;
 };
 
-} // namespace exercise
+} // namespace teacher

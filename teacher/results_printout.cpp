@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace exercise {
+namespace teacher {
 
 namespace {
 
@@ -55,4 +55,4 @@ void printResults(output::Printer &printer, const ResultsPrintout &printout)
     printer.EndDoc();
 }
 
-} // namespace exercise
+} // namespace teacher

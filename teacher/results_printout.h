@@ -9,7 +9,7 @@
 #include "output/printer.h"
 #include "teacher/error_summary.h"
 
-namespace exercise {
+namespace teacher {
 
 struct ResultsPrintout {
     QList<classroom::PupilSummary> summaries;
@@ -24,4 +24,4 @@ QString resultsPrintoutName();
 
 void printResults(output::Printer &printer, const ResultsPrintout &printout);
 
-} // namespace exercise
+} // namespace teacher

@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace exercise {
+namespace teacher {
 
 namespace {
 
@@ -55,4 +55,4 @@ Table pupilTable(const QList<classroom::ExerciseResult> &rows)
     return table;
 }
 
-} // namespace exercise
+} // namespace teacher

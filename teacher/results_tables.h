@@ -11,11 +11,11 @@
 
 #include <QList>
 
-namespace exercise {
+namespace teacher {
 
 using output::Table;
 
 Table classTable(const QList<classroom::PupilSummary> &summaries);
 Table pupilTable(const QList<classroom::ExerciseResult> &rows);
 
-} // namespace exercise
+} // namespace teacher

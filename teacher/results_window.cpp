@@ -34,7 +34,7 @@ using toolkit::Kind;
 using toolkit::Look;
 using toolkit::Weight;
 
-namespace exercise {
+namespace teacher {
 
 namespace {
 
@@ -344,4 +344,4 @@ void ResultsWindow::esco_Click()
     toolkit::unload(this);
 }
 
-} // namespace exercise
+} // namespace teacher

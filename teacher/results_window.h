@@ -51,7 +51,7 @@ class Button;
 class Label;
 } // namespace toolkit
 
-namespace exercise {
+namespace teacher {
 
 class FittedTable;
 class ErrorBars;
@@ -126,4 +126,4 @@ private:
     toolkit::Button *esco = nullptr;
 };
 
-} // namespace exercise
+} // namespace teacher

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace exercise {
+namespace teacher {
 
 void ResultsWindow::cmdCodice_Click()
 {
@@ -46,4 +46,4 @@ void ResultsWindow::cmdCodice_Click()
                          u"della classe lo chiede prima di aprire i risultati."_s);
 }
 
-} // namespace exercise
+} // namespace teacher

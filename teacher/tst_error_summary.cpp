@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 using classroom::ExerciseResult;
-using exercise::NamedCounts;
+using teacher::NamedCounts;
 
 namespace {
 
@@ -45,9 +45,9 @@ ExerciseResult teachersStory(const QString &pupil, const QString &kinds, const Q
     return result;
 }
 
-const exercise::LetterErrors *letter(const exercise::ChildErrors &errors, const QString &which)
+const teacher::LetterErrors *letter(const teacher::ChildErrors &errors, const QString &which)
 {
-    for (const exercise::LetterErrors &letter : errors.letters)
+    for (const teacher::LetterErrors &letter : errors.letters)
         if (letter.letter == which)
             return &letter;
     return nullptr;
@@ -92,7 +92,7 @@ void TestErrorSummary::copiedTextFound()
 {
     QFETCH(ExerciseResult, row);
     QFETCH(QString, copied);
-    const std::optional<QString> found = exercise::copiedText(row);
+    const std::optional<QString> found = teacher::copiedText(row);
     QCOMPARE(found.has_value(), !copied.isNull());
     if (found)
         QVERIFY2(found->startsWith(copied) && (row.typedCharacters == 255 || *found == copied),
@@ -101,11 +101,11 @@ void TestErrorSummary::copiedTextFound()
 
 void TestErrorSummary::childErrors()
 {
-    const exercise::ChildErrors errors
-        = exercise::childErrors({row(u"Anna"_s, u"accento 3, lettera simile 2, spazio 1"_s,
-                                     u"ò→o 3, d→b 2, spazio→niente 1"_s),
-                                 row(u"Anna"_s, u"accento 1"_s, u"ò→o 1"_s),
-                                 teachersStory(u"Anna"_s, u"maiuscola 2"_s, u"A→a 2"_s)});
+    const teacher::ChildErrors errors
+        = teacher::childErrors({row(u"Anna"_s, u"accento 3, lettera simile 2, spazio 1"_s,
+                                    u"ò→o 3, d→b 2, spazio→niente 1"_s),
+                                row(u"Anna"_s, u"accento 1"_s, u"ò→o 1"_s),
+                                teachersStory(u"Anna"_s, u"maiuscola 2"_s, u"A→a 2"_s)});
     QCOMPARE(errors.exercises, 3);
     QCOMPARE(errors.lettersKnown, 2);
     QCOMPARE(errors.total, 9);
@@ -114,7 +114,7 @@ void TestErrorSummary::childErrors()
         (NamedCounts{
             {u"accento"_s, 4}, {u"lettera simile"_s, 2}, {u"maiuscola"_s, 2}, {u"spazio"_s, 1}}));
     // Met: twice the story's count, and each wrong try.
-    const exercise::LetterErrors *o = letter(errors, u"ò"_s);
+    const teacher::LetterErrors *o = letter(errors, u"ò"_s);
     QVERIFY(o);
     QCOMPARE(o->met, 2 * 4 + 4);
     QCOMPARE(o->wrong, 4);
@@ -124,7 +124,7 @@ void TestErrorSummary::childErrors()
     // The teacher's story gives no letter: its text is not known.
     QCOMPARE(letter(errors, u"A"_s)->wrong, 0);
 
-    const output::Table table = exercise::wrongLettersTable(errors);
+    const output::Table table = teacher::wrongLettersTable(errors);
     QCOMPARE(table.header, (QStringList{u"Lettera"_s, u"Sbagliata"_s, u"Scritto al suo posto"_s}));
     QCOMPARE(table.rows,
              (QList<QStringList>{
@@ -132,7 +132,7 @@ void TestErrorSummary::childErrors()
                  {u"d"_s, u"2 volte su 18"_s, u"b 2 volte"_s},
                  {u"spazio"_s, u"1 volta su 93"_s, u"niente 1 volta"_s},
              }));
-    QCOMPARE(exercise::lettersNote(errors),
+    QCOMPARE(teacher::lettersNote(errors),
              u"Lettere e tastiera contano 2 esercizi su 3: gli altri sono su storie di cui il "
              u"programma non ha il testo."_s);
 }
@@ -144,25 +144,25 @@ void TestErrorSummary::lastExercisesOnly()
     QList<ExerciseResult> rows;
     for (int old = 0; old < 5; ++old)
         rows << row(u"Anna"_s, u"tasto vicino 7"_s, u"s→a 7"_s);
-    for (int recent = 0; recent < exercise::errorExercises; ++recent)
+    for (int recent = 0; recent < teacher::errorExercises; ++recent)
         rows << row(u"Anna"_s, {}, {}, 20); // "- Ohi! tu m'hai fatt"
     rows.last().errorKinds = u"spazio 3"_s;
     rows.last().wrongLetters = u"spazio→niente 3"_s;
-    const exercise::ChildErrors errors = exercise::childErrors(rows);
-    QCOMPARE(errors.exercises, exercise::errorExercises);
+    const teacher::ChildErrors errors = teacher::childErrors(rows);
+    QCOMPARE(errors.exercises, teacher::errorExercises);
     QCOMPARE(errors.kinds, (NamedCounts{{u"spazio"_s, 3}}));
     QVERIFY(!letter(errors, u"s"_s));
-    QCOMPARE(letter(errors, u"t"_s)->met, 3 * exercise::errorExercises);
+    QCOMPARE(letter(errors, u"t"_s)->met, 3 * teacher::errorExercises);
     // Four spaces in the twenty characters.
-    QCOMPARE(letter(errors, u" "_s)->met, 4 * exercise::errorExercises + 3);
-    QCOMPARE(exercise::wrongLettersTable(errors).rows,
+    QCOMPARE(letter(errors, u" "_s)->met, 4 * teacher::errorExercises + 3);
+    QCOMPARE(teacher::wrongLettersTable(errors).rows,
              (QList<QStringList>{{u"spazio"_s, u"3 volte su 83"_s, u"niente 3 volte"_s}}));
 
-    const exercise::ChildErrors few = exercise::childErrors(
+    const teacher::ChildErrors few = teacher::childErrors(
         {row(u"Anna"_s, u"accento 3"_s, u"ò→o 3"_s, 40)}); // "…gridò una": one ò
     QCOMPARE(letter(few, u"ò"_s)->met, 4);
-    QVERIFY(exercise::wrongLettersTable(few).rows.isEmpty());
-    QCOMPARE(exercise::lettersNote(few),
+    QVERIFY(teacher::wrongLettersTable(few).rows.isEmpty());
+    QCOMPARE(teacher::lettersNote(few),
              u"Nessuna lettera sbagliata tra quelle scritte almeno 10 volte."_s);
 }
 
@@ -179,7 +179,7 @@ void TestErrorSummary::classErrors()
     };
     // Gino's old mistakes are behind his latest exercises.
     QList<ExerciseResult> gino(5, row(u"Gino"_s, u"punteggiatura 1"_s, {}));
-    for (int recent = 0; recent < exercise::errorExercises; ++recent)
+    for (int recent = 0; recent < teacher::errorExercises; ++recent)
         gino << row(u"Gino"_s, {}, {});
     all << gino;
     for (int index = 0; index < all.size(); ++index) {
@@ -188,10 +188,10 @@ void TestErrorSummary::classErrors()
         rows.add(one, 0);
     }
     rows.finish();
-    const exercise::ClassErrors errors = exercise::classErrors(rows);
+    const teacher::ClassErrors errors = teacher::classErrors(rows);
     QCOMPARE(errors.total, 17);
     QCOMPARE(
-        exercise::classErrorsTable(errors).rows,
+        teacher::classErrorsTable(errors).rows,
         (QList<QStringList>{
             {u"accento"_s, u"10 volte su 17"_s, u"Dario 4 volte, Anna 3 volte, Ezio 2 volte"_s},
             {u"tasto vicino"_s, u"5 volte su 17"_s, u"Bea 5 volte"_s},
@@ -201,9 +201,9 @@ void TestErrorSummary::classErrors()
 
 void TestErrorSummary::timesInWords()
 {
-    QCOMPARE(exercise::timesText(1, 20), u"1 volta su 20"_s);
-    QCOMPARE(exercise::timesText(3, 20), u"3 volte su 20"_s);
-    QCOMPARE(exercise::timesText(0, 1), u"0 volte su 1"_s);
+    QCOMPARE(teacher::timesText(1, 20), u"1 volta su 20"_s);
+    QCOMPARE(teacher::timesText(3, 20), u"3 volte su 20"_s);
+    QCOMPARE(teacher::timesText(0, 1), u"0 volte su 1"_s);
 }
 
 QTEST_MAIN(TestErrorSummary)

@@ -39,7 +39,7 @@
 using namespace Qt::StringLiterals;
 using namespace testsupport;
 using classroom::ExerciseResult;
-using exercise::ResultsWindow;
+using teacher::ResultsWindow;
 
 namespace {
 
@@ -200,16 +200,16 @@ void TestResultsWindow::classAndChild()
     QCOMPARE(pupilTable->rowCount(), 3);
     QCOMPARE(cells(pupilTable).last(),
              u"05/03/2026|09:30|PINOCCHIO|Il grillo parlante|copia|40|9|30|no"_s);
-    auto *chart = control<exercise::ResultsChart>(&window, u"graficoAlunno"_s);
+    auto *chart = control<teacher::ResultsChart>(&window, u"graficoAlunno"_s);
     QCOMPARE(chart->exercises().size(), 2);
 
     // The chart's points where its figures say, in their colours: the second
     // exercise faster (higher) and with fewer errors (lower).
     const QImage image = chart->grab().toImage();
     const double margin = chart->fontMetrics().lineSpacing() / 2.0;
-    const exercise::ChartLayout layout
-        = exercise::layOutChart(QRectF(chart->rect()).adjusted(margin, margin, -margin, -margin),
-                                chart->exercises(), QFontMetricsF(chart->font(), chart));
+    const teacher::ChartLayout layout
+        = teacher::layOutChart(QRectF(chart->rect()).adjusted(margin, margin, -margin, -margin),
+                               chart->exercises(), QFontMetricsF(chart->font(), chart));
     QCOMPARE(layout.speeds.size(), 2);
     QCOMPARE(layout.speedTop, 200.0);
     QCOMPARE(layout.errorTop, 2.0);
@@ -219,8 +219,8 @@ void TestResultsWindow::classAndChild()
     const double ratio = image.devicePixelRatio();
     auto colourAt = [&](QPointF point) { return image.pixelColor((point * ratio).toPoint()); };
     for (qsizetype point = 0; point < 2; ++point) {
-        QCOMPARE(colourAt(layout.speeds[point]).name(), exercise::speedColour.name());
-        QCOMPARE(colourAt(layout.errors[point]).name(), exercise::errorColour.name());
+        QCOMPARE(colourAt(layout.speeds[point]).name(), teacher::speedColour.name());
+        QCOMPARE(colourAt(layout.errors[point]).name(), teacher::errorColour.name());
     }
 
     classTable->setFocus();
@@ -251,12 +251,12 @@ void TestResultsWindow::childAndClassErrors()
 
     QCOMPARE(caption(&window, u"lbErroriScelto"_s),
              u"Gli errori di Anna negli ultimi 3 esercizi"_s);
-    auto *bars = control<exercise::ErrorBars>(&window, u"tipiAlunno"_s);
+    auto *bars = control<teacher::ErrorBars>(&window, u"tipiAlunno"_s);
     QCOMPARE(bars->lines(),
              (QStringList{u"accento: 4 volte su 9"_s, u"lettera simile: 2 volte su 9"_s,
                           u"maiuscola: 2 volte su 9"_s, u"spazio: 1 volta su 9"_s}));
     // Each bar as long as its share, drawn in its colour.
-    const exercise::ErrorBarsDrawing drawn = exercise::layOutErrorBars(
+    const teacher::ErrorBarsDrawing drawn = teacher::layOutErrorBars(
         bars->drawingArea(), bars->kinds(), bars->total(), bars->font(), bars);
     QCOMPARE(drawn.bars.size(), 4);
     QCOMPARE(drawn.bars[0].width(), 2 * drawn.bars[1].width());
@@ -265,7 +265,7 @@ void TestResultsWindow::childAndClassErrors()
     const QImage barsImage = bars->grab().toImage();
     for (const QRectF &bar : drawn.bars)
         QCOMPARE(barsImage.pixelColor((bar.center() * barsImage.devicePixelRatio()).toPoint()),
-                 exercise::errorColour);
+                 teacher::errorColour);
 
     QCOMPARE(cells(control<QTableWidget>(&window, u"tabellaLettere"_s)),
              (QStringList{u"ò|4 volte su 12|o 4 volte"_s, u"d|2 volte su 18|b 2 volte"_s,
@@ -275,23 +275,23 @@ void TestResultsWindow::childAndClassErrors()
              u"programma non ha il testo."_s);
 
     // The keys: ò the reddest, d lighter, o met and never wrong, q never met.
-    auto *keyboard = control<exercise::KeyboardPicture>(&window, u"tastieraAlunno"_s);
-    const exercise::KeyboardDrawing board = exercise::layOutKeyboard(
+    auto *keyboard = control<teacher::KeyboardPicture>(&window, u"tastieraAlunno"_s);
+    const teacher::KeyboardDrawing board = teacher::layOutKeyboard(
         keyboard->drawingArea(), keyboard->letters(), QFontMetricsF(keyboard->font(), keyboard));
     QCOMPARE(board.legend,
              u"Più rosso, più sbagliato («ò»: 4 volte su 12). Verde: mai sbagliato; bianco: non "
              u"serviva."_s);
-    QHash<QString, exercise::DrawnKey> keys;
-    for (const exercise::DrawnKey &key : board.keys)
+    QHash<QString, teacher::DrawnKey> keys;
+    for (const teacher::DrawnKey &key : board.keys)
         keys.insert(key.label, key);
-    QCOMPARE(keys.value(u"ò"_s).fill, exercise::keyMostWrong);
+    QCOMPARE(keys.value(u"ò"_s).fill, teacher::keyMostWrong);
     QCOMPARE(keys.value(u"ò"_s).errors.met, 12);
     QCOMPARE(keys.value(u"D"_s).errors.wrong, 2);
-    QVERIFY(keys.value(u"D"_s).fill.lightness() > exercise::keyMostWrong.lightness());
-    QVERIFY(keys.value(u"D"_s).fill.lightness() < exercise::keyLeastWrong.lightness());
-    QCOMPARE(keys.value(u"O"_s).fill, exercise::keyNeverWrong);
+    QVERIFY(keys.value(u"D"_s).fill.lightness() > teacher::keyMostWrong.lightness());
+    QVERIFY(keys.value(u"D"_s).fill.lightness() < teacher::keyLeastWrong.lightness());
+    QCOMPARE(keys.value(u"O"_s).fill, teacher::keyNeverWrong);
     QCOMPARE(keys.value(u"O"_s).errors.met, 2 * 19 + 2 * 1); // o and O
-    QCOMPARE(keys.value(u"Q"_s).fill, exercise::keyNeverMet);
+    QCOMPARE(keys.value(u"Q"_s).fill, teacher::keyNeverMet);
     QCOMPARE(keys.value(u"spazio"_s).errors.wrong, 1);
     const QImage keysImage = keyboard->grab().toImage();
     for (const QString &label : {u"ò"_s, u"D"_s, u"O"_s, u"Q"_s}) {

@@ -168,7 +168,7 @@ void TestResultsWindowScreen::tablesFitAtEverySize()
         lines += classroom::resultsLine(row);
     QVERIFY(classroom::appendResultLines(folder, u"lab-01.csv"_s, lines));
 
-    exercise::ResultsWindow window;
+    teacher::ResultsWindow window;
     window.resize(client);
     QVERIFY(showActive(&window));
     QTRY_COMPARE_WITH_TIMEOUT(control<QTableWidget>(&window, u"tabellaAlunno"_s)->rowCount(), 12,

@@ -81,9 +81,9 @@ int main(int argc, char *argv[])
         readOnly.push_back(read.elapsed);
         readOnlyProcessor.push_back(read.processor);
 
-        std::unique_ptr<exercise::ResultsWindow> shown;
+        std::unique_ptr<teacher::ResultsWindow> shown;
         const Timing open = timed([&] {
-            shown = std::make_unique<exercise::ResultsWindow>();
+            shown = std::make_unique<teacher::ResultsWindow>();
             shown->showMaximized();
             const auto *classTable = shown->findChild<QTableWidget *>(u"tabellaClasse"_s);
             while (!shown->windowHandle() || !shown->windowHandle()->isExposed()
