@@ -4,10 +4,10 @@
 // the output's own thread, which checks between two chunks whether it must
 // stop.
 //
-// The stream asks for a short buffer on the server, so that a stop, which
-// throws away what the server still holds, silences the voice at once. It is
-// opened when a piece comes and closed when everything was heard, so that
-// nothing holds the sound device while the voice is silent.
+// A stop throws away what the server still holds, so the voice is silent at
+// once however much was written ahead. The stream is opened when a piece
+// comes and closed when everything was heard, so that nothing holds the
+// sound device while the voice is silent.
 
 #include "voice/sound_output.h"
 
@@ -29,8 +29,9 @@ namespace voice {
 
 namespace {
 
-// What the server holds before it plays: what a stop throws away.
-constexpr auto serverBuffer = 100ms;
+// What the server holds ahead of what it plays: enough that a thread that
+// comes late on a busy computer leaves no gap; a stop throws it away.
+constexpr auto serverBuffer = 250ms;
 // How much is written at a time: how late a stop may come at most.
 constexpr int chunksPerSecond = 50;
 // How long the destructor waits for the thread before it leaves it to end
