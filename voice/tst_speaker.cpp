@@ -34,6 +34,10 @@ const QStringList story{
     u"Un giorno incontrò una tartaruga molto saggia punto."_s,
 };
 
+// How long the voice may go on after a stop: one chunk written, and the
+// recording's own delay; far less than what the server holds ahead.
+constexpr qint64 stopLatency = 80;
+
 // The sound between its first and its last sample that is not silent.
 std::vector<qint16> heard(const std::vector<qint16> &samples)
 {
@@ -57,6 +61,15 @@ double energy(std::vector<qint16>::const_iterator from, std::vector<qint16>::con
 qint64 milliseconds(const std::vector<qint16> &samples)
 {
     return qint64(samples.size()) * 1000 / 22050;
+}
+
+// When the last sound came, from the start of the recording: the sink plays
+// in real time, silence when nothing plays.
+qint64 lastSoundAt(const std::vector<qint16> &recorded)
+{
+    const auto last = std::find_if(recorded.rbegin(), recorded.rend(),
+                                   [](qint16 sample) { return sample != 0; });
+    return qint64(recorded.rend() - last) * 1000 / 22050;
 }
 
 std::vector<qint16> synthesized(const QStringList &utterances, voice::Speed speed)
@@ -152,17 +165,22 @@ void TestSpeaker::stopSilences()
 {
     QString error;
     QVERIFY2(server->startRecording(&error), qPrintable(error));
+    QElapsedTimer recording;
+    recording.start();
     voice::Speaker speaker;
     QSignalSpy finished(&speaker, &voice::Speaker::finished);
     QSignalSpy failed(&speaker, &voice::Speaker::failed);
     speaker.say(story, voice::Speed::Normal);
     QTest::qWait(1000);
     speaker.stop();
+    const qint64 stoppedAt = recording.elapsed();
     QVERIFY(!speaker.isSpeaking());
     QTest::qWait(1000);
-    const qint64 recorded = milliseconds(heard(server->stopRecording()));
+    const qint64 lastSound = lastSoundAt(server->stopRecording());
 
-    QVERIFY2(recorded > 200 && recorded < 1500, qPrintable(u"%1 ms heard"_s.arg(recorded)));
+    QVERIFY2(
+        lastSound > 200 && lastSound < stoppedAt + stopLatency,
+        qPrintable(u"the last sound at %1 ms, stopped at %2 ms"_s.arg(lastSound).arg(stoppedAt)));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(failed.count(), 0);
 }
@@ -195,16 +213,19 @@ void TestSpeaker::destroyedWhileSpeaking()
 {
     QString error;
     QVERIFY2(server->startRecording(&error), qPrintable(error));
+    QElapsedTimer recording;
+    recording.start();
     auto speaker = std::make_unique<voice::Speaker>();
     speaker->say(story, voice::Speed::Slow);
     QTest::qWait(1000);
-    QElapsedTimer destroying;
-    destroying.start();
+    const qint64 destroyedAt = recording.elapsed();
     speaker.reset();
-    QVERIFY2(destroying.elapsed() < 2000, "destroying the speaker hung");
+    QVERIFY2(recording.elapsed() - destroyedAt < 2000, "destroying the speaker hung");
     QTest::qWait(1000);
-    const qint64 recorded = milliseconds(heard(server->stopRecording()));
-    QVERIFY2(recorded > 200 && recorded < 1500, qPrintable(u"%1 ms heard"_s.arg(recorded)));
+    const qint64 lastSound = lastSoundAt(server->stopRecording());
+    QVERIFY2(lastSound > 200 && lastSound < destroyedAt + stopLatency,
+             qPrintable(
+                 u"the last sound at %1 ms, destroyed at %2 ms"_s.arg(lastSound).arg(destroyedAt)));
 }
 
 void TestSpeaker::noSoundServer()
