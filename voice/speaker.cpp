@@ -76,7 +76,7 @@ Speaker::~Speaker()
 
 void Speaker::say(const QStringList &utterances, Speed speed)
 {
-    silence();
+    stop();
     if (utterances.isEmpty()) {
         QMetaObject::invokeMethod(this, &Speaker::finished, Qt::QueuedConnection);
         return;
@@ -111,11 +111,6 @@ void Speaker::say(const QStringList &utterances, Speed speed)
 }
 
 void Speaker::stop()
-{
-    silence();
-}
-
-void Speaker::silence()
 {
     if (!speaking)
         return;
@@ -160,7 +155,7 @@ void Speaker::fail(const QString &reason)
     if (!speaking)
         return;
     qWarning() << "voice: cannot speak:" << reason;
-    silence();
+    stop();
     emit failed(cannotSpeakMessage());
 }
 

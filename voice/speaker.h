@@ -34,8 +34,6 @@
 
 namespace voice {
 
-class SoundOutput;
-
 // How long the voice waits for the sound server beyond the length of what
 // it plays before it gives up.
 inline constexpr std::chrono::milliseconds answerWait{3000};
@@ -65,7 +63,6 @@ private:
     void started(quint64 piece);
     void drained(quint64 piece);
     void fail(const QString &reason);
-    void silence();
 
     std::shared_ptr<Link> link;
     QTimer answerTimer;
