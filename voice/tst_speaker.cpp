@@ -233,6 +233,7 @@ void TestSpeaker::noSoundServer()
     server.reset();
     const QTemporaryDir nowhere;
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(nowhere.filePath(u"native"_s)));
+    qputenv("PULSE_COOKIE", QFile::encodeName(nowhere.filePath(u"cookie"_s)));
     voice::Speaker speaker;
     QSignalSpy finished(&speaker, &voice::Speaker::finished);
     QSignalSpy failed(&speaker, &voice::Speaker::failed);
@@ -244,6 +245,7 @@ void TestSpeaker::noSoundServer()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(finished.count(), 0);
     qunsetenv("PULSE_SERVER");
+    qunsetenv("PULSE_COOKIE");
 }
 
 // A server that hangs: stopped, it takes connections and never answers.

@@ -61,6 +61,7 @@ PulseServer::~PulseServer()
         process->waitForFinished(5000);
     }
     qunsetenv("PULSE_SERVER");
+    qunsetenv("PULSE_COOKIE");
 }
 
 bool PulseServer::start(QString *error)
@@ -98,6 +99,8 @@ bool PulseServer::start(QString *error)
     while (!deadline.hasExpired()) {
         if (takesConnections(socket)) {
             qputenv("PULSE_SERVER", address.toUtf8());
+            // The server's cookie, so that no client writes one in the home.
+            qputenv("PULSE_COOKIE", QFile::encodeName(root.filePath(u".config/pulse/cookie"_s)));
             return true;
         }
         if (server.state() == QProcess::NotRunning)

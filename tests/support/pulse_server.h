@@ -3,7 +3,8 @@
 // no configuration but a null sink "voice" (16-bit mono at 22050 Hz, the
 // voice's own format, so that nothing is converted) and a socket in a
 // temporary folder, made the one that everything in the process talks to
-// (PULSE_SERVER). The machine's own sound is never touched.
+// (PULSE_SERVER, and PULSE_COOKIE for its cookie). The machine's own sound
+// and the home's settings are never touched.
 //
 // What reaches the sink is recorded from its monitor with parec. Needs the
 // pulseaudio and pulseaudio-utils packages: unavailableReason() says when
