@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every folder includes only itself and the folders below it:
 #   app                       on exercise and teacher, and all below them
-#   exercise, teacher         on output, classroom, catalogue, toolkit, text
+#   exercise                  on voice, output, classroom, catalogue, toolkit, text
+#   teacher                   on output, classroom, catalogue, toolkit, text
 #   classroom                 on catalogue, text
-#   output, catalogue         on text
+#   output, catalogue, voice  on text
 #   exercise/core, text       on nothing but Qt Core
+#   voice                     on text, and of Qt on Qt Core alone
 #   toolkit                   on nothing of the project
 # Includes are written from the project root ("toolkit/layout.h"), so the
 # path says the folder. A test (tst_*) may also include the shared test
@@ -14,19 +16,20 @@
 #         [-D "EXPECTED=file -> include|..."] -P CheckIncludeLayers.cmake
 # EXPECTED: the crossings a planted tree must show; empty for the real tree.
 cmake_minimum_required(VERSION 3.25)
-set(may_include_app app exercise teacher output classroom catalogue toolkit text)
-set(may_include_exercise exercise output classroom catalogue toolkit text)
+set(may_include_app app exercise teacher voice output classroom catalogue toolkit text)
+set(may_include_exercise exercise voice output classroom catalogue toolkit text)
 set(may_include_teacher teacher output classroom catalogue toolkit text)
 set(may_include_classroom classroom catalogue text)
 set(may_include_output output text)
 set(may_include_catalogue catalogue text)
+set(may_include_voice voice text)
 set(may_include_exercise/core exercise/core text)
 set(may_include_text text)
 set(may_include_toolkit toolkit)
-set(qt_core_only exercise/core text)
+set(qt_core_only exercise/core text voice)
 
 set(crossings)
-foreach(folder app exercise exercise/core teacher output classroom catalogue toolkit text)
+foreach(folder app exercise exercise/core teacher voice output classroom catalogue toolkit text)
     file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
         "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
     foreach(file IN LISTS files)

@@ -79,10 +79,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # Libraries come from dpkg-shlibdeps; these are loaded at run time instead:
 # the SVG plugins draw the window icon, Liberation Sans is the face the
 # windows' layout was measured with, xkb-data holds the keyboard layouts the
-# typing help builds from the system's settings, and libx11-data the compose
-# table that tells what each dead key makes.
+# typing help builds from the system's settings, libx11-data the compose
+# table that tells what each dead key makes, and espeak-ng-data the Italian
+# voice of the dictation (libespeak-ng1 and libpulse0 come from shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2, xkb-data, libx11-data")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6svg6, fonts-liberation2, xkb-data, libx11-data, espeak-ng-data")
 # Qt's own texts (context menus, standard buttons) in Italian; without them
 # they stay in English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

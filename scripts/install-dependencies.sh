@@ -29,6 +29,13 @@ packages=(
     # configured one) with libxkbcommon, found through pkg-config; xkb-data is
     # the layout data that it and the tests build keymaps from.
     libxkbcommon-dev libxkbcommon-x11-dev pkgconf xkb-data
+    # The dictation's voice: espeak-ng as a library with its Italian voice
+    # data, and PulseAudio's client library for the sound (PipeWire's pulse
+    # server answers it too).
+    libespeak-ng-dev espeak-ng-data libpulse-dev
+    # The voice's tests play through a PulseAudio server of their own with a
+    # null sink and record its monitor with parec.
+    pulseaudio pulseaudio-utils
     # openbox, and xprop from x11-utils to see it running: a window manager on
     # the X server for the tests of how windows are maximised.
     openbox x11-utils

@@ -7,14 +7,14 @@
 // shows it, Qt's Italian texts loaded; four: the main menu and then all four collection windows.
 // Prints the milliseconds from the given start until the last window is on
 // screen, and the resident memory then, in kB.
+#include "bench/support/bench_support.h"
+
 #include "app/main_menu.h"
 #include "toolkit/controls.h"
 #include "toolkit/qt_translations.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QWindow>
 
 #include <chrono>
@@ -27,15 +27,6 @@ void waitUntilShown(QWidget &window)
     while (!window.windowHandle() || !window.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents(); // the first paint
-}
-
-long residentKilobytes()
-{
-    QFile status(QString::fromUtf8("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpression vmRss(QString::fromUtf8("VmRSS:\\s+(\\d+)"));
-    return vmRss.match(QString::fromLatin1(status.readAll())).captured(1).toLong();
 }
 
 } // namespace
@@ -74,7 +65,7 @@ int main(int argc, char *argv[])
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const double elapsedMs
         = double(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - startNs) / 1e6;
-    std::printf("%.1f %ld\n", elapsedMs, residentKilobytes());
+    std::printf("%.1f %ld\n", elapsedMs, bench::residentKilobytes());
     delete menu;
     return 0;
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the benchmarks share: the median of a run's figures, and the sample
-// story that stands for a teacher's text file.
+// What the benchmarks share: the median of a run's figures, the memory the
+// process holds, and the sample story that stands for a teacher's text file.
 #pragma once
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
@@ -15,6 +17,16 @@ inline double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// The process's resident memory, in KiB; -1 where /proc cannot tell.
+inline long residentKilobytes()
+{
+    QFile status(QString::fromUtf8("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression vmRss(QString::fromUtf8("VmRSS:\\s+(\\d+)"));
+    return vmRss.match(QString::fromLatin1(status.readAll())).captured(1).toLong();
 }
 
 // As long as the model box shows whole.
