@@ -14,6 +14,7 @@
 #include "teacher/results_window.h"
 #include "toolkit/appearance.h"
 #include "toolkit/button.h"
+#include "toolkit/label.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -137,7 +138,7 @@ void MainMenu::findControls()
         lbCartellaClasse = control<QLabel>(u"lbCartellaClasse"_s);
     if (pupils.isEmpty())
         return;
-    lbAlunno = control<QLabel>(u"lbAlunno"_s);
+    lbAlunno = control<toolkit::Label>(u"lbAlunno"_s);
     cmdCambiaNome = control<Button>(u"cmdCambiaNome"_s);
     chiSei = control<QFrame>(u"chiSei"_s);
     alunno = new QButtonGroup(this);
@@ -237,7 +238,7 @@ void MainMenu::showPupilChoice()
 void MainMenu::alunno_Click(int index)
 {
     chosenPupil = pupils.at(index);
-    lbAlunno->setText(chosenPupil);
+    lbAlunno->setCaption(chosenPupil);
     lbAlunno->show();
     cmdCambiaNome->show();
     chiSei->hide();

@@ -67,7 +67,8 @@ class CollectionWindow;
 
 namespace toolkit {
 class Button;
-}
+class Label;
+} // namespace toolkit
 
 namespace app {
 
@@ -166,7 +167,7 @@ private:
     toolkit::Button *Command4 = nullptr;
     QLabel *lbCartellaClasse = nullptr; // while the class folder cannot be reached
     // With a class list only.
-    QLabel *lbAlunno = nullptr;
+    toolkit::Label *lbAlunno = nullptr;
     toolkit::Button *cmdCambiaNome = nullptr;
     toolkit::Button *cmdInsegnante = nullptr; // also while the folder cannot be reached
     QFrame *chiSei = nullptr;

@@ -170,7 +170,7 @@ toolkit::Layout mainMenuLayout(const QStringList &pupils, bool folderUnreachable
                                  [](const auto &control) { return control.name == u"esco"_s; });
         // clang-format off
         layout.controls.insert(std::next(esco), {
-            {u"lbAlunno"_s, Kind::Label, QString(), {840, 1920, 6000, 615}, L{18, Weight::Bold, std::nullopt, Qt::white}, false},
+            {u"lbAlunno"_s, Kind::Label, QString(), {840, 1920, 6000, 615}, L{.points = 18, .weight = Weight::Bold, .text = Qt::white, .shrinkToFit = true}, false},
             {u"cmdCambiaNome"_s, Kind::Button, u"Cambia nome"_s, {7680, 3600, 2295, 615}, L{13.5, Weight::Regular, QColor(255, 224, 192)}, false},
         });
         // clang-format on

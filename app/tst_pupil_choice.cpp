@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -254,6 +255,18 @@ void TestPupilChoice::longestNamesShowWhole()
         if (child % 2 == 0)
             QCOMPARE(button->font().pointSizeF(), largest);
     }
+    // The chosen name on the menu, whole too.
+    QVERIFY(click(&menu, app::pupilButtonName(0)));
+    const auto *chosen = control<QLabel>(&menu, u"lbAlunno"_s);
+    QCOMPARE(chosen->text(), names.first());
+    const QRect area = chosen->contentsRect();
+    const QRect needed = chosen->fontMetrics().boundingRect(
+        area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, chosen->text());
+    QVERIFY2(area.contains(needed),
+             qPrintable(u"the chosen name: %1×%2 px in %3×%4"_s.arg(needed.width())
+                            .arg(needed.height())
+                            .arg(area.width())
+                            .arg(area.height())));
 }
 
 // "Per l'insegnante" lies in a corner above the panels, off the children's

@@ -2,11 +2,10 @@
 
 #include "toolkit/button.h"
 
-#include <QFontMetrics>
+#include "toolkit/font_fitting.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
-
-#include <algorithm>
 
 namespace toolkit {
 
@@ -30,13 +29,8 @@ QRect Button::captionArea() const
 
 QFont Button::fontFitting(QFont font) const
 {
-    // Below this no letter can be read: a caption that needs less stays cut.
-    constexpr double smallest = 4;
-    const QRect area = captionArea();
-    while (font.pointSizeF() > smallest
-           && !area.contains(QFontMetrics(font, this).boundingRect(area, captionFlags, text())))
-        font.setPointSizeF(std::max(smallest, font.pointSizeF() * 0.95));
-    return font;
+    return toolkit::fontFitting(font, captionArea(), captionFlags, text(),
+                                const_cast<Button *>(this));
 }
 
 void Button::paintEvent(QPaintEvent *)

@@ -70,6 +70,10 @@ void placeControl(QWidget *control, const ControlDesign &row, double factor, QPo
 {
     control->setGeometry(zoomedRect(row.place, factor).translated(origin));
     QFont font = designFont(row.look.points * factor, row.look.weight);
+    if (auto *label = qobject_cast<Label *>(control); label && row.look.shrinkToFit) {
+        label->setLargestFont(font);
+        return;
+    }
     if (auto *button = qobject_cast<Button *>(control); button && row.look.shrinkToFit)
         font = button->fontFitting(font);
     control->setFont(font);

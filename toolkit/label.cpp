@@ -2,6 +2,8 @@
 
 #include "toolkit/label.h"
 
+#include "toolkit/font_fitting.h"
+
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,8 +44,9 @@ void Label::setCaption(const QString &caption)
 {
     if (caption == text())
         return;
-    if (!isVisible() || !updatesEnabled()) {
+    if (!isVisible() || !updatesEnabled() || largestFont) {
         setText(caption);
+        fitFont(); // a new font repaints it whole
         return;
     }
     // The lines as last laid out are the lines on screen, or a repaint of
@@ -67,6 +70,19 @@ void Label::setCaption(const QString &caption)
                 changed += (*lines)[index].box.adjusted(0, -overhang, 0, overhang).toAlignedRect();
     }
     update(changed);
+}
+
+void Label::setLargestFont(const QFont &largest)
+{
+    largestFont = largest;
+    fitFont();
+}
+
+void Label::fitFont()
+{
+    if (largestFont)
+        setFont(fontFitting(*largestFont, contentsRect(), int(alignment()) | Qt::TextWordWrap,
+                            text(), this));
 }
 
 void Label::layOutCaption()

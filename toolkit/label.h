@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QTextLayout>
 
+#include <optional>
+
 namespace toolkit {
 
 class Label : public QLabel {
@@ -25,6 +27,11 @@ public:
     // As setText, repainting only the part of the label that changes.
     void setCaption(const QString &caption);
 
+    // For a caption that must show whole whatever it holds (a child's
+    // name): the letters of `largest`, made smaller where need be, now and
+    // at each caption set through setCaption.
+    void setLargestFont(const QFont &largest);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -34,7 +41,10 @@ private:
     void layOutCaption();
     QRegion changedLines(const QTextLayout &before) const;
 
+    void fitFont();
+
     bool announced = false;
+    std::optional<QFont> largestFont;
     QTextLayout wrapped;
     QFont wrappedFont;
     QRect wrappedArea;

@@ -32,8 +32,8 @@ struct Look {
     std::optional<QColor> background = std::nullopt;
     std::optional<QColor> text = std::nullopt;
     bool systemBackground = false; // filled with the system's button face
-    // A button's letters made smaller, where need be, so that its caption
-    // shows whole at every zoom.
+    // A button's or a label's letters made smaller, where need be, so that
+    // its caption shows whole at every zoom.
     bool shrinkToFit = false;
 };
 
