@@ -75,13 +75,14 @@ public:
 
     bool open(int rate, QString *error)
     {
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(rate), 1};
+        const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, uint32_t(rate), 1};
         const uint32_t bytes = uint32_t(pa_usec_to_bytes(
-            std::chrono::duration_cast<std::chrono::microseconds>(serverBuffer).count(), &spec));
+            std::chrono::duration_cast<std::chrono::microseconds>(serverBuffer).count(),
+            &sampleFormat));
         const pa_buffer_attr buffer{uint32_t(-1), bytes, uint32_t(-1), uint32_t(-1), uint32_t(-1)};
         int code = 0;
-        stream = pa_simple_new(nullptr, "Lettrive", PA_STREAM_PLAYBACK, nullptr, "dettato", &spec,
-                               nullptr, &buffer, &code);
+        stream = pa_simple_new(nullptr, "Lettrive", PA_STREAM_PLAYBACK, nullptr, "dettato",
+                               &sampleFormat, nullptr, &buffer, &code);
         if (!stream) {
             *error = QString::fromUtf8(pa_strerror(code));
             return false;
