@@ -411,7 +411,10 @@ void TestResultsFile::killedRightAfterABurstLosesNoRow()
           "%lld kept",
           burst, qlonglong(delivered.size()), qlonglong(queued.size()), qlonglong(kept.size()));
     QCOMPARE(kept.size(), burst);
-    QCOMPARE(folder.results().count('\n'), delivered.size() + 1); // the header and whole rows
+    // The header and whole rows; no file at all when the program was killed
+    // before its first delivery.
+    const QByteArray results = folder.results();
+    QCOMPARE(results.count('\n'), results.isEmpty() ? 0 : delivered.size() + 1);
     QCOMPARE(readFile(queue).count('\n'), queued.size());
 
     // The next start delivers the queue, in order behind what had arrived.
