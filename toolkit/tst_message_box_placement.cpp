@@ -35,6 +35,41 @@ void open(Box box, QWidget *window)
     }
 }
 
+struct Geometries {
+    QRect box, boxInside, window, windowInside;
+    bool operator==(const Geometries &) const = default;
+};
+
+Geometries geometriesOf(const QWidget &box, const QWidget &window)
+{
+    return {box.frameGeometry(), box.geometry(), window.frameGeometry(), window.geometry()};
+}
+
+bool isFramed(const Geometries &seen)
+{
+    return seen.box.height() > seen.boxInside.height()
+        && seen.window.height() > seen.windowInside.height();
+}
+
+// True once the box and the maximised window are framed and have kept their
+// places for a quarter of a second; false after ten seconds.
+bool waitUntilSettled(const QWidget &box, const QWidget &window)
+{
+    constexpr int step = 25, still = 250, longest = 10000;
+    Geometries last;
+    int unchanged = 0;
+    for (int waited = 0; waited < longest; waited += step) {
+        QTest::qWait(step);
+        const Geometries now = geometriesOf(box, window);
+        const bool ready = window.isMaximized() && isFramed(now);
+        unchanged = ready && now == last ? unchanged + step : 0;
+        if (unchanged >= still)
+            return true;
+        last = now;
+    }
+    return false;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Box)
@@ -66,32 +101,27 @@ void TestMessageBoxPlacement::boxStandsOverTheMiddleOfItsDrawnWindow()
     QFETCH(Box, box);
     for (int opening = 1; opening <= openings; ++opening) {
         DesignedWindow window({{{u"page"_s, Kind::Label, QString(), {0, 0, 6000, 4000}}}});
-        struct Seen {
-            bool opened = false;
-            QRect box, boxInside, window, windowInside;
-        } seen;
+        bool opened = false;
+        Geometries seen;
         QTimer look;
         connect(&look, &QTimer::timeout, &window, [&] {
             QWidget *shownBox = QApplication::activeModalWidget();
             if (!shownBox || !shownBox->isVisible())
                 return;
             look.stop();
-            seen.opened = true;
-            // The window manager's frame comes a little after the box shows.
-            // Once the window manager has placed and drawn the window, and
-            // framed the box.
+            opened = true;
+            // The window manager frames the box and maximises the window a
+            // little after the box shows, later on a busy machine: look once
+            // both stand framed and nothing has moved for a while.
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QTest::qWait(300);
-            seen.box = shownBox->frameGeometry();
-            seen.boxInside = shownBox->geometry();
-            seen.window = window.frameGeometry();
-            seen.windowInside = window.geometry();
+            QVERIFY(waitUntilSettled(*shownBox, window));
+            seen = geometriesOf(*shownBox, window);
             shownBox->close();
         });
         look.start(5);
         window.showMaximized();
         open(box, &window); // at once, as a window that tells something as it opens
-        QVERIFY(seen.opened);
+        QVERIFY(opened);
         const QString shown
             = u"opening %1: box %2 (inside %3) over the window %4 (inside %5)"_s.arg(
                 QString::number(opening), QDebug::toString(seen.box),
