@@ -129,6 +129,7 @@ DictationCorrectionView::DictationCorrectionView(QWidget *parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     errori->setObjectName(u"errori"_s);
     errori->setWordWrap(true);
+    errori->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

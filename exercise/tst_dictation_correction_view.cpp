@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPageLayout>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -176,7 +177,7 @@ void TestDictationCorrectionView::wordsFlowInLines()
     const QList<PlacedWord> &placed = text.placedWords();
     QVERIFY(!placed.isEmpty());
     QCOMPARE(text.lineCount(), placed.last().line + 1);
-    QVERIFY(text.usedWidth() <= width);
+    QVERIFY2(text.usedWidth() <= width, qPrintable(u"%1 in %2"_s.arg(text.usedWidth()).arg(width)));
 
     for (const auto &[box, what] : boxesOf(text)) {
         QVERIFY2(box.left() >= 0 && box.right() <= width,
@@ -315,11 +316,14 @@ void TestDictationCorrectionView::scrollsAndNeverWidens_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("times"); // the story and the child's text, so many times over
+    // The window sets the font at its zoom, maybe after the text is shown.
+    QTest::addColumn<bool>("fontAfter");
 
-    QTest::newRow("wide") << QSize(900, 300) << 1;
-    QTest::newRow("narrow") << QSize(180, 500) << 1;
-    QTest::newRow("longer than the box") << QSize(600, 200) << 12;
-    QTest::newRow("longer and narrow") << QSize(150, 200) << 12;
+    QTest::newRow("wide") << QSize(900, 300) << 1 << false;
+    QTest::newRow("narrow") << QSize(180, 500) << 1 << false;
+    QTest::newRow("longer than the box") << QSize(600, 200) << 12 << false;
+    QTest::newRow("longer and narrow") << QSize(150, 400) << 12 << false;
+    QTest::newRow("zoomed after") << QSize(600, 200) << 12 << true;
 }
 
 // The text breaks at the box's width, and all of it can be scrolled to.
@@ -327,23 +331,47 @@ void TestDictationCorrectionView::scrollsAndNeverWidens()
 {
     QFETCH(QSize, size);
     QFETCH(int, times);
+    QFETCH(bool, fontAfter);
 
     DictationCorrectionView view;
-    view.setFont(childFont());
+    if (!fontAfter)
+        view.setFont(childFont());
     view.resize(size);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const DictationCorrection correction
         = correctDictation(repeated(story, times), repeated(written, times));
     view.showCorrection(correction);
-
     auto *scroll = view.findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    if (fontAfter) {
+        // Once the box has settled on the text in the first font.
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        view.setFont(childFont());
+    }
+
     auto *testo = view.findChild<QWidget *>(u"testo"_s);
-    QVERIFY(scroll && testo);
-    QTRY_VERIFY(testo->width() > 0);
+    auto *errori = view.findChild<QLabel *>(u"errori"_s);
+    QVERIFY(testo && errori);
+    // The counts whole under the box, however many lines they take.
+    const auto countsSize = [errori] {
+        return errori->fontMetrics()
+            .boundingRect(QRect(0, 0, errori->contentsRect().width(), 10000), Qt::TextWordWrap,
+                          errori->text())
+            .size();
+    };
+    QTRY_VERIFY2(
+        errori->contentsRect().height() >= countsSize().height(),
+        qPrintable(
+            u"%1 high for %2"_s.arg(errori->contentsRect().height()).arg(countsSize().height())));
+    // Nothing in it asks for more room than the box was given.
+    QCOMPARE(view.size(), size);
+    QVERIFY(errori->geometry().top() > scroll->geometry().bottom());
+    QVERIFY(errori->geometry().bottom() < view.height());
     QVERIFY2(testo->width() <= scroll->viewport()->width(),
              qPrintable(u"%1 in %2"_s.arg(testo->width()).arg(scroll->viewport()->width())));
 
+    QCOMPARE(testo->font().pointSize(), 16);
     MarkedText expected(correction.words, testo->font(), testo);
     expected.layOut(testo->contentsRect().width());
     QVERIFY2(testo->contentsRect().height() >= expected.height(),
@@ -351,6 +379,17 @@ void TestDictationCorrectionView::scrollsAndNeverWidens()
     const bool longer = testo->height() > scroll->viewport()->height();
     QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, longer);
     QCOMPARE(longer, times > 1);
+    // What the box paints is the text laid out at its width in its font,
+    // not as it was before a resize or a zoom.
+    const QImage shown = testo->grab().toImage();
+    QImage drawn(shown.size(), shown.format());
+    drawn.setDevicePixelRatio(shown.devicePixelRatio());
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        expected.paint(painter, testo->contentsRect().topLeft());
+    }
+    QVERIFY(shown == drawn);
 
     // The box asks for room of its own, not for the whole text.
     const QSize hint = view.sizeHint();
