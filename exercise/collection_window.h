@@ -108,6 +108,8 @@
 #pragma once
 
 #include "exercise/core/copy_check.h"
+#include "exercise/core/dictation_correction.h"
+#include "exercise/core/dictation_phrases.h"
 #include "exercise/core/letter_picker.h"
 #include "exercise/core/story_window.h"
 
@@ -117,13 +119,16 @@
 #include "toolkit/designed_window.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <span>
 
+class QCheckBox;
 class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QTimer;
 
 namespace toolkit {
@@ -135,7 +140,16 @@ struct KeyAction;
 
 namespace exercise {
 
+class DictationVoice;
 class NextCharacterMark;
+
+// How long the dictation waits: between the two readings of a phrase (and
+// after the whole story, before the first phrase), and for the child to stop
+// typing before "avanti da solo" moves on.
+struct DictationPace {
+    std::chrono::milliseconds betweenReadings{2500};
+    std::chrono::milliseconds typingStill{2000};
+};
 
 class CollectionWindow : public toolkit::DesignedWindow {
     Q_OBJECT
@@ -152,6 +166,11 @@ public:
     // child are left for the receiver to fill in.
     using ExerciseReport = std::function<void(const classroom::ExerciseResult &result)>;
     void reportExercisesTo(ExerciseReport report);
+
+    // The voice that reads the dictation; the window takes it. Without one,
+    // the first dictation makes the program's own (voice/speaker.h).
+    void useVoice(DictationVoice *voice);
+    void setDictationPace(DictationPace pace) { this->pace = pace; }
 
     // Event procedures, public so that the clock can be driven without waiting.
     void Timer1_Timer();
@@ -208,6 +227,27 @@ private:
     void cmdDueLettere_Click();
     void cmdb_Click(int index);
     void toglidueLettere();
+
+    // The dictation (collection_window_dictation.cpp)
+    enum class Dictation { None, Dictating, Corrected };
+    void createDictation();
+    void dettato_Click();
+    void startDictation();
+    void goToStep(int step);
+    void readStep(int readings);
+    QStringList stepUtterances() const;
+    void voiceFinished();
+    void voiceFailed(const QString &message);
+    void readingPauseEnded();
+    void ripeti_Click();
+    void avanti_Click();
+    void indietro_Click();
+    void hoFinito_Click();
+    void dictationTyped();
+    void typingStillFor2Seconds();
+    bool stepTypedAndStill() const;
+    void stopDictation();
+    void hideDictationControls();
 
     // Results for the class (collection_window_results.cpp)
     void exerciseBegins(const QString &exercise);
@@ -276,6 +316,31 @@ private:
     bool lastChangeWrong = false; // the copy check's verdict on the last change of the typing box
     QList<qsizetype> helpedPositions; // of the model box's characters that take help
     NextCharacterMark *nextCharacterMark = nullptr; // over the model box's next character to copy
+
+    toolkit::Button *dettato = nullptr;
+    toolkit::Button *ripeti = nullptr;
+    toolkit::Button *avanti = nullptr;
+    toolkit::Button *indietro = nullptr;
+    toolkit::Button *hoFinito = nullptr;
+    toolkit::Button *stampaDettato = nullptr;
+    QCheckBox *avantiDaSolo = nullptr;
+    QRadioButton *lento = nullptr;
+    QRadioButton *normale = nullptr;
+    QLabel *avvisoVoce = nullptr;
+    QWidget *correzioneDettato = nullptr;
+    Dictation dictation = Dictation::None;
+    QList<DictationPhrase> phrases;
+    // -1: the whole story, first; a phrase; phrases.size(): the whole story again.
+    int dictationStep = 0;
+    int readingsLeft = 0; // of the step, after the one under way
+    bool stepHeard = false; // every reading of the step is over
+    qsizetype typedAtStepStart = 0;
+    bool typingStill = false; // since "avanti da solo"'s wait ran out
+    DictationCorrection correction; // once "Ho finito"
+    DictationPace pace;
+    DictationVoice *dictationVoice = nullptr;
+    QTimer *readingPause = nullptr;
+    QTimer *typingStillTimer = nullptr;
 };
 
 } // namespace exercise
