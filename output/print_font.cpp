@@ -2,8 +2,13 @@
 
 #include "output/print_font.h"
 
+#include "output/printer.h"
+
 #include <QFontDatabase>
+#include <QImage>
 #include <QStringList>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +47,18 @@ QFont printFont(double points)
     font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPointSizeF(points);
     return font;
+}
+
+const QPaintDevice *measuringDevice()
+{
+    static const QImage image = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMetre = int(std::lround(measuringDpi / cmPerInch * 100));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return &image;
 }
 
 } // namespace output

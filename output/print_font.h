@@ -5,10 +5,17 @@
 
 #include <QFont>
 
+class QPaintDevice;
+
 namespace output {
 
 // The printer's default face: the system's sans serif, regular weight, at the
 // given size in points.
 QFont printFont(double points);
+
+// Printouts are measured at a printer's resolution, where widths grow in
+// proportion to the font size and hinting no longer changes them.
+constexpr double measuringDpi = 1200;
+const QPaintDevice *measuringDevice();
 
 } // namespace output

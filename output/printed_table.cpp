@@ -7,13 +7,11 @@
 #include "output/print_job.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -25,10 +23,6 @@ namespace {
 constexpr double lineHeight = 0.45; // cm: one line of tableTextPoints with its leading
 constexpr double rowAir = 0.1; // cm: shared above and below a row's lines
 
-// Widths are measured at a printer's resolution, where they grow in
-// proportion to the font size and hinting no longer changes them.
-constexpr double measuringDpi = 1200;
-
 QFont tableFont(bool bold)
 {
     QFont font = printFont(tableTextPoints);
@@ -38,7 +32,7 @@ QFont tableFont(bool bold)
 
 class Measure {
 public:
-    explicit Measure(bool bold) : font(tableFont(bold)), metrics(font, device()) { }
+    explicit Measure(bool bold) : font(tableFont(bold)), metrics(font, measuringDevice()) { }
 
     double width(const QString &text) const { return cm(metrics.horizontalAdvance(text)); }
     // Room between a cell's text and the next column.
@@ -49,7 +43,7 @@ public:
     {
         QStringList lines;
         for (const QString &paragraph : text.split(u'\n')) {
-            QTextLayout layout(paragraph, font, device());
+            QTextLayout layout(paragraph, font, measuringDevice());
             QTextOption option;
             option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             layout.setTextOption(option);
@@ -64,17 +58,6 @@ public:
     }
 
 private:
-    static const QPaintDevice *device()
-    {
-        static const QImage image = [] {
-            QImage image(1, 1, QImage::Format_Mono);
-            const int dotsPerMetre = int(std::lround(measuringDpi / cmPerInch * 100));
-            image.setDotsPerMeterX(dotsPerMetre);
-            image.setDotsPerMeterY(dotsPerMetre);
-            return image;
-        }();
-        return &image;
-    }
     static double cm(double px) { return px / measuringDpi * cmPerInch; }
 
     QFont font;
