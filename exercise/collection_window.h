@@ -140,6 +140,7 @@ struct KeyAction;
 
 namespace exercise {
 
+class DictationCorrectionView;
 class DictationVoice;
 class NextCharacterMark;
 
@@ -171,6 +172,9 @@ public:
     // the first dictation makes the program's own (voice/speaker.h).
     void useVoice(DictationVoice *voice);
     void setDictationPace(DictationPace pace) { this->pace = pace; }
+    // The child working at the window, whose name the dictation's printout
+    // carries; none without a class.
+    void setPupil(const QString &name) { pupil = name; }
 
     // Event procedures, public so that the clock can be driven without waiting.
     void Timer1_Timer();
@@ -243,6 +247,7 @@ private:
     void avanti_Click();
     void indietro_Click();
     void hoFinito_Click();
+    void stampaDettato_Click();
     void dictationTyped();
     void typingStillFor2Seconds();
     bool stepTypedAndStill() const;
@@ -280,6 +285,7 @@ private:
     StoryWindow &record; // kept by the main menu for the whole run; outlives this window
     PrintRoute printRoute;
     ExerciseReport report;
+    QString pupil;
     QString exerciseName; // of the exercise under way, as its row names it
     bool exerciseUnderWay = false; // begun, and not yet told
 
@@ -327,7 +333,8 @@ private:
     QRadioButton *lento = nullptr;
     QRadioButton *normale = nullptr;
     QLabel *avvisoVoce = nullptr;
-    QWidget *correzioneDettato = nullptr;
+    QWidget *correzioneDettato = nullptr; // holds correzione, in the model's place
+    DictationCorrectionView *correzione = nullptr;
     Dictation dictation = Dictation::None;
     QList<DictationPhrase> phrases;
     // -1: the whole story, first; a phrase; phrases.size(): the whole story again.

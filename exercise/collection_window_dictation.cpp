@@ -10,6 +10,8 @@
 #include "exercise/collection_window.h"
 
 #include "exercise/core/typing_help.h"
+#include "exercise/dictation_correction_view.h"
+#include "exercise/dictation_printout.h"
 #include "exercise/dictation_voice.h"
 #include "exercise/keymap/keyboard_in_use.h"
 #include "exercise/next_character_mark.h"
@@ -18,11 +20,13 @@
 #include "toolkit/text_box.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +51,10 @@ void CollectionWindow::createDictation()
     normale = control<QRadioButton>(u"normale"_s);
     avvisoVoce = control<QLabel>(u"avvisoVoce"_s);
     correzioneDettato = control<QWidget>(u"correzioneDettato"_s);
+    correzione = new DictationCorrectionView(correzioneDettato);
+    auto *fill = new QVBoxLayout(correzioneDettato);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(correzione);
     // A child who writes as the voice speaks needs it slow.
     lento->setChecked(true);
     // Keys the typing box has no use for, so they work while the child writes.
@@ -64,6 +72,7 @@ void CollectionWindow::createDictation()
     connect(avanti, &QPushButton::clicked, this, &CollectionWindow::avanti_Click);
     connect(indietro, &QPushButton::clicked, this, &CollectionWindow::indietro_Click);
     connect(hoFinito, &QPushButton::clicked, this, &CollectionWindow::hoFinito_Click);
+    connect(stampaDettato, &QPushButton::clicked, this, &CollectionWindow::stampaDettato_Click);
     connect(readingPause, &QTimer::timeout, this, &CollectionWindow::readingPauseEnded);
     connect(typingStillTimer, &QTimer::timeout, this, &CollectionWindow::typingStillFor2Seconds);
 }
@@ -244,8 +253,22 @@ void CollectionWindow::hoFinito_Click()
     txtTesto->hide();
     keyHint->hide();
     correction = correctDictation(record.modelText, storia2->text());
-    storia2->setFocus();
+    correzione->showCorrection(correction);
+    correzioneDettato->show();
+    stampaDettato->show();
+    stampaDettato->setFocus();
     exerciseEnds(true);
+}
+
+void CollectionWindow::stampaDettato_Click()
+{
+    const catalogue::Story &story = collection.story(record.storyNumber);
+    const DictationSheet sheet{
+        pupil, story.title.isEmpty() ? story.buttonCaption.simplified() : story.title,
+        QDate::currentDate(), correction};
+    produceDocument(u"Dettato - %1"_s.arg(sheet.storyTitle),
+                    [&sheet](output::Printer &printer) { printDictation(printer, sheet); });
+    stampaDettato->setFocus();
 }
 
 void CollectionWindow::stopDictation()

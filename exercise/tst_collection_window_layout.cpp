@@ -185,7 +185,7 @@ void TestCollectionWindowLayout::dictationControlsStandClear_data()
         sizes += testsupport::zoomedWindowSizes();
         for (QSize client : sizes)
             for (const QString &state :
-                 {u"exercise"_s, u"finished"_s, u"dictation"_s})
+                 {u"exercise"_s, u"finished"_s, u"dictation"_s, u"corrected"_s})
                 QTest::addRow("%s %dx%d %s", qPrintable(name), client.width(), client.height(),
                               qPrintable(state))
                     << name << client << state;

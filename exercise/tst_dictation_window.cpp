@@ -13,6 +13,7 @@
 #include "exercise/keymap/xkb_keyboard.h"
 #endif
 #include "tests/support/message_recorder.h"
+#include "tests/support/pdf_reader.h"
 #include "tests/support/print_recorder.h"
 #include "tests/support/recording_voice.h"
 #include "tests/support/window_driver.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,6 +114,7 @@ private slots:
     void avantiDaSolo();
     void voiceFailure();
     void hoFinito();
+    void stampaPrintsTheCorrection();
     void leavingWhileTheVoiceSpeaks_data();
     void leavingWhileTheVoiceSpeaks();
 };
@@ -416,6 +419,12 @@ void TestDictationWindow::hoFinito()
                                 u"avantiDaSolo"_s, u"hoFinito"_s, u"txtTesto"_s})
         QVERIFY2(!harness.visible(name), qPrintable(name));
     QVERIFY(harness.visible(u"cambio"_s));
+    QVERIFY(harness.visible(u"stampaDettato"_s));
+    QCOMPARE(QApplication::focusWidget(), harness.control(u"stampaDettato"_s));
+    QVERIFY(harness.visible(u"correzione"_s));
+    QCOMPARE(harness.control(u"correzioneDettato"_s)->geometry(),
+             harness.control(u"txtTesto"_s)->geometry());
+    QVERIFY(harness.caption(u"errori"_s).startsWith(u"2 errori"_s));
     QTest::qWait(10 * readingPause.count());
     QCOMPARE(harness.voice->readings.size(), 2); // nothing more is read
 
@@ -437,6 +446,29 @@ void TestDictationWindow::hoFinito()
     QVERIFY(harness.visible(u"Command1"_s));
     QVERIFY(!harness.visible(u"stampaDettato"_s));
     QCOMPARE(harness.rows.size(), 1);
+}
+
+// "Stampa" puts the marked dictation on paper with the child's name, the
+// story's title and the day.
+void TestDictationWindow::stampaPrintsTheCorrection()
+{
+    Harness harness;
+    harness.printer.writePdfs();
+    harness.window->setPupil(u"Giulia"_s);
+    harness.click(u"dettato"_s);
+    harness.type(u"storia2"_s, QString(harness.story()).replace(u"nebbia"_s, u"nebia"_s));
+    harness.click(u"hoFinito"_s);
+    QVERIFY(harness.click(u"stampaDettato"_s));
+    QCOMPARE(harness.messages.messages, QStringList());
+    QCOMPARE(harness.printer.pdfs.size(), 1);
+    QCOMPARE(harness.printer.documentNames, QStringList{u"Dettato - Sandokan"_s});
+    const QString printed = testsupport::pdfLayoutText(harness.printer.pdfs[0]);
+    QVERIFY2(!printed.isEmpty(), qPrintable(testsupport::lastPdfError()));
+    for (const QString &expected :
+         {u"Giulia"_s, u"Sandokan"_s, QDate::currentDate().toString(u"dd/MM/yyyy"_s), u"nebia"_s,
+          u"nebbia"_s, u"1 errore"_s})
+        QVERIFY2(printed.contains(expected), qPrintable(expected + u" in "_s + printed));
+    QVERIFY(harness.visible(u"stampaDettato"_s)); // another copy, if wanted
 }
 
 void TestDictationWindow::leavingWhileTheVoiceSpeaks_data()
