@@ -21,6 +21,11 @@
 //                          in capitals
 //   CmdFile, cmdFileStampa, salva, paroleFile  the story text file
 //   Timer1_Timer           the clock `ora`, once a second
+//   dettato_Click          the dictation: the voice reads the story and the
+//                          child writes it without a model
+//   ripeti, avanti, indietro  the step read again / the next / the one before
+//   hoFinito_Click         the dictation's end: the box locks, the correction
+//                          shows
 //
 // Glossary of the window's controls (Italian names, as the design has them):
 //   Command1, c1parla ... c9bambino  the ten story buttons, story 1 first
@@ -46,7 +51,18 @@
 //   stampare / stampmaius  prints the whole collection, as written / in
 //                          capitals
 //   keyHint                how to type the next character that takes more
-//                          than one key
+//                          than one key; in a dictation, every such character
+//                          of the story, the same from start to end
+//   dettato                "Dettato": the story dictated instead of copied
+//   ripeti, avanti, indietro  "Ripeti (F5)", "Avanti (F6)", "Indietro (F4)"
+//   lento / normale        the voice's speed
+//   avantiDaSolo           "avanti da solo": the next phrase once the child has
+//                          typed about this one and stopped for two seconds
+//   hoFinito               "Ho finito"
+//   avvisoVoce             the one line shown when the voice cannot speak
+//   correzioneDettato      holds the correction (`correzione`) in the model's
+//                          place
+//   stampaDettato          "Stampa": prints the correction
 //
 // Whatever would throw away a story's unfinished typing ("Ricomincio",
 // "Copio un altro pezzo", the masking buttons, closing the window) first asks
@@ -89,7 +105,32 @@
 //   TxtNomeFile                    hidden        -              shown,       hidden,
 //                                                               fileName     fileName
 //   cmdFileStampa                  hidden        -              -            hidden
+//   dettato                        hidden        shown          -            hidden
 //   keyHint                        while the model has a character that takes more keys
+//
+// The dictation, from "Dettato" in the exercise or finished state (after the
+// question, when unfinished copying would be lost), until "Ricomincio" or
+// "Esco":
+//
+//   control                        dictating                    corrected ("Ho finito")
+//   vocalino, senzavocali,
+//   cmdDueLettere, dettato,
+//   ricopio, lunghezzaTesto,
+//   and the finished state's
+//   labels and buttons             hidden                       hidden
+//   cambio, esco, ora              shown, clock at 0            shown
+//   txtTesto                       "Ascolta e scrivi nella      hidden
+//                                  casella gialla"
+//   storia2                        emptied, unlocked, focused   locked
+//   ripeti, avanti, indietro,
+//   lento, normale, avantiDaSolo,
+//   hoFinito                       shown                        hidden
+//   avvisoVoce                     while the voice cannot speak hidden
+//   correzioneDettato,
+//   stampaDettato                  hidden                       shown
+//
+// While dictating nothing is checked: storia2's changes count nothing and
+// show no label, and the model box has no next-character mark.
 //
 // Within a state: every change of storia2 hides giustolab and erroreParolalab
 // and shows one of them again as it matches or not; erroricopia gives way to
