@@ -106,9 +106,10 @@ void CollectionWindow::startDictation()
     record.errorTally = {};
     record.seconds = 0;
     record.minutes = 0;
-    const QString &story = collection.story(record.storyNumber).copyText;
+    const catalogue::Story &chosen = collection.story(record.storyNumber);
+    const QString &story = chosen.copyText;
     record.modelText = story;
-    phrases = dictationPhrases(story);
+    phrases = dictationPhrases(chosen.dictationText.isEmpty() ? story : chosen.dictationText);
     correction = {};
     dictation = Dictation::Dictating;
     dictationStep = wholeStoryFirst;

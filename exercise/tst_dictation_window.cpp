@@ -42,8 +42,11 @@ constexpr auto typingStill = 200ms;
 
 class Harness : public testsupport::WindowDriver {
 public:
-    explicit Harness(int storyNumber = 1, const QString &windowName = u"brumandi"_s)
-        : collection(catalogue::collection(windowName))
+    explicit Harness(int storyNumber = 1)
+        : Harness(catalogue::collection(u"brumandi"_s), storyNumber)
+    {
+    }
+    Harness(const catalogue::StoryCollection &collection, int storyNumber) : collection(collection)
     {
         window = std::make_unique<CollectionWindow>(collection, record, printer.route());
         voice = new RecordingVoice;
@@ -105,6 +108,7 @@ private slots:
     void dettatoStartsTheDictation_data();
     void dettatoStartsTheDictation();
     void readingSteps();
+    void paragraphsEndWithPuntoEACapo();
     void keysWhileTyping_data();
     void keysWhileTyping();
     void speed();
@@ -227,6 +231,25 @@ void TestDictationWindow::readingSteps()
     harness.voice->hear();
     QVERIFY(harness.click(u"indietro"_s));
     QCOMPARE(harness.lastReading(), harness.phrase(int(phrases) - 1));
+}
+
+// A story with its paragraphs (a teacher's, read from a file) is read with
+// "punto e a capo" where a paragraph ends, and corrected against its words.
+void TestDictationWindow::paragraphsEndWithPuntoEACapo()
+{
+    catalogue::StoryCollection collection = catalogue::collection(u"brumandi"_s);
+    catalogue::Story &story = collection.stories[0];
+    story.copyText = u"Il sole tramonta. La luna sorge piano."_s;
+    story.dictationText = u"Il sole tramonta.\nLa luna sorge piano."_s;
+    Harness harness(collection, 1);
+    harness.click(u"dettato"_s);
+    QCOMPARE(harness.lastReading(),
+             u"Ascolta tutta la storia. Il sole tramonta punto e a capo. "
+             u"La luna sorge piano punto."_s);
+    harness.type(u"storia2"_s, story.copyText);
+    harness.click(u"hoFinito"_s);
+    QCOMPARE(harness.rows.size(), 1);
+    QCOMPARE(harness.rows[0].errors, 0);
 }
 
 void TestDictationWindow::keysWhileTyping_data()
