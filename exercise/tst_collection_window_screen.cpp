@@ -310,7 +310,7 @@ void TestCollectionWindowScreen::namesAndRoles()
             continue; // the parts Qt builds inside its own controls
         QVERIFY2(accessibleRole(control) == expected, qPrintable(name));
         const bool blankAtLoad = name == u"ora" || name == u"lunghezzaTesto" || name == u"keyHint"
-            || name == u"avvisoVoce";
+            || name == u"avvisoVoce" || name == u"errori"; // errori: the correction's count
         if (!blankAtLoad)
             QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(name));
     }
