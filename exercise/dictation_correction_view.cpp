@@ -48,8 +48,6 @@ public:
         update();
     }
 
-    bool hasHeightForWidth() const override { return true; }
-
     int heightForWidth(int width) const override { return heightOf(laidOut(width)); }
 
     QSize sizeHint() const override
