@@ -373,7 +373,7 @@ private:
     QCheckBox *avantiDaSolo = nullptr;
     QRadioButton *lento = nullptr;
     QRadioButton *normale = nullptr;
-    QLabel *avvisoVoce = nullptr;
+    toolkit::Label *avvisoVoce = nullptr; // its letters made smaller until the line fits
     QWidget *correzioneDettato = nullptr; // holds correzione, in the model's place
     DictationCorrectionView *correzione = nullptr;
     Dictation dictation = Dictation::None;

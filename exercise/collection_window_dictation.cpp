@@ -49,7 +49,7 @@ void CollectionWindow::createDictation()
     avantiDaSolo = control<QCheckBox>(u"avantiDaSolo"_s);
     lento = control<QRadioButton>(u"lento"_s);
     normale = control<QRadioButton>(u"normale"_s);
-    avvisoVoce = control<QLabel>(u"avvisoVoce"_s);
+    avvisoVoce = control<toolkit::Label>(u"avvisoVoce"_s);
     correzioneDettato = control<QWidget>(u"correzioneDettato"_s);
     correzione = new DictationCorrectionView(correzioneDettato);
     auto *fill = new QVBoxLayout(correzioneDettato);
@@ -185,7 +185,7 @@ void CollectionWindow::voiceFailed(const QString &message)
     if (dictation != Dictation::Dictating)
         return;
     readingPause->stop();
-    avvisoVoce->setText(message);
+    avvisoVoce->setCaption(message);
     avvisoVoce->show();
     stepHeard = true;
 }

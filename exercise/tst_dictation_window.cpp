@@ -400,6 +400,14 @@ void TestDictationWindow::voiceFailure()
     harness.voice->fail();
     QVERIFY(harness.visible(u"avvisoVoce"_s));
     QCOMPARE(harness.caption(u"avvisoVoce"_s), voice::cannotSpeakMessage());
+    // Whole, in the room of one line.
+    const auto *line = harness.control<QLabel>(u"avvisoVoce"_s);
+    const QRect needed = QFontMetrics(line->font())
+                             .boundingRect(line->contentsRect(), Qt::TextWordWrap, line->text());
+    QVERIFY2(
+        needed.height() <= line->contentsRect().height(),
+        qPrintable(
+            u"%1 pixels of text in %2"_s.arg(needed.height()).arg(line->contentsRect().height())));
     QTest::qWait(10 * readingPause.count());
     QCOMPARE(harness.voice->readings.size(), 1); // nothing moves by itself
     harness.type(u"storia2"_s, u"- Sandokan"_s);
