@@ -261,7 +261,10 @@ void MainMenu::cmdInsegnante_Click()
 
 void MainMenu::showPupilInTitle(const Collection &collection) const
 {
-    if (QWidget *window = collection.slot.loadedWindow(); window && !chosenPupil.isEmpty())
+    QWidget *window = collection.slot.loadedWindow();
+    if (auto *exerciseWindow = qobject_cast<exercise::CollectionWindow *>(window))
+        exerciseWindow->setPupil(chosenPupil);
+    if (window && !chosenPupil.isEmpty())
         window->setWindowTitle(collection.caption + u" - "_s + chosenPupil);
 }
 

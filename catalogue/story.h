@@ -49,6 +49,9 @@ struct Story {
     // the file it was read from. Empty for the built-in stories.
     QString title = {};
     QString sourceFile = {};
+    // The story as it is dictated: its lines and paragraphs, one to a line
+    // ("\n"). Empty: the copy text, one paragraph.
+    QString dictationText = {};
 };
 
 struct MenuButton {

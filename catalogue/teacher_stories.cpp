@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -121,12 +122,20 @@ std::variant<TitledText, LeftOutFile> readCopyText(const QFileInfo &entry)
         file.unusable = outside;
         return file;
     }
-    return TitledText{std::move(titled.title), copyText};
+    // Its lines kept for the dictation, which ends a paragraph with "punto e
+    // a capo"; the copy is one line.
+    static const QRegularExpression lineBreak(u"\\r\\n|[\\r\\n\\v\\f]"_s);
+    QStringList lines;
+    for (const QString &line : titled.body.split(lineBreak)) {
+        if (const QString words = line.simplified(); !words.isEmpty())
+            lines.append(words);
+    }
+    return TitledText{std::move(titled.title), lines.join(u'\n')};
 }
 
 Story teacherStory(qint16 number, const QString &fileName, const TitledText &text)
 {
-    const QString &copyText = text.body;
+    const QString copyText = singleLine(text.body);
     const QString lines = printLines(copyText, teacherPrintLineWidth);
     const QString title = text.title.isEmpty() ? fileName.chopped(4) : text.title;
     return Story{
@@ -140,6 +149,7 @@ Story teacherStory(qint16 number, const QString &fileName, const TitledText &tex
         copyText,
         title.normalized(QString::NormalizationForm_C).simplified(),
         fileName,
+        text.body,
     };
 }
 

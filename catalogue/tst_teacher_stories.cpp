@@ -144,6 +144,8 @@ private slots:
     void caption();
     void titleLine_data();
     void titleLine();
+    void dictationTextKeepsTheLines_data();
+    void dictationTextKeepsTheLines();
     void folderWithoutStories_data();
     void folderWithoutStories();
     void defaultFolderIsInDocuments();
@@ -647,6 +649,36 @@ void TestTeacherStories::titleLine()
     QVERIFY2(stories.leftOut.isEmpty(), qPrintable(leftOutMessage(stories)));
     QTEST(stories.collection.story(1).buttonCaption, "caption");
     QTEST(stories.collection.story(1).copyText, "copyText");
+}
+
+void TestTeacherStories::dictationTextKeepsTheLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("dictationText");
+    QTest::newRow("a paragraph a line") << utf8(u"Il sole tramonta.\r\nLa luna sorge piano.\r\n"_s)
+                                        << u"Il sole tramonta.\nLa luna sorge piano."_s;
+    QTest::newRow("empty lines and spaces")
+        << utf8(u"  Il sole  tramonta.\r\n\r\n\tLa luna sorge.  \n"_s)
+        << u"Il sole tramonta.\nLa luna sorge."_s;
+    QTest::newRow("a poem under its title")
+        << utf8(u"San Martino\r\n\r\nLa nebbia agli irti colli\r\npiovigginando sale\r\n"_s)
+        << u"La nebbia agli irti colli\npiovigginando sale"_s;
+    QTest::newRow("lone carriage returns")
+        << windows1252(u"Prima riga.\rSeconda riga."_s) << u"Prima riga.\nSeconda riga."_s;
+}
+
+// The story's lines stay for its dictation, which says where a paragraph
+// ends; the copy is one line.
+void TestTeacherStories::dictationTextKeepsTheLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, dictationText);
+    write(u"storia.txt"_s, bytes);
+    const TeacherStories stories = loadTeacherStories(fixtureFolder->path());
+    QVERIFY2(stories.leftOut.isEmpty(), qPrintable(leftOutMessage(stories)));
+    const Story &story = stories.collection.story(1);
+    QCOMPARE(story.dictationText, dictationText);
+    QCOMPARE(story.copyText, QString(dictationText).replace(u'\n', u' '));
 }
 
 void TestTeacherStories::folderWithoutStories_data()

@@ -61,6 +61,11 @@ QString twoLettersExercise(const QString &first, const QString &second)
     return u"senza le lettere %1 e %2"_s.arg(first, second);
 }
 
+QString dictationExercise()
+{
+    return u"dettato"_s;
+}
+
 bool isCopyExercise(const QString &exercise)
 {
     if (exercise == copyExercise() || exercise == noVowelsExercise()

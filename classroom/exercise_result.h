@@ -52,6 +52,8 @@ QString copyExercise(); // "copia"
 QString noVowelsExercise(); // "senza vocali"
 QString oneVowelInThreeExercise(); // "una vocale su tre"
 QString twoLettersExercise(const QString &first, const QString &second); // "senza le lettere X e Y"
+// The story heard from the voice and written without a model.
+QString dictationExercise(); // "dettato"
 // Whether the row's exercise is one of these: the child copied the story's
 // text from its start, whatever the model box hid of it.
 bool isCopyExercise(const QString &exercise);

@@ -35,6 +35,7 @@ CollectionWindow::CollectionWindow(const catalogue::StoryCollection &collection,
     Timer1->setObjectName(u"Timer1"_s);
     Timer1->setInterval(1000);
     createTypingHelp();
+    createDictation();
     createConnections();
     Form_Load();
     Timer1->start();

@@ -21,6 +21,11 @@
 //                          in capitals
 //   CmdFile, cmdFileStampa, salva, paroleFile  the story text file
 //   Timer1_Timer           the clock `ora`, once a second
+//   dettato_Click          the dictation: the voice reads the story and the
+//                          child writes it without a model
+//   ripeti, avanti, indietro  the step read again / the next / the one before
+//   hoFinito_Click         the dictation's end: the box locks, the correction
+//                          shows
 //
 // Glossary of the window's controls (Italian names, as the design has them):
 //   Command1, c1parla ... c9bambino  the ten story buttons, story 1 first
@@ -46,7 +51,18 @@
 //   stampare / stampmaius  prints the whole collection, as written / in
 //                          capitals
 //   keyHint                how to type the next character that takes more
-//                          than one key
+//                          than one key; in a dictation, every such character
+//                          of the story, the same from start to end
+//   dettato                "Dettato": the story dictated instead of copied
+//   ripeti, avanti, indietro  "Ripeti (F5)", "Avanti (F6)", "Indietro (F4)"
+//   lento / normale        the voice's speed
+//   avantiDaSolo           "avanti da solo": the next phrase once the child has
+//                          typed about this one and stopped for two seconds
+//   hoFinito               "Ho finito"
+//   avvisoVoce             the one line shown when the voice cannot speak
+//   correzioneDettato      holds the correction (`correzione`) in the model's
+//                          place
+//   stampaDettato          "Stampa": prints the correction
 //
 // Whatever would throw away a story's unfinished typing ("Ricomincio",
 // "Copio un altro pezzo", the masking buttons, closing the window) first asks
@@ -89,7 +105,32 @@
 //   TxtNomeFile                    hidden        -              shown,       hidden,
 //                                                               fileName     fileName
 //   cmdFileStampa                  hidden        -              -            hidden
+//   dettato                        hidden        shown          -            hidden
 //   keyHint                        while the model has a character that takes more keys
+//
+// The dictation, from "Dettato" in the exercise or finished state (after the
+// question, when unfinished copying would be lost), until "Ricomincio" or
+// "Esco":
+//
+//   control                        dictating                    corrected ("Ho finito")
+//   vocalino, senzavocali,
+//   cmdDueLettere, dettato,
+//   ricopio, lunghezzaTesto,
+//   and the finished state's
+//   labels and buttons             hidden                       hidden
+//   cambio, esco, ora              shown, clock at 0            shown
+//   txtTesto                       "Ascolta e scrivi nella      hidden
+//                                  casella gialla"
+//   storia2                        emptied, unlocked, focused   locked
+//   ripeti, avanti, indietro,
+//   lento, normale, avantiDaSolo,
+//   hoFinito                       shown                        hidden
+//   avvisoVoce                     while the voice cannot speak hidden
+//   correzioneDettato,
+//   stampaDettato                  hidden                       shown
+//
+// While dictating nothing is checked: storia2's changes count nothing and
+// show no label, and the model box has no next-character mark.
 //
 // Within a state: every change of storia2 hides giustolab and erroreParolalab
 // and shows one of them again as it matches or not; erroricopia gives way to
@@ -108,6 +149,8 @@
 #pragma once
 
 #include "exercise/core/copy_check.h"
+#include "exercise/core/dictation_correction.h"
+#include "exercise/core/dictation_phrases.h"
 #include "exercise/core/letter_picker.h"
 #include "exercise/core/story_window.h"
 
@@ -117,13 +160,16 @@
 #include "toolkit/designed_window.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <span>
 
+class QCheckBox;
 class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QTimer;
 
 namespace toolkit {
@@ -135,7 +181,17 @@ struct KeyAction;
 
 namespace exercise {
 
+class DictationCorrectionView;
+class DictationVoice;
 class NextCharacterMark;
+
+// How long the dictation waits: between the two readings of a phrase (and
+// after the whole story, before the first phrase), and for the child to stop
+// typing before "avanti da solo" moves on.
+struct DictationPace {
+    std::chrono::milliseconds betweenReadings{2500};
+    std::chrono::milliseconds typingStill{2000};
+};
 
 class CollectionWindow : public toolkit::DesignedWindow {
     Q_OBJECT
@@ -152,6 +208,14 @@ public:
     // child are left for the receiver to fill in.
     using ExerciseReport = std::function<void(const classroom::ExerciseResult &result)>;
     void reportExercisesTo(ExerciseReport report);
+
+    // The voice that reads the dictation; the window takes it. Without one,
+    // the first dictation makes the program's own (voice/speaker.h).
+    void useVoice(DictationVoice *voice);
+    void setDictationPace(DictationPace pace) { this->pace = pace; }
+    // The child working at the window, whose name the dictation's printout
+    // carries; none without a class.
+    void setPupil(const QString &name) { pupil = name; }
 
     // Event procedures, public so that the clock can be driven without waiting.
     void Timer1_Timer();
@@ -209,6 +273,28 @@ private:
     void cmdb_Click(int index);
     void toglidueLettere();
 
+    // The dictation (collection_window_dictation.cpp)
+    enum class Dictation { None, Dictating, Corrected };
+    void createDictation();
+    void dettato_Click();
+    void startDictation();
+    void goToStep(int step);
+    void readStep(int readings);
+    QStringList stepUtterances() const;
+    void voiceFinished();
+    void voiceFailed(const QString &message);
+    void readingPauseEnded();
+    void ripeti_Click();
+    void avanti_Click();
+    void indietro_Click();
+    void hoFinito_Click();
+    void stampaDettato_Click();
+    void dictationTyped();
+    void typingStillFor2Seconds();
+    bool stepTypedAndStill() const;
+    void stopDictation();
+    void hideDictationControls();
+
     // Results for the class (collection_window_results.cpp)
     void exerciseBegins(const QString &exercise);
     void exerciseLeft();
@@ -240,6 +326,7 @@ private:
     StoryWindow &record; // kept by the main menu for the whole run; outlives this window
     PrintRoute printRoute;
     ExerciseReport report;
+    QString pupil;
     QString exerciseName; // of the exercise under way, as its row names it
     bool exerciseUnderWay = false; // begun, and not yet told
 
@@ -276,6 +363,32 @@ private:
     bool lastChangeWrong = false; // the copy check's verdict on the last change of the typing box
     QList<qsizetype> helpedPositions; // of the model box's characters that take help
     NextCharacterMark *nextCharacterMark = nullptr; // over the model box's next character to copy
+
+    toolkit::Button *dettato = nullptr;
+    toolkit::Button *ripeti = nullptr;
+    toolkit::Button *avanti = nullptr;
+    toolkit::Button *indietro = nullptr;
+    toolkit::Button *hoFinito = nullptr;
+    toolkit::Button *stampaDettato = nullptr;
+    QCheckBox *avantiDaSolo = nullptr;
+    QRadioButton *lento = nullptr;
+    QRadioButton *normale = nullptr;
+    toolkit::Label *avvisoVoce = nullptr; // its letters made smaller until the line fits
+    QWidget *correzioneDettato = nullptr; // holds correzione, in the model's place
+    DictationCorrectionView *correzione = nullptr;
+    Dictation dictation = Dictation::None;
+    QList<DictationPhrase> phrases;
+    // -1: the whole story, first; a phrase; phrases.size(): the whole story again.
+    int dictationStep = 0;
+    int readingsLeft = 0; // of the step, after the one under way
+    bool stepHeard = false; // every reading of the step is over
+    qsizetype typedAtStepStart = 0;
+    bool typingStill = false; // since "avanti da solo"'s wait ran out
+    DictationCorrection correction; // once "Ho finito"
+    DictationPace pace;
+    DictationVoice *dictationVoice = nullptr;
+    QTimer *readingPause = nullptr;
+    QTimer *typingStillTimer = nullptr;
 };
 
 } // namespace exercise

@@ -30,6 +30,12 @@ toolkit::KeyAction CollectionWindow::storia2_KeyPress(QChar KeyAscii)
 
 void CollectionWindow::storia2_Change()
 {
+    // A dictation is checked only at its end: no check would not give the
+    // spelling away.
+    if (dictation != Dictation::None) {
+        dictationTyped();
+        return;
+    }
     erroreParolalab->hide();
     giustolab->hide();
     // Lengths are not limited to 16 bits: a long paste is counted as it is.

@@ -107,6 +107,10 @@ toolkit::Layout collectionWindowLayout(const catalogue::StoryCollection &collect
         {u"storia2"_s, Kind::TextBox, u" "_s, at(120, 4200, 8295, 2895), L{13.5, Weight::Regular, QColor(255, 255, 128)}, hidden, u"Scrivi qui"_s},
         // How to type the characters without a key: right above the typing box and as wide.
         {u"keyHint"_s, Kind::Label, QString(), at(120, 3840, 8295, 360), L{12, Weight::Regular, keylessColour}, hidden},
+        // The dictation: the voice's trouble where "Ricopia..." stands, the
+        // correction where the model was.
+        {u"avvisoVoce"_s, Kind::Label, QString(), at(120, 495, 8295, 445), L{12, Weight::Bold, QColor(255, 192, 192), std::nullopt, false, true}, hidden, {}, window, announced},
+        {u"correzioneDettato"_s, Kind::Panel, QString(), variant.modelBox, L{13.5, Weight::Regular, QColor(255, 255, 255)}, hidden},
     };
     // clang-format on
     for (std::size_t index = 0; index < storyButtonPlaces.size(); ++index) {
@@ -149,6 +153,16 @@ toolkit::Layout collectionWindowLayout(const catalogue::StoryCollection &collect
         {u"cmdFileStampa"_s, Kind::Button, u"Puoi modificare il percorso e il nome del file, clicca per salvare"_s, at(8520, 5880, 2655, 1455), L{13.5}, hidden},
         {u"altrotesto"_s, Kind::Button, u"Copio un altro pezzo"_s, at(600, 7200, 3255, 615), L{12, Weight::Regular, QColor(255, 192, 128)}, hidden},
         {u"ora"_s, Kind::Label, u"  "_s, at(4320, 7200, 3015, 615), L{12}, shown},
+        {u"dettato"_s, Kind::Button, u"Dettato"_s, at(8520, 7200, 3135, 615), L{13.5, Weight::Bold, QColor(192, 224, 255)}, hidden},
+        // While the voice dictates, in the column the copy's labels leave free.
+        {u"ripeti"_s, Kind::Button, u"Ripeti (F5)"_s, at(8520, 600, 3135, 615), L{13.5, Weight::Bold, mint}, hidden},
+        {u"avanti"_s, Kind::Button, u"Avanti (F6)"_s, at(8520, 1320, 3135, 615), L{13.5, Weight::Bold, mint}, hidden},
+        {u"indietro"_s, Kind::Button, u"Indietro (F4)"_s, at(8520, 2040, 3135, 615), L{13.5, Weight::Bold, mint}, hidden},
+        {u"lento"_s, Kind::RadioButton, u"lento"_s, at(8520, 2760, 1455, 495), L{13.5}, hidden},
+        {u"normale"_s, Kind::RadioButton, u"normale"_s, at(10080, 2760, 1575, 495), L{13.5}, hidden},
+        {u"avantiDaSolo"_s, Kind::CheckBox, u"avanti da solo"_s, at(8520, 3360, 3135, 495), L{13.5}, hidden},
+        {u"hoFinito"_s, Kind::Button, u"Ho finito"_s, at(8520, 4200, 3135, 735), L{13.5, Weight::Bold, QColor(255, 224, 192)}, hidden},
+        {u"stampaDettato"_s, Kind::Button, u"Stampa"_s, at(8520, 4200, 3135, 735), L{13.5, Weight::Bold, QColor(192, 255, 255)}, hidden},
         {picker, Kind::GroupFrame, QString::fromUtf16(variant.pickerCaption), at(480, 2280, 6975, 4455), L{}, hidden, u"Scegli due lettere"_s},
     };
     // clang-format on

@@ -15,8 +15,9 @@ namespace exercise {
 
 bool CollectionWindow::hasUnfinishedTyping() const
 {
-    // The typing box left behind in the story menu holds a story already left.
-    return !storia2->isHidden() && !storia2->text().isEmpty()
+    // The typing box left behind in the story menu holds a story already left;
+    // a corrected dictation is finished, whatever it holds.
+    return !storia2->isHidden() && dictation != Dictation::Corrected && !storia2->text().isEmpty()
         && storia2->text() != record.modelText;
 }
 
@@ -46,6 +47,7 @@ void CollectionWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    stopDictation(); // at once, even while the window's going away waits
     toolkit::DesignedWindow::closeEvent(event);
 }
 

@@ -48,10 +48,20 @@ void CollectionWindow::exerciseEnds(bool finished)
     result.exercise = exerciseName;
     result.storyCharacters = int(text::characterCount(record.modelText));
     result.typedCharacters = int(text::characterCount(typed));
-    // Counted from the story's start, as the child's own count and clock.
-    result.errors = record.errorCount;
     result.seconds = record.minutes * 60 + record.seconds;
     result.finished = finished;
+    if (dictation != Dictation::None) {
+        // The wrong words of the correction; none before it.
+        result.errors = correction.errorCount();
+        QList<std::pair<QString, int>> kinds;
+        for (const auto &[kind, count] : correction.kindCounts())
+            kinds.append({dictationKindName(kind), count});
+        result.errorKinds = classroom::countsText(kinds);
+        report(result);
+        return;
+    }
+    // Counted from the story's start, as the child's own count and clock.
+    result.errors = record.errorCount;
     result.errorKinds = classroom::countsText(record.errorTally.kindCounts());
     result.wrongLetters = classroom::countsText(record.errorTally.letterCounts());
     report(result);

@@ -90,6 +90,7 @@ void CollectionWindow::partenza2()
     cambio->show();
     vocalino->show();
     senzavocali->show();
+    dettato->show();
     txtTesto->setLocked(true);
     record.seconds = 0;
     record.minutes = 0;
@@ -105,6 +106,12 @@ void CollectionWindow::partenza2()
 
 void CollectionWindow::ricomincio()
 {
+    stopDictation();
+    dictation = Dictation::None;
+    hideDictationControls();
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{dettato, stampaDettato, correzioneDettato})
+        control->hide();
     LetterPicker(record).restart();
     for (QWidget *control :
          std::initializer_list<QWidget *>{Frame1, cambio, cmdDueLettere, vocalino})

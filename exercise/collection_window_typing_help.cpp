@@ -57,7 +57,7 @@ void CollectionWindow::showKeyHint()
 {
     // One line fits between the boxes: the keys of the nearest character
     // still to copy, or of the last one once all are behind.
-    if (helpedPositions.isEmpty())
+    if (helpedPositions.isEmpty() || dictation != Dictation::None)
         return;
     const qsizetype next = nextCharacterToCopy(record.modelText, storia2->text());
     auto coming = std::lower_bound(helpedPositions.cbegin(), helpedPositions.cend(), next);
@@ -69,7 +69,7 @@ void CollectionWindow::showKeyHint()
 void CollectionWindow::markNextCharacter()
 {
     const qsizetype next = nextCharacterToCopy(record.modelText, storia2->text());
-    if (next >= txtTesto->text().size())
+    if (dictation != Dictation::None || next >= txtTesto->text().size())
         nextCharacterMark->hide();
     else
         nextCharacterMark->mark(next, lastChangeWrong);

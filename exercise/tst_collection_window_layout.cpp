@@ -6,9 +6,13 @@
 
 #include "catalogue/collections.h"
 #include "tests/support/design_check.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/recording_voice.h"
 #include "tests/support/screen_checks.h"
+#include "toolkit/text_box.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +64,17 @@ QList<DesignedControl> designedControls()
         {u"cmdFileStampa"_s, {8520, 5880, 2655, 1455}, 13.5, false},
         {u"altrotesto"_s, {600, 7200, 3255, 615}, 12, false, QColor(255, 192, 128)},
         {u"ora"_s, {4320, 7200, 3015, 615}, 12, false},
+        {u"avvisoVoce"_s, {120, 495, 8295, 445}, 0, true, pink},
+        {u"correzioneDettato"_s, {120, 940, 8400, 2895}, 13.5, false, QColor(255, 255, 255)},
+        {u"dettato"_s, {8520, 7200, 3135, 615}, 13.5, true, QColor(192, 224, 255)},
+        {u"ripeti"_s, {8520, 600, 3135, 615}, 13.5, true, mint},
+        {u"avanti"_s, {8520, 1320, 3135, 615}, 13.5, true, mint},
+        {u"indietro"_s, {8520, 2040, 3135, 615}, 13.5, true, mint},
+        {u"lento"_s, {8520, 2760, 1455, 495}, 13.5, false},
+        {u"normale"_s, {10080, 2760, 1575, 495}, 13.5, false},
+        {u"avantiDaSolo"_s, {8520, 3360, 3135, 495}, 13.5, false},
+        {u"hoFinito"_s, {8520, 4200, 3135, 735}, 13.5, true, QColor(255, 224, 192)},
+        {u"stampaDettato"_s, {8520, 4200, 3135, 735}, 13.5, true, QColor(192, 255, 255)},
     };
     // clang-format on
     for (int index = 0; index < 26; ++index)
@@ -80,7 +95,7 @@ DesignedControl inWindow(DesignedControl control, const QString &windowName)
         control.points = 12;
     if (windowName != u"Form2" || !control.frame.isEmpty())
         return control;
-    if (control.name == u"txtTesto")
+    if (control.name == u"txtTesto" || control.name == u"correzioneDettato") // in the model's place
         control.twips = {240, 940, 8295, 2895};
     else if (control.twips.left() == 100) // the left column of story buttons
         control.twips.moveLeft(120);
@@ -109,6 +124,8 @@ private slots:
     void everyControlAsDesigned();
     void zoomFillsTheScreen_data();
     void zoomFillsTheScreen();
+    void dictationControlsStandClear_data();
+    void dictationControlsStandClear();
 };
 
 void TestCollectionWindowLayout::everyControlAsDesigned_data()
@@ -155,6 +172,82 @@ void TestCollectionWindowLayout::zoomFillsTheScreen()
     QCOMPARE(window.size(), client);
     const QString fault = designFault(window, windowName);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestCollectionWindowLayout::dictationControlsStandClear_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QString>("state");
+    for (const QString &name : {u"Form2"_s, u"voglio"_s}) {
+        exercise::StoryWindow record;
+        QList<QSize> sizes{CollectionWindow(catalogue::collection(name), record).designedSize()};
+        sizes += testsupport::zoomedWindowSizes();
+        for (QSize client : sizes)
+            for (const QString &state :
+                 {u"exercise"_s, u"finished"_s, u"dictation"_s, u"corrected"_s})
+                QTest::addRow("%s %dx%d %s", qPrintable(name), client.width(), client.height(),
+                              qPrintable(state))
+                    << name << client << state;
+    }
+}
+
+// The controls of the dictation, and "Dettato" in the copy, cover no other
+// control shown with them and stay inside the window, at every size.
+void TestCollectionWindowLayout::dictationControlsStandClear()
+{
+    QFETCH(QString, windowName);
+    QFETCH(QSize, client);
+    QFETCH(QString, state);
+    exercise::StoryWindow record;
+    CollectionWindow window(catalogue::collection(windowName), record);
+    auto *voice = new testsupport::RecordingVoice;
+    window.useVoice(voice);
+    window.resize(client);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto click = [&window](const QString &name) {
+        auto *button = window.findChild<QPushButton *>(name);
+        QVERIFY2(button && button->isVisible(), qPrintable(name));
+        button->click();
+    };
+    click(u"Command1"_s);
+    if (state == u"finished") {
+        const testsupport::MessageRecorder noNotices;
+        window.findChild<toolkit::TextBox *>(u"storia2"_s)->setText(record.modelText);
+    }
+    if (state == u"dictation" || state == u"corrected")
+        click(u"dettato"_s);
+    if (state == u"corrected")
+        click(u"hoFinito"_s);
+
+    const QStringList dictationControls{
+        u"dettato"_s,       u"ripeti"_s,     u"avanti"_s,           u"indietro"_s,
+        u"lento"_s,         u"normale"_s,    u"avantiDaSolo"_s,     u"hoFinito"_s,
+        u"stampaDettato"_s, u"avvisoVoce"_s, u"correzioneDettato"_s};
+    if (state == u"dictation")
+        voice->fail(); // shows avvisoVoce
+    QList<QWidget *> shown;
+    for (QWidget *control : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible() && !control->objectName().isEmpty()
+            && control->objectName() != u"focusRing")
+            shown << control;
+    }
+    int dictationShown = 0;
+    for (QWidget *control : shown) {
+        if (!dictationControls.contains(control->objectName()))
+            continue;
+        ++dictationShown;
+        QVERIFY2(window.rect().contains(control->geometry()),
+                 qPrintable(testsupport::describe(control)));
+        for (QWidget *other : shown) {
+            if (other != control)
+                QVERIFY2(!control->geometry().intersects(other->geometry()),
+                         qPrintable(testsupport::describe(control) + u" covers "_s
+                                    + testsupport::describe(other)));
+        }
+    }
+    QVERIFY(dictationShown > 0);
 }
 
 QTEST_MAIN(TestCollectionWindowLayout)

@@ -13,10 +13,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -135,10 +137,13 @@ void TestCollectionWindowScreen::tabVisitsTheVisibleControlsInReadingOrder_data(
     QTest::newRow("story menu") << u"menu"_s
                                 << names(storyButtons, 1, 9)
             + QStringList{u"stampare"_s, u"stampmaius"_s, u"esco"_s, u"Command1"_s};
-    QTest::newRow("exercise") << u"exercise"_s << topRow + QStringList{u"txtTesto"_s, u"storia2"_s};
+    // "Dettato", in the bottom row's corner, comes last in reading order.
+    QTest::newRow("exercise") << u"exercise"_s
+                              << QStringList{u"dettato"_s} + topRow
+            + QStringList{u"txtTesto"_s, u"storia2"_s};
     QTest::newRow("finished") << u"finished"_s
                               << QStringList{u"erroricopia"_s, u"TxtNomeFile"_s, u"CmdstampaUNA"_s,
-                                             u"CmdFile"_s, u"altrotesto"_s}
+                                             u"CmdFile"_s,     u"altrotesto"_s,  u"dettato"_s}
             + topRow + QStringList{u"txtTesto"_s, u"storia2"_s};
 }
 
@@ -167,7 +172,7 @@ void TestCollectionWindowScreen::backToTheMenuByKeyboard()
 {
     Harness harness(u"voglio"_s);
     harness.press(Qt::Key_Space); // story 1
-    for (int step = 0; step < 4; ++step) // to "Ricomincio"
+    for (int step = 0; step < 5; ++step) // past "Dettato" to "Ricomincio"
         harness.press(Qt::Key_Tab);
     QCOMPARE(focusedName(), u"cambio"_s);
     harness.press(Qt::Key_Return);
@@ -189,7 +194,7 @@ void TestCollectionWindowScreen::letterPickerByKeyboard()
     QFETCH(QString, keys);
     Harness harness(u"brumandi"_s);
     harness.press(Qt::Key_Space); // story 1
-    for (int step = 0; step < 3; ++step) // to "togli 2 lettere"
+    for (int step = 0; step < 4; ++step) // past "Dettato" to "togli 2 lettere"
         harness.press(Qt::Key_Tab);
     QCOMPARE(focusedName(), u"cmdDueLettere"_s);
     harness.press(Qt::Key_Space);
@@ -291,8 +296,12 @@ void TestCollectionWindowScreen::namesAndRoles()
             expected = QAccessible::PushButton;
         else if (qobject_cast<TextBox *>(control) || qobject_cast<QLineEdit *>(control))
             expected = QAccessible::EditableText;
-        else if (name == u"giustolab" || name == u"erroreParolalab")
+        else if (name == u"giustolab" || name == u"erroreParolalab" || name == u"avvisoVoce")
             expected = QAccessible::AlertMessage;
+        else if (qobject_cast<QCheckBox *>(control))
+            expected = QAccessible::CheckBox;
+        else if (qobject_cast<QRadioButton *>(control))
+            expected = QAccessible::RadioButton;
         else if (qobject_cast<QLabel *>(control))
             expected = QAccessible::StaticText;
         else if (name == u"Frame1")
@@ -300,7 +309,8 @@ void TestCollectionWindowScreen::namesAndRoles()
         else
             continue; // the parts Qt builds inside its own controls
         QVERIFY2(accessibleRole(control) == expected, qPrintable(name));
-        const bool blankAtLoad = name == u"ora" || name == u"lunghezzaTesto" || name == u"keyHint";
+        const bool blankAtLoad = name == u"ora" || name == u"lunghezzaTesto" || name == u"keyHint"
+            || name == u"avvisoVoce" || name == u"errori"; // errori: the correction's count
         if (!blankAtLoad)
             QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(name));
     }
@@ -327,10 +337,10 @@ void TestCollectionWindowScreen::onlyVisibleControlsAreExposed()
     QVERIFY(QAccessible::queryAccessibleInterface(harness.typingBox())->state().invisible);
 
     harness.press(Qt::Key_Space);
-    QCOMPARE(
-        exposedChildren(&harness.window),
-        (QStringList{u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s, u"cambio"_s, u"esco"_s,
-                     u"ricopio"_s, u"txtTesto"_s, u"storia2"_s, u"lunghezzaTesto"_s, u"ora"_s}));
+    QCOMPARE(exposedChildren(&harness.window),
+             (QStringList{u"vocalino"_s, u"senzavocali"_s, u"cmdDueLettere"_s, u"cambio"_s,
+                          u"esco"_s, u"ricopio"_s, u"txtTesto"_s, u"storia2"_s, u"lunghezzaTesto"_s,
+                          u"ora"_s, u"dettato"_s}));
     QTest::mouseClick(harness.control<QPushButton>(u"cmdDueLettere"_s), Qt::LeftButton);
     QVERIFY(exposedChildren(&harness.window).contains(u"Frame1"_s));
     QAccessibleInterface *picker

@@ -8,8 +8,10 @@
 #include "toolkit/text_box.h"
 #include "toolkit/twips.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QRadioButton>
 
 namespace toolkit {
 namespace {
@@ -39,6 +41,10 @@ QWidget *makeWidget(QWidget *parent, const ControlDesign &row)
         frame->setAutoFillBackground(true); // it covers the controls beneath it
         return frame;
     }
+    case Kind::CheckBox:
+        return new QCheckBox(row.caption, parent);
+    case Kind::RadioButton:
+        return new QRadioButton(row.caption, parent);
     }
     Q_UNREACHABLE();
 }

@@ -24,6 +24,8 @@ enum class Kind {
     LineEdit,
     Panel, // a plain frame with a background colour
     GroupFrame, // a frame with its caption in the border; no caption: flat
+    CheckBox,
+    RadioButton, // those of one container choose one among them
 };
 
 struct Look {
