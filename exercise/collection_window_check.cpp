@@ -30,8 +30,8 @@ toolkit::KeyAction CollectionWindow::storia2_KeyPress(QChar KeyAscii)
 
 void CollectionWindow::storia2_Change()
 {
-    // A dictation is checked only at its end: no check would not give the
-    // spelling away.
+    // A dictation is checked only at its end: a check while the child
+    // writes would give the spelling away.
     if (dictation != Dictation::None) {
         dictationTyped();
         return;
