@@ -6,7 +6,9 @@
 #include "voice/synthesizer.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 
 #include <espeak-ng/speak_lib.h>
 
@@ -73,6 +75,19 @@ int synthCallback(short *samples, int count, espeak_EVENT *events)
     return c.stop.stop_requested() || c.quit.stop_requested() ? 1 : 0;
 }
 
+// The folder that holds espeak-ng-data, or nothing for espeak-ng's own
+// choice: ESPEAK_DATA_PATH when set, else where the system keeps it (on
+// Debian, espeak-ng-data's). On Windows the voice is installed beside the
+// program, where espeak-ng would not look.
+QByteArray dataFolder()
+{
+#ifdef Q_OS_WIN
+    if (!qEnvironmentVariableIsSet("ESPEAK_DATA_PATH"))
+        return QFile::encodeName(QCoreApplication::applicationDirPath());
+#endif
+    return {};
+}
+
 class Engine {
 public:
     static Engine &instance()
@@ -127,8 +142,10 @@ void Engine::run(std::stop_token quit)
 bool Engine::load()
 {
     // Without espeakINITIALIZE_DONT_EXIT, missing data would end the program.
-    sampleRate
-        = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    const QByteArray folder = dataFolder();
+    sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0,
+                                   folder.isEmpty() ? nullptr : folder.constData(),
+                                   espeakINITIALIZE_DONT_EXIT);
     if (sampleRate <= 0) {
         qWarning("voice: espeak-ng did not start");
         return false;
