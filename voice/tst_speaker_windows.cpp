@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Speaker on Windows' own sound output, on whatever the computer has:
 // a sound device, where the voice is heard whole and then finished() comes,
-// or none, where failed() comes with the one clear message. Either way
-// exactly one of them comes, a stop is followed by neither, and nothing
+// or none, where failed() comes at once with the one clear message. Either
+// way exactly one of them comes, a stop is followed by neither, and nothing
 // hangs: not saying, not stopping, not a Speaker destroyed while it speaks.
 
 #include "voice/speaker.h"
@@ -55,6 +55,8 @@ void TestSpeakerWindows::heardWholeOrFails()
     const qint64 took = speaking.elapsed();
     if (failed.count()) {
         qInfo("no sound device: the voice failed after %lld ms", took);
+        // Where the sound could go out, it failed because its end was missed.
+        QVERIFY2(took < length, qPrintable(u"%1 ms, for %2 ms of sound"_s.arg(took).arg(length)));
         QCOMPARE(
             failed.at(0).at(0).toString(),
             u"Il computer non riesce a parlare: controlla che l'audio sia acceso, poi premi Ripeti."_s);

@@ -22,6 +22,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -106,6 +107,7 @@ public:
         // The header and the samples stay where they are while the device
         // holds them.
         auto queued = std::make_unique<Queued>();
+        queued->id = piece.id;
         queued->samples = std::move(piece.samples);
         queued->header.lpData = reinterpret_cast<LPSTR>(queued->samples.data());
         queued->header.dwBufferLength = DWORD(queued->samples.size() * sizeof(qint16));
@@ -121,6 +123,16 @@ public:
         }
         held.push_back(std::move(queued));
         return true;
+    }
+
+    // The piece that sounds now, the first time it is asked for once it
+    // does: the device plays the pieces it holds one after another.
+    std::optional<quint64> nowSounding()
+    {
+        if (held.empty() || held.front()->told)
+            return std::nullopt;
+        held.front()->told = true;
+        return held.front()->id;
     }
 
     // Lets go of the pieces played; true when all have been.
@@ -146,6 +158,8 @@ public:
 
 private:
     struct Queued {
+        quint64 id = 0;
+        bool told = false;
         std::vector<qint16> samples;
         WAVEHDR header{};
     };
@@ -188,7 +202,8 @@ void run(const std::shared_ptr<Shared> &shared)
         if (stop)
             device.close();
         for (Piece &piece : arrived) {
-            // One voice, one rate; a piece at another opens the device anew.
+            // One voice, one rate; a piece at another cuts what plays short
+            // and opens the device anew.
             if (device.isOpen() && device.rate() != piece.sampleRate)
                 device.close();
             const quint64 id = piece.id;
@@ -198,12 +213,15 @@ void run(const std::shared_ptr<Shared> &shared)
                 break;
             }
             lastPiece = id;
+        }
+        const bool heard = device.isOpen() && device.collect();
+        if (const std::optional<quint64> sounding = device.nowSounding()) {
             s.tell([&](const SoundOutput::Listener &l) {
                 if (l.started)
-                    l.started(id);
+                    l.started(*sounding);
             });
         }
-        if (device.isOpen() && device.collect()) {
+        if (heard) {
             device.close();
             s.tell([&](const SoundOutput::Listener &l) {
                 if (l.drained)
