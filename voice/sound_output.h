@@ -38,7 +38,8 @@ public:
     virtual void stop() = 0;
 };
 
-// The system's own: PulseAudio's (or PipeWire's) server on Debian.
+// The system's own: PulseAudio's (or PipeWire's) server on Debian, winmm's
+// waveOut on Windows.
 std::unique_ptr<SoundOutput> makeSoundOutput(SoundOutput::Listener listener);
 
 } // namespace voice

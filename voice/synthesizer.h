@@ -6,9 +6,6 @@
 // for the whole program makes every call to it, one phrase after another in
 // the order they were asked for. The thread starts, and loads the voice, on
 // the first request (or prepareVoice()); it ends when the program does.
-//
-// Where the program is built without espeak-ng (Windows, for now) every
-// phrase fails at once.
 #pragma once
 
 #include "voice/speed.h"
@@ -25,7 +22,7 @@
 namespace voice {
 
 // Called on the voice's thread with the phrase; with nothing when the voice
-// cannot speak (no voice data, or no engine) or stop was requested.
+// cannot speak (no voice data) or stop was requested.
 using Synthesized = std::function<void(std::optional<SpokenPhrase>)>;
 
 // Queues the text for the voice's thread and returns at once. A stop

@@ -6,7 +6,9 @@
 #include "voice/synthesizer.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 
 #include <espeak-ng/speak_lib.h>
 
@@ -45,7 +47,6 @@ struct Collection {
     std::vector<qsizetype> textIndex;
     qsizetype lastWordStart = -1;
     std::stop_token stop;
-    std::stop_token quit;
 };
 Collection *collecting = nullptr;
 
@@ -70,15 +71,31 @@ int synthCallback(short *samples, int count, espeak_EVENT *events)
             {start, qsizetype(qint64(event->audio_position) * c.phrase.sampleRate / 1000)});
     }
     // Non-zero asks espeak-ng to stop this phrase.
-    return c.stop.stop_requested() || c.quit.stop_requested() ? 1 : 0;
+    return c.stop.stop_requested() ? 1 : 0;
+}
+
+// The folder that holds espeak-ng-data, or nothing for espeak-ng's own
+// choice: ESPEAK_DATA_PATH when set, else where the system keeps it (on
+// Debian, espeak-ng-data's). On Windows the voice is installed beside the
+// program, where espeak-ng would not look.
+QByteArray dataFolder()
+{
+#ifdef Q_OS_WIN
+    if (!qEnvironmentVariableIsSet("ESPEAK_DATA_PATH"))
+        return QFile::encodeName(QCoreApplication::applicationDirPath());
+#endif
+    return {};
 }
 
 class Engine {
 public:
+    // Never destroyed: the thread waits for requests until the program
+    // ends, and the system stops it there. Joined from a static destructor
+    // instead, it held up the end of Windows programs now and then.
     static Engine &instance()
     {
-        static Engine engine;
-        return engine;
+        static Engine *engine = new Engine;
+        return *engine;
     }
 
     void queue(Request request)
@@ -91,44 +108,45 @@ public:
     }
 
 private:
-    Engine() = default;
+    Engine()
+    {
+        std::thread([this] { run(); }).detach();
+    }
 
-    void run(std::stop_token quit);
+    void run();
     bool load();
-    std::optional<SpokenPhrase> speak(const Request &request, std::stop_token quit);
+    std::optional<SpokenPhrase> speak(const Request &request);
 
     std::mutex mutex;
-    std::condition_variable_any wake;
+    std::condition_variable wake;
     std::deque<Request> requests;
     int sampleRate = 0;
-    // Last, so that it starts when the rest is there and is joined (asked to
-    // stop, waking it) before the rest goes.
-    std::jthread thread{[this](std::stop_token quit) { run(quit); }};
 };
 
-void Engine::run(std::stop_token quit)
+void Engine::run()
 {
     const bool loaded = load();
     std::unique_lock lock(mutex);
-    while (wake.wait(lock, quit, [this] { return !requests.empty(); })) {
+    for (;;) {
+        wake.wait(lock, [this] { return !requests.empty(); });
         Request request = std::move(requests.front());
         requests.pop_front();
         lock.unlock();
         std::optional<SpokenPhrase> phrase;
         if (loaded && !request.stop.stop_requested())
-            phrase = speak(request, quit);
+            phrase = speak(request);
         request.done(std::move(phrase));
         lock.lock();
     }
-    if (loaded)
-        espeak_Terminate();
 }
 
 bool Engine::load()
 {
     // Without espeakINITIALIZE_DONT_EXIT, missing data would end the program.
-    sampleRate
-        = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    const QByteArray folder = dataFolder();
+    sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0,
+                                   folder.isEmpty() ? nullptr : folder.constData(),
+                                   espeakINITIALIZE_DONT_EXIT);
     if (sampleRate <= 0) {
         qWarning("voice: espeak-ng did not start");
         return false;
@@ -142,12 +160,11 @@ bool Engine::load()
     return true;
 }
 
-std::optional<SpokenPhrase> Engine::speak(const Request &request, std::stop_token quit)
+std::optional<SpokenPhrase> Engine::speak(const Request &request)
 {
     Collection c;
     c.phrase.sampleRate = sampleRate;
     c.stop = request.stop;
-    c.quit = quit;
     for (qsizetype i = 0; i < request.text.size(); ++i) {
         if (!request.text.at(i).isLowSurrogate())
             c.textIndex.push_back(i);
@@ -168,7 +185,7 @@ std::optional<SpokenPhrase> Engine::speak(const Request &request, std::stop_toke
         qWarning("voice: espeak-ng could not synthesize a phrase (error %d)", int(result));
         return std::nullopt;
     }
-    if (request.stop.stop_requested() || quit.stop_requested())
+    if (request.stop.stop_requested())
         return std::nullopt;
     return std::move(c.phrase);
 }

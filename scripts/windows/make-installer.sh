@@ -3,7 +3,8 @@
 # Lays out everything the Windows program needs in one folder and packs it:
 #     make-installer.sh <cross build folder> <Qt folder> <output folder>
 # makes <output>/lettrive-<version>/ (the program, the Qt and MinGW DLLs,
-# the windows platform plugin, Qt's Italian texts), then
+# the windows platform plugin, Qt's Italian texts, espeak-ng's Italian voice
+# and licence), then
 # <output>/lettrive-<version>-setup.exe (NSIS, app/windows/lettrive.nsi),
 # <output>/lettrive-<version>.msi (Windows Installer, for a domain's
 # deployment: make-msi.sh) and <output>/lettrive-<version>-windows.zip with
@@ -36,6 +37,12 @@ cp /usr/share/qt6/translations/qtbase_it.qm "$stage/translations/"
 # Qt looks for its plugins and translations next to the program.
 printf '[Paths]\nPrefix = .\n' >"$stage/qt.conf"
 cp LICENSE "$stage/LICENSE.txt"
+# The voice, from the espeak-ng the program was built with: its data beside
+# the program, where the program looks for it, and its licence beside ours.
+espeak=$(sed -n 's/^LETTRIVE_ESPEAK_NG_DIR:PATH=//p' "$build/CMakeCache.txt")
+cp -r "$espeak/share/espeak-ng-data" "$stage/"
+cp "$espeak/share/doc/espeak-ng/COPYING" "$stage/espeak-ng-LICENSE.txt"
+cp "$espeak/share/doc/espeak-ng/copyright" "$stage/espeak-ng-copyright.txt"
 # Symbols off: the installed folder shrinks by more than half.
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 
