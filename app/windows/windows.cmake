@@ -32,3 +32,7 @@ configure_file(windows/lettrive.rc.in lettrive.rc @ONLY)
 target_sources(lettrive PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/lettrive.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/lettrive.rc PROPERTIES OBJECT_DEPENDS ${ico})
 set_target_properties(lettrive PROPERTIES WIN32_EXECUTABLE ON)
+
+# The voice's data beside lettrive.exe in the build, where the installed
+# program finds it too.
+file(COPY ${LETTRIVE_ESPEAK_NG_DATA} DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
