@@ -453,7 +453,7 @@ void TestDictationCorrectionView::printsTheSheet()
     QVERIFY2(inOrder(greenWords, texts, missing), qPrintable(u"not printed: "_s + missing));
 
     const QRectF printable = page.paintRect(QPageLayout::Point);
-    const PdfWord &title = pdfRows(words).first().first();
+    const PdfWord title = pdfRows(words).first().first();
     const double titleHeight = title.yMax - title.yMin;
     for (const PdfWord &word : words.words) {
         const QRectF box(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax));
