@@ -40,7 +40,9 @@ QString repeated(const QString &text, int times)
 
 QFont childFont()
 {
-    QFont font(u"Sans Serif"_s);
+    // One that every system the tests run on has (a generic family is
+    // another font on each, some twice as wide).
+    QFont font(u"Liberation Sans"_s);
     font.setPointSize(16);
     return font;
 }
